@@ -1,0 +1,28 @@
+// The crew identity table: function codes with their crew vessel mesh and description,
+// from the identity files' names and the built-in identities. One table per loaded
+// module, built by the first station's crew start-up.
+#pragma once
+
+constexpr int kMaxIdentities = 255;
+constexpr int kIdentityCodeChars = 4;
+constexpr int kIdentityMeshChars = 24;
+constexpr int kIdentityDescriptionChars = 24;
+
+struct CrewIdentity {
+    char code[kIdentityCodeChars + 1];
+    char mesh[kIdentityMeshChars + 1];
+    char description[kIdentityDescriptionChars + 1];
+};
+
+struct CrewIdentityTable {
+    CrewIdentity entries[kMaxIdentities];
+    int count;
+};
+
+// The module-wide table (entries beyond the count are empty).
+const CrewIdentityTable& GetCrewIdentityTable();
+void BuildIdentityTable();
+// The mesh for a function code, "vask/vask" when none matches.
+const char* SelectCrewMesh(const char* functionCode);
+// The description of the first entry whose code equals functionCode exactly, or null.
+const char* FindCrewDescription(const char* functionCode);

@@ -1,0 +1,65 @@
+// Bounded formatting and copying into fixed buffers.
+#include "platform/BoundedText.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace platform {
+
+size_t FormatText(char* buffer, size_t size, const char* format, ...) {
+    if (!buffer || size == 0) return 0;
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsnprintf(buffer, size, format, args);
+    va_end(args);
+    if (written < 0) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    const size_t length = static_cast<size_t>(written);
+    return length < size ? length : size - 1;
+}
+
+size_t CopyText(char* buffer, size_t size, const char* source, size_t maxChars) {
+    if (!buffer || size == 0) return 0;
+    size_t n = 0;
+    if (source) {
+        while (n + 1 < size && n < maxChars && source[n] != '\0') {
+            buffer[n] = source[n];
+            ++n;
+        }
+    }
+    buffer[n] = '\0';
+    return n;
+}
+
+size_t AppendText(char* buffer, size_t size, const char* source) {
+    const size_t used = BoundedLength(buffer, size);
+    if (used + 1 >= size) return used;
+    return used + CopyText(buffer + used, size - used, source);
+}
+
+size_t BoundedLength(const char* text, size_t size) {
+    if (!text) return 0;
+    size_t n = 0;
+    while (n < size && text[n] != '\0') ++n;
+    return n;
+}
+
+namespace {
+int UpperAscii(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
+}  // namespace
+
+int CompareNoCase(const char* a, const char* b, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const int ca = UpperAscii(static_cast<unsigned char>(a[i]));
+        const int cb = UpperAscii(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca == 0) return 0;
+    }
+    return 0;
+}
+
+int CompareNoCase(const char* a, const char* b) { return CompareNoCase(a, b, static_cast<size_t>(-1)); }
+
+}  // namespace platform

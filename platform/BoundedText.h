@@ -1,0 +1,27 @@
+// Bounded text into fixed buffers: every copy and format stays inside its buffer,
+// always terminates it, and reports the length kept.
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+// printf into (buffer, size); returns the length written, clamped to size - 1.
+size_t FormatText(char* buffer, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Copies at most maxChars characters of source (and never more than size - 1);
+// a null source gives the empty text. Returns the length copied.
+size_t CopyText(char* buffer, size_t size, const char* source, size_t maxChars = static_cast<size_t>(-1));
+
+// Appends like CopyText at the current end of the buffer.
+size_t AppendText(char* buffer, size_t size, const char* source);
+
+// Length of text within size characters (a buffer that lacks a terminator counts as full).
+size_t BoundedLength(const char* text, size_t size);
+
+// Compares ASCII letters without regard to case; other bytes exactly.
+int CompareNoCase(const char* a, const char* b);
+int CompareNoCase(const char* a, const char* b, size_t n);
+
+}  // namespace platform

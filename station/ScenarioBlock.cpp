@@ -1,0 +1,32 @@
+// The station's block in the scenario file: the writers in their fixed order on save,
+// every line offered to the readers in their fixed order on load, and the values
+// clamped and derived again once the block is read.
+#include "station/ShuttlePB.h"
+
+#include <algorithm>
+
+void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
+    SaveDefaultState(scn);
+    saveVars.WriteVariables(scn);
+    cargo.SaveCargoState(scn);
+    crew.SaveCrewToScenario(scn);
+}
+
+void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
+    char* line = nullptr;
+    while (oapiReadScenario_nextline(scn, line)) {
+        if (crew.LoadCrewFromScenarioLine(line)) continue;
+        if (saveVars.ReadVariableLine(line)) continue;
+        if (cargo.LoadCargoState(line)) continue;
+        ParseScenarioLineEx(line, status);
+    }
+
+    o2Level = std::clamp(o2Level, 0.0, 100.0);
+    RebuildCrewLines();
+    o2Months = std::clamp(o2Months, 0.0, 100.0);
+    o2Rate = o2Months > 0 ? kOxygenRatePerMonth / o2Months : 0;
+    foodLevel = std::clamp(foodLevel, 0.0, 100.0);
+    foodMonths = std::clamp(foodMonths, 0.0, 100.0);
+    foodRate = foodMonths > 0 ? kFoodRatePerMonth / foodMonths : 0;
+    RebuildCargoLines();
+}

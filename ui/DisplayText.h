@@ -1,0 +1,21 @@
+// Ready-made display text of the station: crew lines, cargo lines, help text and the
+// last message, rebuilt on events so that the HUD formats none of it per frame.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kMessageChars = 1000;
+constexpr int kCrewLineCount = 10;
+constexpr int kCrewLineChars = 255;
+constexpr int kCargoLineCount = 8;
+constexpr int kCargoLineChars = 256;
+constexpr int kHelpLineCount = 50;
+constexpr int kHelpLineChars = 512;
+
+struct CrewLines {
+    int32_t count;
+    char lines[kCrewLineCount][kCrewLineChars];
+};
+
+// The in-game help text read at start-up.
+constexpr const char* kHelpTextPath = "sound\\ZAZUROZ\\InGameHelp.txt";
