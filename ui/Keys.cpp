@@ -35,7 +35,16 @@ int NextDock(ShuttlePB& station) {
     return 1;
 }
 
+template <HudPage page> int ShowPage(ShuttlePB& station) {
+    station.hudPage = page;
+    return 1;
+}
+
 const KeyCommand kKeyCommands[] = {
+    {OAPI_KEY_F5, Modifiers::None, ShowPage<HudPage::Help>},
+    {OAPI_KEY_F6, Modifiers::None, ShowPage<HudPage::Crew>},
+    {OAPI_KEY_F7, Modifiers::None, ShowPage<HudPage::Consumables>},
+    {OAPI_KEY_F8, Modifiers::None, ShowPage<HudPage::Config>},
     {OAPI_KEY_SUBTRACT, Modifiers::None, PreviousDock},
     {OAPI_KEY_ADD, Modifiers::None, NextDock},
 };
