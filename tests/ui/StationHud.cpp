@@ -52,6 +52,9 @@ void StationHudTest::Load(const StationSetup& setup) {
     WriteFile(dir / "Config/Vessels/Tug.cfg",
               "ClassName = Tug\nMass = 5000\nSize = 4\n"
               "BEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
+    // The crew system starts only where the crew vessel module is installed; it looks for
+    // the file alone.
+    WriteFile(dir / "Modules/Vask.so", "");
     WriteFile(dir / "Scenarios/Test.scn",
               "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
               "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 0\n" +

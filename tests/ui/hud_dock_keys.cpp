@@ -10,51 +10,71 @@ namespace {
 
 using HudDockKeys = StationHudTest;
 
-// The camera the station sets for each port: offset, default direction and tilt.
-struct PortCamera {
+// What the station sets up for each port: the camera's offset and default direction, and
+// the airlock box (x1, x2, y1, y2, z1, z2) that the crew system publishes.
+struct PortSetup {
     VECTOR3 offset, direction;
+    float box[6];
 };
-const PortCamera kPortCameras[kDockPorts] = {
-    {{0.08, -10, 10.8}, {0, 0.5, 0}},     {{0.08, -22, -10.8}, {0, 0.5, 0}},
-    {{0.08, -14, -30.8}, {0, 0.8, -0.2}}, {{0.05, -10.7, 0.3}, {0, 0.2, 0.8}},
-    {{0.08, -22, -15.8}, {0, 0.2, -0.8}},
+const PortSetup kPortSetups[kDockPorts] = {
+    {{0.08, -10, 10.8}, {0, 0.5, 0}, {-1, 1, -6.8f, -4.8f, 15, 20}},
+    {{0.08, -22, -10.8}, {0, 0.5, 0}, {-1, 1, -22.9f, -17.9f, -5, -2}},
+    {{0.08, -14, -30.8}, {0, 0.8, -0.2}, {-1, 1, -5.3f, -3.3f, -41, -36.3f}},
+    {{0.05, -10.7, 0.3}, {0, 0.2, 0.8}, {-1, 1, -14.7f, -7.7f, 8, 12}},
+    {{0.08, -22, -15.8}, {0, 0.2, -0.8}, {-1, 1, -22.9f, -18.9f, -25, -20}},
 };
 
-void ExpectCamera(const sim::Vessel& v, int port) {
-    const PortCamera& c = kPortCameras[port];
-    EXPECT_DOUBLE_EQ(v.cameraOffset.x, c.offset.x) << "port " << port;
-    EXPECT_DOUBLE_EQ(v.cameraOffset.y, c.offset.y) << "port " << port;
-    EXPECT_DOUBLE_EQ(v.cameraOffset.z, c.offset.z) << "port " << port;
-    EXPECT_DOUBLE_EQ(v.cameraDirection.x, c.direction.x) << "port " << port;
-    EXPECT_DOUBLE_EQ(v.cameraDirection.y, c.direction.y) << "port " << port;
-    EXPECT_DOUBLE_EQ(v.cameraDirection.z, c.direction.z) << "port " << port;
-    EXPECT_DOUBLE_EQ(v.cameraTilt, 3.14) << "port " << port;
+// The airlock point carries the box in its position (x1, x2, y1) and direction (y2, z1, z2).
+const sim::Attachment* AirlockPoint(const sim::Vessel& v) {
+    for (const auto& point : v.toChild)
+        if (point->id == "Vask") return point.get();
+    return nullptr;
 }
 
-// Moves the camera away so that a key that sets it up again can be seen to do so.
-void DisturbCamera(ShuttlePB* station) {
+void ExpectPortApplied(const sim::Vessel& v, int port) {
+    const PortSetup& p = kPortSetups[port];
+    EXPECT_DOUBLE_EQ(v.cameraOffset.x, p.offset.x) << "port " << port;
+    EXPECT_DOUBLE_EQ(v.cameraOffset.y, p.offset.y) << "port " << port;
+    EXPECT_DOUBLE_EQ(v.cameraOffset.z, p.offset.z) << "port " << port;
+    EXPECT_DOUBLE_EQ(v.cameraDirection.x, p.direction.x) << "port " << port;
+    EXPECT_DOUBLE_EQ(v.cameraDirection.y, p.direction.y) << "port " << port;
+    EXPECT_DOUBLE_EQ(v.cameraDirection.z, p.direction.z) << "port " << port;
+    EXPECT_DOUBLE_EQ(v.cameraTilt, 3.14) << "port " << port;
+
+    const sim::Attachment* airlock = AirlockPoint(v);
+    ASSERT_NE(airlock, nullptr);
+    const double box[6] = {airlock->pos.x, airlock->pos.y, airlock->pos.z,
+                           airlock->dir.x, airlock->dir.y, airlock->dir.z};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(box[i], static_cast<double>(p.box[i])) << "port " << port << " box " << i;
+}
+
+// Moves the camera and the airlock away so that a key that sets them up again can be
+// seen to do so.
+void DisturbPort(ShuttlePB* station) {
     station->SetCameraOffset(_V(99, 99, 99));
     station->SetCameraDefaultDirection(_V(0, 0, 1), 0);
+    station->crew.DefineAirlock(1, 0, 0, 0, 0, 0, 0);
 }
 
 TEST_F(HudDockKeys, StationStartsOnPortOne) {
     Load();
     EXPECT_EQ(station->activeDock, 0);
-    ExpectCamera(*host.Find("ISS"), 0);
+    ExpectPortApplied(*host.Find("ISS"), 0);
 }
 
 TEST_F(HudDockKeys, PlusStepsUpAndStopsAtTheLastPort) {
     Load();
     const int expected[] = {1, 2, 3, 4, 4};
     for (int port : expected) {
-        DisturbCamera(station);
+        DisturbPort(station);
         station->hudPage = HudPage::Help;
         EXPECT_EQ(host.PressKey(OAPI_KEY_ADD), 1);
         EXPECT_EQ(station->activeDock, port);
         EXPECT_EQ(station->hudPage, HudPage::Crew);
         EXPECT_EQ(std::string(station->messageLine),
                   "Active dock number changed to: " + std::to_string(port + 1));
-        ExpectCamera(*host.Find("ISS"), port);
+        ExpectPortApplied(*host.Find("ISS"), port);
     }
     const Frame frame = Draw(1024, 600);
     EXPECT_NE(frame.Find("CAMERA ON ACTIVE DOCK 5"), nullptr);
@@ -66,12 +86,12 @@ TEST_F(HudDockKeys, MinusStepsDownAndStopsAtTheFirstPort) {
     station->activeDock = 2;
     const int expected[] = {1, 0, 0};
     for (int port : expected) {
-        DisturbCamera(station);
+        DisturbPort(station);
         EXPECT_EQ(host.PressKey(OAPI_KEY_SUBTRACT), 1);
         EXPECT_EQ(station->activeDock, port);
         EXPECT_EQ(std::string(station->messageLine),
                   "Active dock number changed to: " + std::to_string(port + 1));
-        ExpectCamera(*host.Find("ISS"), port);
+        ExpectPortApplied(*host.Find("ISS"), port);
     }
 }
 
@@ -79,7 +99,7 @@ TEST_F(HudDockKeys, RefusedWithShiftOrCtrlAndOnRelease) {
     Load();
     station->activeDock = 2;
     platform::CopyText(station->messageLine, kMessageChars, "untouched");
-    DisturbCamera(station);
+    DisturbPort(station);
     const struct {
         DWORD key;
         bool shift, ctrl, alt;

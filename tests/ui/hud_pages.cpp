@@ -252,6 +252,35 @@ TEST_F(HudConsumablesPage, RemainingTimeNeedsLivingCrewAndAMeasuredStep) {
     EXPECT_NE(frame.Find("Estimating Food remaining time (3 crews aboard)"), nullptr);
 }
 
+TEST_F(HudConsumablesPage, RemainingTimeFollowsTheCrewAboard) {
+    Load();
+    ASSERT_EQ(station->crew.AddCrewMember("Mira", 30, 70, 70, "Abcd"), 1);
+    ASSERT_EQ(station->crew.AddCrewMember("Olek", 41, 70, 70, "Abcd"), 1);
+    station->RebuildCrewLines();
+    station->hudPage = HudPage::Consumables;
+    EXPECT_NE(Draw(1024, 600).Find("Estimating O2 remaining time (2 crews aboard)"), nullptr);
+
+    // Six months for eight, so a full reserve lasts two of these years for two.
+    host.Step();
+    Frame frame = Draw(1024, 600);
+    EXPECT_NE(frame.Find("2 years O2 remaining (2 crews aboard)"), nullptr);
+    EXPECT_NE(frame.Find("2 years Food remaining (2 crews aboard)"), nullptr);
+
+    // Dead members stay on the crew page but consume nothing.
+    for (int i = 0; i < 2; ++i)
+        station->crew.SetCrewPulseByIndex(i, 0);
+    station->RebuildCrewLines();
+    host.Step();
+    frame = Draw(1024, 600);
+    EXPECT_EQ(frame.FindPrefix("Oxygen tank level: ")->colour, kHudGreen);
+    EXPECT_NE(frame.FindPrefix("No one aboard - no consumption"), nullptr);
+    EXPECT_EQ(frame.FindPrefix("Estimating"), nullptr);
+    station->hudPage = HudPage::Crew;
+    frame = Draw(1024, 600);
+    EXPECT_NE(frame.Find("Mira - Abcd  aged 30 (dead!!!)"), nullptr);
+    EXPECT_NE(frame.Find("Olek - Abcd  aged 41 (dead!!!)"), nullptr);
+}
+
 TEST_F(HudConsumablesPage, PropellantAndCargoLines) {
     StationSetup setup;
     setup.stationLines = "  PRPLEVEL 0:0.5\n";
