@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -15,6 +15,22 @@ struct RunResult {
     int code = -1;
     std::string out, err;
 };
+
+// x<TAB>y<TAB>RRGGBB<TAB>L|C|R<TAB>text
+bool IsHudLine(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string f; fields.size() < 4 && std::getline(in, f, '\t');)
+        fields.push_back(f);
+    if (fields.size() != 4 || std::count(line.begin(), line.end(), '\t') < 4) return false;
+    auto integer = [](const std::string& f) {
+        size_t i = f.size() > 1 && f[0] == '-' ? 1 : 0;
+        return i < f.size() && f.find_first_not_of("0123456789", i) == std::string::npos;
+    };
+    return integer(fields[0]) && integer(fields[1]) && fields[2].size() == 6 &&
+           fields[2].find_first_not_of("0123456789ABCDEF") == std::string::npos &&
+           (fields[3] == "L" || fields[3] == "C" || fields[3] == "R");
+}
 
 class RunnerTest : public ::testing::Test {
   protected:
@@ -66,9 +82,8 @@ TEST_F(RunnerTest, ScriptWritesVesselsHudAndPrints) {
               "Box2\tShuttlePB\t450000.000\t470000.000\t6771000.000 100.000 6.000\n");
     // Whatever the station draws, every line has the hud format.
     std::istringstream hud(work.Read("hud.txt"));
-    const std::regex format("-?[0-9]+\t-?[0-9]+\t[0-9A-F]{6}\t[LCR]\t[^\t]*");
     for (std::string line; std::getline(hud, line);)
-        EXPECT_TRUE(std::regex_match(line, format)) << line;
+        EXPECT_TRUE(IsHudLine(line)) << line;
     EXPECT_TRUE(work.Exists("hud.txt"));
     EXPECT_EQ(work.Read("log.txt"), "0.000\tcreate\tISS\tShuttlePB\n"
                                     "0.000\tfocus\tISS\n"
