@@ -61,6 +61,25 @@ TEST_F(CargoSlots, WithoutTheMarkerFileEveryOperationRefuses) {
     EXPECT_EQ(cargo.GetSlot(5)->groundReleaseOffset.x, 0.0);
 }
 
+TEST_F(CargoSlots, TheStationDeclaresItsEightSlots) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    const CargoManager& cargo = Station()->cargo;
+    EXPECT_EQ(cargo.GetSetupState(), CargoSetupState::SlotsDeclared);
+    for (int slot = 0; slot < kStationCargoSlots; ++slot) {
+        const CargoSlot* s = cargo.GetSlot(slot);
+        EXPECT_EQ(s->declared, 1) << slot;
+        EXPECT_EQ(s->usable, 1) << slot;
+        EXPECT_EQ(s->position.x, SlotPosition(slot).x) << slot;
+        EXPECT_EQ(s->position.y, SlotPosition(slot).y) << slot;
+        EXPECT_EQ(s->position.z, SlotPosition(slot).z) << slot;
+        EXPECT_EQ(s->rotation.x, SlotRotation(slot).x) << slot;
+    }
+    EXPECT_EQ(cargo.GetSlot(kStationCargoSlots)->declared, 0);
+    // Handed over in single precision.
+    EXPECT_EQ(cargo.GetReleaseSpeed(), 0.009999999776482582);
+    EXPECT_EQ(host_.Find("ISS")->emptyMass, kStationEmptyMass);
+}
+
 TEST_F(CargoSlots, InitLaysOutGroundReleasePointsAndNeedsAVessel) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
