@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +117,25 @@ TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
     EXPECT_STREQ(b->messageLine, "Welcome in VASK & ZOLB ISS");
     EXPECT_NEAR(b->lastStepLength, 0.1, 1e-12) << "each station's post-step ran";
     EXPECT_NEAR(a->lastStepLength, 0.1, 1e-12);
+}
+
+TEST_F(StationSpineTest, OneProcessLoadsOneInstallationAfterAnother) {
+    char before[4096];
+    ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+    ASSERT_TRUE(Load("Scenarios/ISS.scn"));
+    const std::string firstModule = Vessel("ISS")->module->path;
+    host.Unload();
+    char after[4096];
+    ASSERT_NE(::getcwd(after, sizeof after), nullptr);
+    EXPECT_STREQ(after, before) << "Unload goes back to the folder it came from";
+
+    testsupport::TempInstall other;
+    other.CopyDemo();
+    std::string error;
+    ASSERT_TRUE(host.Load(other.Root(), "Scenarios/ISS.scn", &error)) << error;
+    EXPECT_NE(Vessel("ISS")->module->path, firstModule) << "the other installation's module";
+    host.Step(3);
+    EXPECT_STREQ(host.Interface<VESSEL>("ISS")->GetName(), "ISS");
 }
 
 } // namespace
