@@ -49,6 +49,16 @@ TEST_F(StartupTest, LaterStationsShareTheFirstStationsIdentityTable) {
     EXPECT_TRUE(HudContains("Bob - surgeon  aged 40"));
 }
 
+TEST_F(StartupTest, TheInstalledCrewModuleMakesCrewVessels) {
+    ASSERT_TRUE(LoadStation());
+    std::string error;
+    const sim::Vessel* member = host.Spawn("Vask_Ann", "Vask", "ISS", _V(0, -5.8, 16), &error);
+    ASSERT_NE(member, nullptr) << error;
+    EXPECT_EQ(member->className, "Vask");
+    EXPECT_NE(member->module, nullptr); // driven by Modules/Vask, not the generic vessel
+    EXPECT_EQ(member->toParent.size(), 1u);
+}
+
 // Each station's roster and airlock stay its own, however many stations there are.
 class ManyStationsTest : public CrewStationTest, public ::testing::WithParamInterface<int> {};
 
