@@ -1,6 +1,6 @@
 // A station in a small temporary installation, loaded through the host with the module
-// linked into the test, so that a test can set the station's members and look at the
-// HUD frame it draws.
+// linked into the test (testsupport::HostTest), so that a test can set the station's
+// members and look at the HUD frame it draws.
 //
 //   StationHudTest::Load();                  // one station "ISS", five docks
 //   station->hudPage = HudPage::Crew;
@@ -8,10 +8,8 @@
 //   const sim::HudText* t = frame.Find("Dock 3 status: free");
 #pragma once
 
-#include "sim/Host.h"
 #include "station/ShuttlePB.h"
-
-#include <gtest/gtest.h>
+#include "support/HostFixture.h"
 
 #include <string>
 #include <vector>
@@ -44,15 +42,11 @@ struct StationSetup {
     std::string stationLines; // more lines in the station's own block
 };
 
-class StationHudTest : public ::testing::Test {
+class StationHudTest : public testsupport::HostTest {
   protected:
-    void TearDown() override;
-
     // Writes the installation and loads it; fails the test when it cannot.
     void Load(const StationSetup& setup = {});
     Frame Draw(int width, int height);
 
-    sim::Host host;
     ShuttlePB* station = nullptr;
-    std::string root; // the temporary installation folder
 };
