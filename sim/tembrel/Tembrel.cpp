@@ -45,18 +45,18 @@ void LogCall(const char* format, ...) {
 }
 
 // A text argument in quotes, or null.
-std::string Quoted(const char* text) {
+[[maybe_unused]] std::string Quoted(const char* text) {
     return text ? "\"" + std::string(text) + "\"" : std::string("null");
 }
 
-int IdFor(OBJHANDLE vessel) {
+[[maybe_unused]] int IdFor(OBJHANDLE vessel) {
     for (size_t i = 0; i < gVessels.size(); ++i)
         if (gVessels[i] == vessel) return static_cast<int>(i);
     gVessels.push_back(vessel);
     return static_cast<int>(gVessels.size() - 1);
 }
 
-bool IsHostVessel(OBJHANDLE vessel) {
+[[maybe_unused]] bool IsHostVessel(OBJHANDLE vessel) {
     const int count = oapiGetVesselCount();
     for (int i = 0; i < count; ++i)
         if (oapiGetVesselByIndex(i) == vessel) return true;
