@@ -1,13 +1,12 @@
-// The station's sound connection seen from outside: station-sim runs a scenario in a
-// scratch installation, with the stand-in engine loaded as a plug-in or not, and the
-// test reads the connection log and the engine's call log that the run leaves.
+// The station's sounds through the headless host: the shipped station module runs a
+// scenario in a scratch installation, with the stand-in engine loaded as a plug-in or
+// not, and the test reads the connection log and the engine's call log left behind.
+#include "sim/Host.h"
 #include "sound/SoundTestKit.h"
+#include "station/ShuttlePB.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,19 +41,22 @@ std::vector<std::string> RegistrationCalls(const std::string& vessel, int id) {
     return calls;
 }
 
-// A copy of the demo installation with a scenario of `stations` stations named ISS1,
-// ISS2, ... and, when given, an engine build laid in as Modules/Plugin/Tembrel.so.
-class SoundRun : public ::testing::Test {
+// A copy of the demo installation without an engine in Modules/Plugin until a test lays
+// one in, and a scenario of stations named ISS1, ISS2, ...
+class StationSounds : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = fs::temp_directory_path() /
-                ("sound-run-" + std::to_string(::getpid()) + "-" + info->name());
+                ("sound-host-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(root_);
         fs::copy(STATION_INSTALL_DIR, root_, fs::copy_options::recursive);
         fs::remove(root_ / "Modules/Plugin/Tembrel.so");
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        host_.Unload();
+        fs::remove_all(root_);
+    }
 
     void LayEngine(const std::string& build) {
         fs::create_directories(root_ / "Modules/Plugin");
@@ -64,44 +66,58 @@ class SoundRun : public ::testing::Test {
 
     void WriteScenario(int stations) {
         std::ofstream scn(root_ / "Scenarios/SoundTest.scn");
-        scn << "BEGIN_DESC\nsound test\nEND_DESC\n\nBEGIN_FOCUS\n  Ship ISS1\nEND_FOCUS\n\n"
-               "BEGIN_SHIPS\n";
+        scn << "BEGIN_FOCUS\n  Ship ISS1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
         for (int n = 1; n <= stations; ++n)
             scn << "ISS" << n << ":ShuttlePB\n  STATUS Orbiting Earth\n  RPOS "
                 << 6800000 + 1000 * n << " 0 0\n  RVEL 0 7600 0\nEND\n";
         scn << "END_SHIPS\n";
     }
 
-    // Runs the scenario; returns the runner's exit code.
-    int Run(bool withEngine) {
-        const std::string command =
-            std::string("'") + STATION_BINARY_DIR + "/station-sim' --root '" + root_.string() +
-            "'" + (withEngine ? " --plugin Tembrel" : "") + " Scenarios/SoundTest.scn > '" +
-            (root_ / "run.out").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Opens the installation, loads the engine plug-in when asked, then the scenario.
+    void Load(bool withEngine) {
+        std::string error;
+        ASSERT_TRUE(host_.Open(root_.string(), &error)) << error;
+        if (withEngine) {
+            ASSERT_TRUE(host_.LoadPlugin("Tembrel", &error)) << error;
+        }
+        ASSERT_TRUE(host_.LoadScenario("Scenarios/SoundTest.scn", &error)) << error;
     }
 
-    std::string RunOutput() const { return ReadText(root_ / "run.out"); }
+    int SoundId(const std::string& station) const {
+        const ShuttlePB* s = host_.Interface<ShuttlePB>(station);
+        return s ? s->soundId : -999;
+    }
+
+    // A dock change posts one message on the focus station.
+    void PostMessages(int count) {
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(host_.PressKey(OAPI_KEY_ADD), 1);
+    }
+
     fs::path Log() const { return root_ / "Tembrel_Log.txt"; }
     fs::path Calls() const { return root_ / "Tembrel_Calls.txt"; }
 
+    sim::Host host_;
     fs::path root_;
 };
 
-TEST_F(SoundRun, WithoutTheEngineEachStationLogsErr01AndNothingIsCalled) {
+TEST_F(StationSounds, WithoutTheEngineEachStationLogsErr01AndStaysSilent) {
     // The engine lies in the installation, but the simulator was not asked to load it:
     // the station must not load it on its own.
     LayEngine(soundtest::kEnginePath);
     WriteScenario(2);
-    ASSERT_EQ(Run(false), 0) << RunOutput();
+    Load(false);
+    EXPECT_EQ(SoundId("ISS1"), -1);
+    EXPECT_EQ(SoundId("ISS2"), -1);
+    PostMessages(2);
+    host_.Step(3);
     EXPECT_EQ(LogMessages(Log()), (std::vector<std::string>{kNotInstalled, kNotInstalled}));
     EXPECT_TRUE(
         ReadText(Log()).starts_with("Tembrel Log Started\n*****************************\n\n----"));
     EXPECT_FALSE(fs::exists(Calls()));
 }
 
-TEST_F(SoundRun, EngineLackingAFunctionIsLoggedAndNeverAskedForAnIdentifier) {
+TEST_F(StationSounds, EngineLackingAFunctionIsLoggedAndNeverCalled) {
     struct Case {
         const char* missing;
         const char* entry;
@@ -114,19 +130,24 @@ TEST_F(SoundRun, EngineLackingAFunctionIsLoggedAndNeverAskedForAnIdentifier) {
     WriteScenario(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
+        host_.Unload();
         fs::remove(Log());
         LayEngine(soundtest::EngineWithout(c.missing));
-        ASSERT_EQ(Run(true), 0) << RunOutput();
+        Load(true);
+        EXPECT_EQ(SoundId("ISS1"), -1);
+        PostMessages(1);
         EXPECT_EQ(LogMessages(Log()), std::vector<std::string>{c.entry});
-        // The station is silent: not even its welcome message reaches the engine.
         EXPECT_FALSE(fs::exists(Calls()));
     }
 }
 
-TEST_F(SoundRun, EngineGetsReplacementsAndOptionsInOrderAndNoWelcomeSound) {
+TEST_F(StationSounds, EachStationRegistersReplacementsAndOptionsAndTheWelcomeIsSilent) {
     LayEngine(soundtest::kEnginePath);
     WriteScenario(2);
-    ASSERT_EQ(Run(true), 0) << RunOutput();
+    Load(true);
+    EXPECT_EQ(SoundId("ISS1"), 0);
+    EXPECT_EQ(SoundId("ISS2"), 1);
+    // Both welcome messages were posted before the connection, so no wave was loaded.
     std::vector<std::string> expected = RegistrationCalls("ISS1", 0);
     const std::vector<std::string> second = RegistrationCalls("ISS2", 1);
     expected.insert(expected.end(), second.begin(), second.end());
@@ -134,21 +155,46 @@ TEST_F(SoundRun, EngineGetsReplacementsAndOptionsInOrderAndNoWelcomeSound) {
     EXPECT_FALSE(fs::exists(Log()));
 }
 
-TEST_F(SoundRun, StationWithIdentifier60GetsNoCalls) {
+TEST_F(StationSounds, MessagesGoRoundSlots50To52) {
+    LayEngine(soundtest::kEnginePath);
+    WriteScenario(1);
+    Load(true);
+    const size_t registration = ReadLines(Calls()).size();
+    // Four messages within one step: the fourth takes the first slot again.
+    PostMessages(4);
+    std::vector<std::string> calls = ReadLines(Calls());
+    ASSERT_GE(calls.size(), registration);
+    calls.erase(calls.begin(), calls.begin() + static_cast<long>(registration));
+    std::vector<std::string> expected;
+    for (int slot : {50, 51, 52, 50}) {
+        const std::string s = std::to_string(slot);
+        expected.push_back("LoadVesselWaveTembrel3(0, " + s +
+                           ", \"Sound\\ZAZUROZ\\ding.wav\", 8) = 1");
+        expected.push_back("PlayVesselWaveTembrel3(0, " + s + ", 0, 255, 0) = 1");
+    }
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(StationSounds, StationWithIdentifier60IsNeverCalledAgain) {
     LayEngine(soundtest::kEnginePath);
     WriteScenario(61);
-    ASSERT_EQ(Run(true), 0) << RunOutput();
+    Load(true);
+    EXPECT_EQ(SoundId("ISS61"), 60);
+    ASSERT_TRUE(host_.Focus("ISS61"));
+    PostMessages(1);
     const std::vector<std::string> calls = ReadLines(Calls());
     ASSERT_EQ(calls.size(), 60 * RegistrationCalls("", 0).size() + 1);
     EXPECT_EQ(calls.back(), "GetVesselSoundID3(\"ISS61\") = 60");
 }
 
-TEST_F(SoundRun, LogHoldsAtMost101EntriesPerModuleLoadAndIsAppendedToByTheNext) {
+TEST_F(StationSounds, LogHoldsAtMost101EntriesPerModuleLoadAndTheNextLoadAppends) {
     WriteScenario(105);
-    ASSERT_EQ(Run(false), 0) << RunOutput();
+    Load(false);
     EXPECT_EQ(LogMessages(Log()).size(), 101u);
-    // A new run is a new module load: it appends to the log without a second header.
-    ASSERT_EQ(Run(false), 0) << RunOutput();
+    // Unloading closes the station module; loaded again it starts counting anew and
+    // appends to the log without a second header.
+    host_.Unload();
+    Load(false);
     EXPECT_EQ(LogMessages(Log()).size(), 202u);
     const std::string log = ReadText(Log());
     EXPECT_EQ(log.find("Tembrel Log Started"), 0u);
