@@ -1,14 +1,18 @@
-// The station's sounds through the headless host: the shipped station module runs a
-// scenario in a scratch installation, with the stand-in engine loaded as a plug-in or
-// not, and the test reads the connection log and the engine's call log left behind.
+// The station's sounds through the headless host, and once through station-sim: the
+// shipped station module runs a scenario in a scratch installation, with the stand-in
+// engine loaded as a plug-in or not, and the test reads the connection log and the
+// engine's call log left behind.
 #include "sim/Host.h"
+#include "support/HostFixture.h"
 #include "sound/SoundTestKit.h"
 #include "station/ShuttlePB.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,41 +50,44 @@ std::vector<std::string> RegistrationCalls(const std::string& vessel, int id) {
 class StationSounds : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                ("sound-host-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(root_);
-        fs::copy(STATION_INSTALL_DIR, root_, fs::copy_options::recursive);
-        fs::remove(root_ / "Modules/Plugin/Tembrel.so");
+        install_.CopyDemo();
+        install_.Remove("Modules/Plugin/Tembrel.so");
     }
-    void TearDown() override {
-        host_.Unload();
-        fs::remove_all(root_);
-    }
+    void TearDown() override { host_.Unload(); }
 
     void LayEngine(const std::string& build) {
-        fs::create_directories(root_ / "Modules/Plugin");
-        fs::copy_file(build, root_ / "Modules/Plugin/Tembrel.so",
+        fs::create_directories(install_.Path("Modules/Plugin"));
+        fs::copy_file(build, install_.Path("Modules/Plugin/Tembrel.so"),
                       fs::copy_options::overwrite_existing);
     }
 
     void WriteScenario(int stations) {
-        std::ofstream scn(root_ / "Scenarios/SoundTest.scn");
-        scn << "BEGIN_FOCUS\n  Ship ISS1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
+        std::string scn = "BEGIN_FOCUS\n  Ship ISS1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
         for (int n = 1; n <= stations; ++n)
-            scn << "ISS" << n << ":ShuttlePB\n  STATUS Orbiting Earth\n  RPOS "
-                << 6800000 + 1000 * n << " 0 0\n  RVEL 0 7600 0\nEND\n";
-        scn << "END_SHIPS\n";
+            scn += "ISS" + std::to_string(n) + ":ShuttlePB\n  STATUS Orbiting Earth\n  RPOS " +
+                   std::to_string(6800000 + 1000 * n) + " 0 0\n  RVEL 0 7600 0\nEND\n";
+        install_.Write("Scenarios/SoundTest.scn", scn + "END_SHIPS\n");
     }
 
     // Opens the installation, loads the engine plug-in when asked, then the scenario.
     void Load(bool withEngine) {
         std::string error;
-        ASSERT_TRUE(host_.Open(root_.string(), &error)) << error;
+        ASSERT_TRUE(host_.Open(install_.Root(), &error)) << error;
         if (withEngine) {
             ASSERT_TRUE(host_.LoadPlugin("Tembrel", &error)) << error;
         }
         ASSERT_TRUE(host_.LoadScenario("Scenarios/SoundTest.scn", &error)) << error;
+    }
+
+    // Runs the scenario with station-sim and a script; answers the exit code.
+    int RunRunner(const std::string& options, const std::string& script) {
+        install_.Write("sound.script", script);
+        const std::string command = "'" STATION_BINARY_DIR "/station-sim' --root '" +
+                                    install_.Root() + "' " + options + " --script '" +
+                                    install_.Path("sound.script") +
+                                    "' Scenarios/SoundTest.scn >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     int SoundId(const std::string& station) const {
@@ -94,11 +101,11 @@ class StationSounds : public ::testing::Test {
             EXPECT_EQ(host_.PressKey(OAPI_KEY_ADD), 1);
     }
 
-    fs::path Log() const { return root_ / "Tembrel_Log.txt"; }
-    fs::path Calls() const { return root_ / "Tembrel_Calls.txt"; }
+    fs::path Log() const { return install_.Path("Tembrel_Log.txt"); }
+    fs::path Calls() const { return install_.Path("Tembrel_Calls.txt"); }
 
+    testsupport::TempInstall install_;
     sim::Host host_;
-    fs::path root_;
 };
 
 TEST_F(StationSounds, WithoutTheEngineEachStationLogsErr01AndStaysSilent) {
@@ -202,3 +209,19 @@ TEST_F(StationSounds, LogHoldsAtMost101EntriesPerModuleLoadAndTheNextLoadAppends
 }
 
 } // namespace
+
+TEST_F(StationSounds, RunnerLoadsTheEngineOnlyWhenAskedBeforeTheScenario) {
+    LayEngine(soundtest::kEnginePath);
+    WriteScenario(1);
+    ASSERT_EQ(RunRunner("", "key NumPlus\n"), 0);
+    EXPECT_EQ(LogMessages(Log()), std::vector<std::string>{kNotInstalled});
+    EXPECT_FALSE(fs::exists(Calls()));
+
+    fs::remove(Log());
+    ASSERT_EQ(RunRunner("--plugin Tembrel", "key NumPlus\n"), 0);
+    std::vector<std::string> expected = RegistrationCalls("ISS1", 0);
+    expected.push_back("LoadVesselWaveTembrel3(0, 50, \"Sound\\ZAZUROZ\\ding.wav\", 8) = 1");
+    expected.push_back("PlayVesselWaveTembrel3(0, 50, 0, 255, 0) = 1");
+    EXPECT_EQ(ReadLines(Calls()), expected);
+    EXPECT_FALSE(fs::exists(Log()));
+}
