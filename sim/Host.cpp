@@ -31,8 +31,10 @@ std::string CurrentFolder() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* text) {
-    FILE* file = path.size() && path[0] == '/' ? std::fopen(path.c_str(), "rb")
-                                               : platform::OpenFile(path.c_str(), "rb");
+    // The caller's own path: found without regard to case inside the installation,
+    // else taken as it stands.
+    FILE* file = path.size() && path[0] == '/' ? nullptr : platform::OpenFile(path.c_str(), "rb");
+    if (!file) file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     char buffer[8192];
     size_t n;
@@ -187,9 +189,11 @@ int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
     if (alt) kstate[OAPI_KEY_LALT] = static_cast<char>(0x80);
     kstate[key] = static_cast<char>(0x80);
     Vessel* v = w.focus;
+    w.running = v;
     const int result = v->iface->clbkConsumeBufferedKey(key, true, kstate);
     kstate[key] = 0;
     if (v->alive) v->iface->clbkConsumeBufferedKey(key, false, kstate);
+    w.running = nullptr;
     return result;
 }
 

@@ -72,6 +72,11 @@ void World::Regroup() {
             v->root = root;
             v->relPos = mul(inverse, v->pos - root->pos);
             v->relRot = mul(inverse, v->rot);
+            if (v != root) {
+                v->vel = root->vel;
+                v->angVel = tmul(v->relRot, root->angVel);
+                v->landed = root->landed;
+            }
         }
     }
 }
@@ -83,7 +88,7 @@ void World::FollowRoots() {
         v->pos = root->pos + mul(root->rot, v->relPos);
         v->rot = mul(root->rot, v->relRot);
         v->vel = root->vel;
-        v->angVel = VECTOR3{0, 0, 0};
+        v->angVel = tmul(v->relRot, root->angVel); // one body: the same turn, own axes
         v->landed = root->landed;
     }
 }
@@ -140,7 +145,11 @@ void World::Step() {
         stepList_.push_back(v.get());
 
     for (Vessel* v : stepList_)
-        if (v->alive) v->iface->clbkPreStep(simTime, dt, mjd);
+        if (v->alive) {
+            running = v;
+            v->iface->clbkPreStep(simTime, dt, mjd);
+        }
+    running = nullptr;
 
     // Motion: forces act for this step only, on the whole group of a docked vessel.
     for (auto& v : vessels) {
@@ -170,7 +179,11 @@ void World::Step() {
     FollowRoots();
 
     for (Vessel* v : stepList_)
-        if (v->alive) v->iface->clbkPostStep(simTime, dt, mjd);
+        if (v->alive) {
+            running = v;
+            v->iface->clbkPostStep(simTime, dt, mjd);
+        }
+    running = nullptr;
 
     // The step that touched the ground has shown its speed; now the vessel stands.
     bool landedAny = false;
