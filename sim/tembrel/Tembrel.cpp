@@ -27,7 +27,7 @@
 namespace {
 
 constexpr const char* kCallLogPath = "Tembrel_Calls.txt";
-constexpr int kVersion = 35;
+[[maybe_unused]] constexpr int kVersion = 35; // not used by the variant without the version export
 
 std::vector<OBJHANDLE> gVessels;
 

@@ -1,0 +1,314 @@
+// The station's invariants, checked from outside through the host and the station's
+// public state.
+#include "support/StationInvariants.h"
+
+#include "sim/World.h"
+#include "station/ShuttlePB.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+constexpr double kMassToleranceKg = 1e-3;
+constexpr int kDebugLineChars = 256;
+
+bool Terminated(const char* text, size_t size) {
+    return std::memchr(text, '\0', size) != nullptr;
+}
+
+// Collects the first failure; later ones are dropped so the report names the cause.
+class Report {
+  public:
+    template <typename... Parts> void Fail(const Parts&... parts) {
+        if (!text_.empty()) return;
+        std::ostringstream out;
+        (out << ... << parts);
+        text_ = out.str();
+    }
+    bool Failed() const { return !text_.empty(); }
+    const std::string& Text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+void CheckText(Report& report, const char* what, int index, const char* text, size_t size) {
+    if (!Terminated(text, size)) report.Fail(what, " ", index, " is not terminated within ", size);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// "  VASKCREW code-name-age-pulse-weight" as the crew saver writes it; false for any
+// other line.
+bool ParseCrewLine(const std::string& line, SavedCrewMember* member) {
+    const std::string key = "  VASKCREW ";
+    if (line.compare(0, key.size(), key) != 0) return false;
+    const std::string value = line.substr(key.size());
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t dash = value.find('-', start);
+        fields.push_back(value.substr(start, dash == std::string::npos ? dash : dash - start));
+        if (dash == std::string::npos) break;
+        start = dash + 1;
+    }
+    if (fields.size() != 5) return false;
+    member->code = fields[0];
+    member->name = fields[1];
+    for (char& c : member->name)
+        if (c == '_') c = ' ';
+    member->age = std::atoi(fields[2].c_str());
+    member->pulse = std::atoi(fields[3].c_str());
+    member->weight = std::atoi(fields[4].c_str());
+    return true;
+}
+
+void CheckReserve(Report& report, const char* what, double level, double months, double rate,
+                  double ratePerMonth) {
+    if (!(level >= 0.0 && level <= 100.0)) report.Fail(what, " level ", level, " outside 0..100");
+    if (!(months >= 0.0 && months <= 100.0))
+        report.Fail(what, " months ", months, " outside 0..100");
+    const double expected = months > 0 ? ratePerMonth / months : 0.0;
+    if (!(std::fabs(rate - expected) <= 1e-12 * std::fabs(expected) + 1e-300))
+        report.Fail(what, " rate ", rate, " does not follow from ", months, " months (", expected,
+                    ")");
+}
+
+void CheckCrew(Report& report, ShuttlePB& s, const std::vector<SavedCrewMember>& saved) {
+    const int count = s.crew.GetCrewCount();
+    if (count < 0 || count > kStationSeats)
+        report.Fail("crew count ", count, " outside 0..", kStationSeats);
+    if (!saved.empty() && static_cast<int>(saved.size()) != count)
+        report.Fail("crew count ", count, " but ", saved.size(), " crew lines saved");
+
+    int living = 0;
+    for (int i = 0; i < count && i < kMaxCrew; ++i) {
+        const char* name = s.crew.GetCrewNameByIndex(i);
+        const char* code = s.crew.GetCrewFunctionByIndex(i);
+        if (!Terminated(name, kCrewNameChars + 1)) report.Fail("crew name ", i, " too long");
+        if (!Terminated(code, kCrewCodeChars + 1)) report.Fail("crew code ", i, " too long");
+        if (report.Failed()) return;
+        if (name[0] == '\0') report.Fail("crew member ", i, " has an empty name");
+        for (const char* c = name; *c; ++c)
+            if (!(std::isalnum(static_cast<unsigned char>(*c)) &&
+                  static_cast<unsigned char>(*c) < 128) &&
+                *c != ' ')
+                report.Fail("crew name ", i, " \"", name, "\" holds byte ",
+                            static_cast<int>(static_cast<unsigned char>(*c)));
+        const int age = s.crew.GetCrewAgeByIndex(i);
+        const int pulse = s.crew.GetCrewPulseByIndex(i);
+        if (age < kCrewAgeMin || age > kCrewAgeMax) report.Fail("crew age ", i, " is ", age);
+        if (pulse < kCrewPulseMin || pulse > kCrewPulseMax)
+            report.Fail("crew pulse ", i, " is ", pulse);
+        if (pulse > 5) ++living;
+        if (i < static_cast<int>(saved.size())) {
+            const SavedCrewMember& m = saved[i];
+            if (m.weight < kCrewWeightMin || m.weight > kCrewWeightMax)
+                report.Fail("crew weight ", i, " is ", m.weight);
+            if (m.age != age || m.pulse != pulse)
+                report.Fail("crew line ", i, " does not match the roster");
+        }
+    }
+
+    // The display and life support read these; every roster change rebuilds them.
+    const int lines = count > kCrewLineCount ? kCrewLineCount : count;
+    if (s.crewLines.count != lines)
+        report.Fail("crew lines count ", s.crewLines.count, " for ", count, " members");
+    if (s.livingCrewCount != living)
+        report.Fail("living crew count ", s.livingCrewCount, " but ", living, " alive");
+    for (int i = 0; i < lines && i < kCrewLineCount; ++i)
+        CheckText(report, "crew line", i, s.crewLines.lines[i], kCrewLineChars);
+
+    if (s.selectedCrewIndex < 0 || (count > 0 && s.selectedCrewIndex >= count) ||
+        (count == 0 && s.selectedCrewIndex != 0))
+        report.Fail("selected crew index ", s.selectedCrewIndex, " for ", count, " members");
+}
+
+void CheckSeats(Report& report, ShuttlePB& s) {
+    const int count = s.crew.GetCrewCount();
+    // The crew system publishes its seats once it has an airlock; without the crew
+    // module there is no point and nothing to check.
+    for (DWORD i = 0; i < s.AttachmentCount(false); ++i) {
+        ATTACHMENTHANDLE point = s.GetAttachmentHandle(false, i);
+        const char* id = s.GetAttachmentId(point);
+        if (!id || std::strcmp(id, "Vask") != 0) continue;
+        VECTOR3 pos, dir, rot;
+        s.GetAttachmentParams(point, pos, dir, rot);
+        if (rot.z != kStationSeats - count)
+            report.Fail("published free seats ", rot.z, " for ", count, " members aboard");
+        return;
+    }
+}
+
+void CheckCargo(Report& report, ShuttlePB& s, double* cargoMass) {
+    int count = 0;
+    double mass = 0.0;
+    for (int slot = 0; slot < kCargoSlots; ++slot) {
+        const CargoSlot* c = s.cargo.GetSlot(slot);
+        if (!c) {
+            report.Fail("no cargo slot ", slot);
+            return;
+        }
+        CheckText(report, "cargo description", slot, c->description, sizeof c->description);
+        CheckText(report, "cargo name", slot, c->cargoName, sizeof c->cargoName);
+        CheckText(report, "cargo name prefix", slot, c->vesselNamePrefix,
+                  sizeof c->vesselNamePrefix);
+        if (report.Failed()) return;
+        if (c->declared != (slot < kStationCargoSlots ? 1 : 0))
+            report.Fail("cargo slot ", slot, " declared ", c->declared);
+        if (c->occupied != 0 && c->occupied != 1)
+            report.Fail("cargo slot ", slot, " occupied ", c->occupied);
+        if (!c->declared) continue;
+        if (c->occupied && !(c->mass >= 0.0 && c->mass <= kCargoMaxMassKg))
+            report.Fail("cargo slot ", slot, " holds ", c->mass, " kg");
+        if (c->occupied && c->cargoName[0] == '\0')
+            report.Fail("cargo slot ", slot, " is occupied by a cargo without a name");
+        if (c->occupied && c->mass > 0.0 && c->mass < kCargoMaxMassKg) {
+            ++count;
+            mass += c->mass;
+        }
+    }
+    if (s.cargo.IsSystemPresent()) {
+        if (s.cargo.GetCargoCount() != count)
+            report.Fail("cargo count ", s.cargo.GetCargoCount(), " but ", count, " counted");
+        if (std::fabs(s.cargo.GetCargoMass() - mass) > kMassToleranceKg)
+            report.Fail("cargo mass ", s.cargo.GetCargoMass(), " but ", mass, " counted");
+    }
+    *cargoMass = mass;
+    for (int line = 0; line < kCargoLineCount; ++line)
+        CheckText(report, "cargo line", line, s.cargoLines[line], kCargoLineChars);
+}
+
+} // namespace
+
+std::string StationBlock(ShuttlePB& station) {
+    sim::ScenarioWriter writer;
+    station.clbkSaveState(&writer);
+    return writer.text;
+}
+
+std::vector<SavedCrewMember> SavedCrew(const std::string& block) {
+    std::vector<SavedCrewMember> crew;
+    for (const std::string& line : Lines(block)) {
+        SavedCrewMember member;
+        if (ParseCrewLine(line, &member)) crew.push_back(member);
+    }
+    return crew;
+}
+
+std::string CheckStation(sim::Host& host, const std::string& name) {
+    Report report;
+    sim::Vessel* vessel = host.Find(name);
+    if (!vessel || !vessel->iface) return "no station " + name;
+    ShuttlePB& s = *static_cast<ShuttlePB*>(vessel->iface);
+
+    const std::vector<SavedCrewMember> saved = SavedCrew(StationBlock(s));
+    CheckCrew(report, s, saved);
+    CheckSeats(report, s);
+    double cargoMass = 0.0;
+    CheckCargo(report, s, &cargoMass);
+
+    double crewMass = 0.0;
+    for (const SavedCrewMember& m : saved)
+        crewMass += m.weight;
+    const double expected = kStationEmptyMass + cargoMass + crewMass;
+    if (!(std::fabs(vessel->emptyMass - expected) <= kMassToleranceKg))
+        report.Fail("empty mass ", vessel->emptyMass, " but base ", kStationEmptyMass, " + cargo ",
+                    cargoMass, " + crew ", crewMass, " = ", expected);
+
+    CheckReserve(report, "oxygen", s.o2Level, s.o2Months, s.o2Rate, kOxygenRatePerMonth);
+    CheckReserve(report, "food", s.foodLevel, s.foodMonths, s.foodRate, kFoodRatePerMonth);
+
+    CheckText(report, "message line", 0, s.messageLine, sizeof s.messageLine);
+    for (int i = 0; i < kHelpLineCount; ++i)
+        CheckText(report, "help line", i, s.helpText[i], kHelpLineChars);
+    if (s.addCrewDialog.state > DialogFunctionReceived)
+        report.Fail("add-crew dialog state ", static_cast<int>(s.addCrewDialog.state));
+    // The texts are filled as the dialog goes; a later state holds every earlier text.
+    if (s.addCrewDialog.state >= DialogNameReceived)
+        CheckText(report, "dialog name", 0, s.addCrewDialog.nameText, kDialogTextChars);
+    if (s.addCrewDialog.state >= DialogAgeReceived)
+        CheckText(report, "dialog age", 0, s.addCrewDialog.ageText, kDialogTextChars);
+    if (s.addCrewDialog.state >= DialogFunctionReceived)
+        CheckText(report, "dialog function", 0, s.addCrewDialog.functionText, kDialogTextChars);
+
+    if (s.activeDock < 0 || s.activeDock >= kDockPorts) report.Fail("active dock ", s.activeDock);
+    if (s.selectedCargoSlot < 0 || s.selectedCargoSlot >= kStationCargoSlots)
+        report.Fail("selected cargo slot ", s.selectedCargoSlot);
+    const int page = static_cast<int>(s.hudPage);
+    if (page < static_cast<int>(HudPage::Help) || page > static_cast<int>(HudPage::Config))
+        report.Fail("HUD page ", page);
+
+    if (!report.Failed()) {
+        const std::string debug = CheckDebugLine(host);
+        if (!debug.empty()) report.Fail(debug);
+    }
+    return report.Text();
+}
+
+std::string CheckReservesAfterStep(ShuttlePB& s) {
+    Report report;
+    if (!(s.o2Level >= 0.0 && s.o2Level <= 100.0))
+        report.Fail("oxygen level ", s.o2Level, " after a step");
+    if (!(s.foodLevel >= 0.0 && s.foodLevel <= 100.0))
+        report.Fail("food level ", s.foodLevel, " after a step");
+    if (!std::isfinite(s.o2UsedLastStep) || !std::isfinite(s.foodUsedLastStep))
+        report.Fail("use of the last step ", s.o2UsedLastStep, ", ", s.foodUsedLastStep);
+    return report.Text();
+}
+
+std::string CheckDebugLine(sim::Host&) {
+    char* line = oapiDebugString();
+    if (!line) return "";
+    return Terminated(line, kDebugLineChars) ? "" : "the debug line is not terminated";
+}
+
+std::string WithoutDeadCrew(const std::string& saveText) {
+    std::string out;
+    for (const std::string& line : Lines(saveText)) {
+        SavedCrewMember member;
+        if (ParseCrewLine(line, &member) && member.pulse == 0) continue;
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string CheckRoundTrip(sim::Host& host, const std::string& scratchPath) {
+    const std::string first = host.SaveText();
+    {
+        std::ofstream out(scratchPath, std::ios::binary | std::ios::trunc);
+        out << first;
+        if (!out) return "cannot write " + scratchPath;
+    }
+    std::string error;
+    if (!host.LoadScenario(scratchPath, &error)) return "the save does not load: " + error;
+    const std::string second = host.SaveText();
+    const std::string expected = WithoutDeadCrew(first);
+    if (second == expected) return "";
+
+    const std::vector<std::string> a = Lines(expected), b = Lines(second);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return "the save changes when loaded and saved again at line " + std::to_string(i + 1) +
+           ": \"" + (i < a.size() ? a[i] : std::string("(end)")) + "\" became \"" +
+           (i < b.size() ? b[i] : std::string("(end)")) + "\"";
+}
+
+} // namespace testsupport
