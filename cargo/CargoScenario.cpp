@@ -64,6 +64,15 @@ int CargoManager::LoadCargoState(const char* line) {
     const char* found = std::strstr(line, "ZOLB @@");
     if (!found) return 0;
 
+    // An entry that leaves its slot empty also takes out what an earlier entry or line
+    // put there, so that the totals and the station's empty mass keep matching the slots.
+    auto leaveEmpty = [this](int slot) {
+        if (!slots_[slot].occupied) return;
+        SyncEmptyMass();
+        EmptySlot(slot);
+        UpdateStationMass();
+    };
+
     // Each pass reads one entry from its "@@"; a bad or unloadable entry ends the line.
     const char* at = found + std::strlen("ZOLB ");
     while (at) {
@@ -72,28 +81,28 @@ int CargoManager::LoadCargoState(const char* line) {
         CargoSlot& s = slots_[slot];
 
         if (!(at = AfterComma(at))) break;
-        s.usable = ReadDecimalInteger(at, &at);
-        if (s.usable != 0 && s.usable != 1) break;
+        // A flag other than 0 or 1 is not kept: saved again, it would end the reading of
+        // its line at the next load, and the slots after it would lose their cargo.
+        const int usable = ReadDecimalInteger(at, &at);
+        if (usable != 0 && usable != 1) break;
+        s.usable = usable;
 
         if (!(at = AfterComma(at))) break;
-        s.occupied = ReadDecimalInteger(at, &at);
-        if (s.occupied != 0 && s.occupied != 1) {
-            s.occupied = 0;
-            break;
-        }
-        if (s.occupied == 0) {
+        const int occupied = ReadDecimalInteger(at, &at);
+        if (occupied != 1) {
+            leaveEmpty(slot);
+            if (occupied != 0) break;
             at = std::strstr(at, "@@");
             continue;
         }
 
         if (!(at = AfterComma(at))) {
-            s.occupied = 0;
+            leaveEmpty(slot);
             break;
         }
         const int savedMass = ReadDecimalInteger(at, &at);
-        s.mass = savedMass;
         if (savedMass < 0 || savedMass > kCargoMaxMassKg) {
-            s.occupied = 0;
+            leaveEmpty(slot);
             break;
         }
 
@@ -103,15 +112,13 @@ int CargoManager::LoadCargoState(const char* line) {
         const char* nameEnd = nameStart ? std::strchr(nameStart, ',') : nullptr;
         const size_t nameChars = nameEnd ? static_cast<size_t>(nameEnd - nameStart) : 0;
         if (!nameEnd || nameChars > static_cast<size_t>(kCargoNameChars)) {
-            s.occupied = 0;
+            leaveEmpty(slot);
             break;
         }
-        platform::CopyText(s.cargoName, sizeof s.cargoName, nameStart, nameChars);
-
         char name[kCargoNameChars + 1];
-        platform::CopyText(name, sizeof name, s.cargoName);
+        platform::CopyText(name, sizeof name, nameStart, nameChars);
         if (LoadCargoIntoSlot(name, slot) != CargoLoaded) {
-            s.occupied = 0;
+            leaveEmpty(slot);
             break;
         }
         // A cargo partly used up keeps the mass it was saved with.

@@ -160,6 +160,48 @@ TEST_F(CargoScenario, EntriesFollowTheirStopRules) {
     }
 }
 
+// A slot named twice, in one line or in two: an entry that leaves the slot empty once
+// only cleared the flag, so the cargo's mass stayed in the station's empty mass and its
+// mesh on the station. Whatever empties the slot takes the cargo out.
+TEST_F(CargoScenario, ALaterEntryThatEmptiesASlotTakesItsCargoOut) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* why;
+    } cases[] = {
+        {{"ZOLB @@1,1,1,500,FuelTank,@@1,1,0,0,"}, "an empty entry later in the line"},
+        {{"ZOLB @@1,1,1,500,FuelTank,", "ZOLB @@1,1,0,0,"}, "an empty entry in a later line"},
+        {{"ZOLB @@1,1,1,500,FuelTank,@@1,1,3,"}, "a bad occupied flag"},
+        {{"ZOLB @@1,1,1,500,FuelTank,@@1,1,1,20000,FuelTank,"}, "a bad mass"},
+        {{"ZOLB @@1,1,1,500,FuelTank,@@1,1,1,500,FuelTank"}, "a name without its comma"},
+        {{"ZOLB @@1,1,1,500,FuelTank,@@1,1,1,500,Missing,"}, "a cargo file that is not there"},
+        {{"ZOLB @@1,1,1,500,FuelTank,@@1,0,"}, "the line ends after the usable flag"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = c.lines;
+        // Crew weights read between the cargo lines stay in the empty mass.
+        lines.insert(lines.begin() + 1, "VASKCREW -Bob-30-70-80");
+        LoadShips(Ship("ISS", "ShuttlePB", lines));
+        CargoManager& cargo = Station()->cargo;
+        EXPECT_EQ(cargo.IsCargoSlotOccupied(1), 0) << c.why;
+        EXPECT_EQ(cargo.GetCargoCount(), 0) << c.why;
+        EXPECT_EQ(cargo.GetCargoMass(), 0.0) << c.why;
+        EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 80) << c.why;
+        EXPECT_EQ(CargoMesh(host_.Find("ISS"), 1), nullptr) << c.why;
+    }
+}
+
+// A usable flag other than 0 or 1 ends its line. It was kept all the same, written on
+// the next save and read again, so that line then ended there and the cargo of the
+// slots after it was lost.
+TEST_F(CargoScenario, ARefusedUsableFlagIsNotKept) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@1,480,0,0,", "ZOLB @@3,1,1,500,FuelTank,"}));
+    EXPECT_EQ(Station()->cargo.GetSlot(1)->usable, 1);
+
+    LoadScenarioText(host_.SaveText());
+    EXPECT_STREQ(Station()->cargo.GetSlot(3)->cargoName, "FuelTank");
+    EXPECT_EQ(Station()->cargo.GetCargoCount(), 1);
+}
+
 TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
