@@ -57,11 +57,12 @@ int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
     for (int i = 0; i < memberCount_; ++i) {
         const CrewMember& member = members_[i];
         // A "-" or a blank inside a function code would split the value when it is read
-        // back and the member would be lost, so they are written as "_" like spaces.
+        // back, and a ";" would start a comment that the scenario reader cuts off; the
+        // member would be lost, so they are written as "_" like spaces.
         char code[kCrewCodeChars + 1];
         platform::CopyText(code, sizeof code, member.functionCode);
         for (char* c = code; *c; ++c)
-            if (*c == '-' || IsBlank(*c)) *c = '_';
+            if (*c == '-' || *c == ';' || IsBlank(*c)) *c = '_';
 
         char value[128];
         platform::FormatText(value, sizeof value, "%s-%s-%i-%i-%i", code, member.name,
