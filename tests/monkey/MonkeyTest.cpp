@@ -1,0 +1,378 @@
+// Seeded random runs through the headless host: keys with any modifiers, texts typed
+// into whatever box is open, steps at changing time acceleration, crew and cargo
+// vessels spawned and moved about two docked stations, focus changes, and saves with
+// reloads. After every operation both stations must keep their invariants, and no crew
+// member or cargo may vanish unless the operation is one that may take it away.
+//
+// A member counts while he is on a roster or flies as a crew vessel; a cargo while it
+// is in a slot or flies as a cargo vessel. Leaving by EVA or transfer moves a member
+// from a roster to a crew vessel and coming aboard moves him back, so neither changes
+// the count; a death keeps him listed. Only a reload may drop members, those with a
+// pulse of 0, which a load does not take back. Cargo may go only when it is consumed
+// (the refill keys); cargo is made by the catalogue key and by the food refill's trash.
+#include "station/ShuttlePB.h"
+#include "support/HostFixture.h"
+#include "support/StationInvariants.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kStations[] = {"ISS", "ISS2"};
+
+// ISS with crew, cargo and low reserves; ISS2 docked at its first port; a cargo vessel
+// and a crew vessel floating near by.
+std::string MonkeyScenario() {
+    return "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\nEND_ENVIRONMENT\n"
+           "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
+           "BEGIN_SHIPS\n"
+           "ISS:ShuttlePB\n"
+           "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 0\n"
+           "  O2_TANK 12\n  FOOD_TANK 11\n  CFG_MONTH_O2 0.2\n  CFG_MONTH_FOOD 0.3\n"
+           "  ZOLB @@0,1,1,500,FuelTank,@@1,1,1,480,FoodCrate,@@2,1,1,480,OxygenTank,\n"
+           "  VASKCREW Capt-Ann_Lee-35-70-60\n  VASKCREW Doc-Bo-41-70-80\n"
+           "  VASKCREW -Cy-29-70-70\n"
+           "END\n"
+           "ISS2:ShuttlePB\n"
+           "  STATUS Orbiting Earth\n  RPOS 6771000 -11.3 41.0\n  RVEL 0 0 0\n"
+           "  DOCKINFO 0:0,ISS\n"
+           "  VASKCREW Tech-Dee-50-70-90\n"
+           "END\n"
+           "CARG01:ZOLB\\Cargos\\FoodCrate\n"
+           "  STATUS Orbiting Earth\n  RPOS 6771020 0 0\n  RVEL 0 0 0\n"
+           "END\n"
+           "Vask_Sec-Eve:Vask\n"
+           "  STATUS Orbiting Earth\n  RPOS 6771000 -30 10\n  RVEL 0 0 0\n"
+           "END\n"
+           "END_SHIPS\n";
+}
+
+// The keys the stations answer to, often, and now and then any key code at all.
+constexpr DWORD kStationKeys[] = {
+    OAPI_KEY_E,  OAPI_KEY_1,    OAPI_KEY_2,  OAPI_KEY_S,  OAPI_KEY_SUBTRACT, OAPI_KEY_ADD,
+    OAPI_KEY_M,  OAPI_KEY_F5,   OAPI_KEY_F6, OAPI_KEY_F7, OAPI_KEY_F8,       OAPI_KEY_9,
+    OAPI_KEY_UP, OAPI_KEY_DOWN, OAPI_KEY_C,  OAPI_KEY_O,  OAPI_KEY_F,
+};
+
+const char* const kTexts[] = {
+    "Bob",
+    "Al",
+    "07",
+    "03",
+    "150",
+    "abc",
+    "Captain",
+    "x",
+    "",
+    "12",
+    "0",
+    "-3",
+    "2.5",
+    "12345",
+    "Mary-Ann O'Doe",
+    "Cap;t",
+    "    ",
+    "Name_With_Underscores",
+    "123456789012345678901234567890123456789",
+    "12345678901234567890123456789012345678",
+    "Sec",
+    "Doc",
+    "Pax",
+};
+
+// Everything a member or a cargo can be, counted over the stations and the world.
+struct Census {
+    int crewAboard = 0;
+    int deadAboard = 0; // pulse 0: a reload does not bring them back
+    int crewVessels = 0;
+    int cargoAboard = 0;
+    int cargoVessels = 0;
+    int Members() const { return crewAboard + crewVessels; }
+    int Cargo() const { return cargoAboard + cargoVessels; }
+};
+
+Census TakeCensus(sim::Host& host) {
+    Census c;
+    for (int i = 0; i < host.VesselCount(); ++i) {
+        const sim::Vessel* v = host.VesselAt(i);
+        if (!v) continue;
+        if (v->className == "Vask") ++c.crewVessels;
+        if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++c.cargoVessels;
+    }
+    for (const char* name : kStations) {
+        ShuttlePB* s = host.Interface<ShuttlePB>(name);
+        if (!s) continue;
+        for (int i = 0; i < s->crew.GetCrewCount(); ++i) {
+            ++c.crewAboard;
+            if (s->crew.GetCrewPulseByIndex(i) == 0) ++c.deadAboard;
+        }
+        for (int slot = 0; slot < kCargoSlots; ++slot)
+            if (s->cargo.IsCargoSlotOccupied(slot)) ++c.cargoAboard;
+    }
+    return c;
+}
+
+// What an operation may do to the census.
+struct Allowance {
+    int membersMade = 0;    // spawned crew vessels, members added by the dialog
+    int membersDropped = 0; // dead members a reload leaves out
+    int cargoMade = 0;      // spawned cargo vessels, the catalogue, trash
+    bool cargoConsumed = false;
+};
+
+class Monkey {
+  public:
+    Monkey(sim::Host& host, const std::string& scratch, unsigned seed)
+        : host_(host), scratch_(scratch), random_(seed) {}
+
+    // One random operation; answers its description for the failure report.
+    std::string Operate(Allowance& allow) {
+        const int pick = Uniform(0, 99);
+        if (host_.OpenInputBox()) return TypeOrEscape();
+        if (pick < 40) return PressKey(allow);
+        if (pick < 70) return StepOn(allow);
+        if (pick < 78) return MoveCrewVessel();
+        if (pick < 82) return SpawnCrewVessel(allow);
+        if (pick < 88) return MoveCargoVessel();
+        if (pick < 91) return SpawnCargoVessel(allow);
+        if (pick < 95) return SwitchFocus();
+        return SaveAndReload(allow);
+    }
+
+    std::string LastFailure() const { return failure_; }
+
+  private:
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
+    double Real(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random_);
+    }
+
+    std::string PressKey(Allowance& allow) {
+        const DWORD key = Uniform(0, 9) == 0
+                              ? static_cast<DWORD>(Uniform(0, 255))
+                              : kStationKeys[Uniform(0, std::size(kStationKeys) - 1)];
+        const int modifiers = Uniform(0, 19);
+        const bool shift = modifiers >= 12 && modifiers != 19;
+        const bool ctrl = modifiers >= 16;
+        const bool alt = Uniform(0, 9) == 0;
+        if (ctrl && !shift) allow.cargoConsumed = true;
+        if (ctrl && !shift && key == OAPI_KEY_F) allow.cargoMade = 8;
+        if (shift && !ctrl && key == OAPI_KEY_9) allow.cargoMade = 1;
+        host_.PressKey(key, shift, ctrl, alt);
+        std::ostringstream what;
+        what << "key 0x" << std::hex << key << (shift ? " shift" : "") << (ctrl ? " ctrl" : "")
+             << (alt ? " alt" : "");
+        return what.str();
+    }
+
+    std::string TypeOrEscape() {
+        if (Uniform(0, 4) == 0) {
+            host_.Escape();
+            return "escape";
+        }
+        std::string text = kTexts[Uniform(0, std::size(kTexts) - 1)];
+        if (Uniform(0, 9) == 0) {
+            text.clear();
+            for (int n = Uniform(0, 45); n > 0; --n)
+                text += static_cast<char>(Uniform(1, 255));
+        }
+        host_.TypeText(text);
+        return "type \"" + text + "\"";
+    }
+
+    std::string StepOn(Allowance& allow) {
+        if (Uniform(0, 5) == 0) {
+            const double warps[] = {1, 10, 100, 1000, 100000};
+            host_.SetWarp(warps[Uniform(0, 4)]);
+        }
+        // A dialog that has its three entries adds its member in the next step.
+        for (const char* name : kStations) {
+            ShuttlePB* s = host_.Interface<ShuttlePB>(name);
+            if (s && s->addCrewDialog.state == DialogFunctionReceived) ++allow.membersMade;
+        }
+        const int steps = Uniform(1, 30);
+        host_.Step(steps);
+        return "step " + std::to_string(steps) + " at warp " + std::to_string(host_.Warp());
+    }
+
+    std::vector<std::string> VesselsOfClass(bool crew) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < host_.VesselCount(); ++i) {
+            const sim::Vessel* v = host_.VesselAt(i);
+            if (!v) continue;
+            const bool isCrew = v->className == "Vask";
+            const bool isCargo = v->className.rfind("ZOLB\\Cargos\\", 0) == 0;
+            if ((crew && isCrew) || (!crew && isCargo)) names.push_back(v->name);
+        }
+        return names;
+    }
+
+    // Somewhere about a station: often inside the airlock box of its active port.
+    VECTOR3 NearStation(ShuttlePB* station, double spread) {
+        if (station && Uniform(0, 2) != 0) {
+            const DockPortRow& row = DockPortTable[station->activeDock];
+            return _V((row.airlockBox[0] + row.airlockBox[1]) / 2,
+                      (row.airlockBox[2] + row.airlockBox[3]) / 2,
+                      (row.airlockBox[4] + row.airlockBox[5]) / 2);
+        }
+        return _V(Real(-spread, spread), Real(-spread, spread), Real(-spread, spread));
+    }
+
+    const char* AnyStation() { return kStations[Uniform(0, 1)]; }
+
+    std::string MoveCrewVessel() {
+        const std::vector<std::string> crew = VesselsOfClass(true);
+        if (crew.empty()) return "no crew vessel to move";
+        const std::string& name = crew[Uniform(0, static_cast<int>(crew.size()) - 1)];
+        const char* station = AnyStation();
+        std::string error;
+        host_.Place(name, station, NearStation(host_.Interface<ShuttlePB>(station), 40), &error);
+        return "place " + name + " at " + station;
+    }
+
+    std::string SpawnCrewVessel(Allowance& allow) {
+        const std::string name = "Vask_Monkey" + std::to_string(++spawned_);
+        const char* station = AnyStation();
+        std::string error;
+        if (host_.Spawn(name, "Vask", station, NearStation(nullptr, 30), &error))
+            ++allow.membersMade;
+        return "spawn " + name;
+    }
+
+    std::string MoveCargoVessel() {
+        const std::vector<std::string> cargo = VesselsOfClass(false);
+        if (cargo.empty()) return "no cargo vessel to move";
+        const std::string& name = cargo[Uniform(0, static_cast<int>(cargo.size()) - 1)];
+        std::string error;
+        host_.Place(name, AnyStation(), NearStation(nullptr, 60), &error);
+        return "place " + name;
+    }
+
+    std::string SpawnCargoVessel(Allowance& allow) {
+        const char* kinds[] = {"FuelTank", "FoodCrate", "OxygenTank", "CargoSpaceTrashR34"};
+        const std::string name = "CARGM" + std::to_string(++spawned_);
+        const std::string kind = kinds[Uniform(0, 3)];
+        std::string error;
+        if (host_.Spawn(name, "ZOLB\\Cargos\\" + kind, AnyStation(), NearStation(nullptr, 55),
+                        &error))
+            ++allow.cargoMade;
+        return "spawn " + name + " of " + kind;
+    }
+
+    std::string SwitchFocus() {
+        const char* station = AnyStation();
+        host_.Focus(station);
+        return std::string("focus ") + station;
+    }
+
+    std::string SaveAndReload(Allowance& allow) {
+        allow.membersDropped = TakeCensus(host_).deadAboard;
+        const double warp = host_.Warp();
+        failure_ = testsupport::CheckRoundTrip(host_, scratch_);
+        host_.SetWarp(warp);
+        return "save and reload";
+    }
+
+    sim::Host& host_;
+    std::string scratch_;
+    std::mt19937 random_;
+    int spawned_ = 0;
+    std::string failure_;
+};
+
+class MonkeyTest : public testsupport::HostTest {
+  protected:
+    // Runs `operations` random operations from `seed`; stops at the first failure.
+    void Run(unsigned seed, int operations) {
+        install.CopyDemo();
+        install.Write("Scenarios/Monkey.scn", MonkeyScenario());
+        UseLinkedStation();
+        ASSERT_TRUE(Load("Scenarios/Monkey.scn"));
+        host.SetSeed(seed);
+        ASSERT_TRUE(CheckAll("the start"));
+
+        Monkey monkey(host, install.Path("Scenarios/MonkeyRoundTrip.scn"), seed);
+        std::vector<std::string> recent;
+        for (int op = 0; op < operations; ++op) {
+            const Census before = TakeCensus(host);
+            Allowance allow;
+            const std::string what = monkey.Operate(allow);
+            recent.push_back(what);
+            if (recent.size() > 12) recent.erase(recent.begin());
+            const std::string when = "seed " + std::to_string(seed) + ", operation " +
+                                     std::to_string(op) + " (" + what + ")";
+            ASSERT_EQ(monkey.LastFailure(), "") << when;
+            ASSERT_TRUE(CheckAll(when)) << History(recent);
+            const Census after = TakeCensus(host);
+            ASSERT_TRUE(Conserved(before, after, allow, when)) << History(recent);
+        }
+    }
+
+    bool CheckAll(const std::string& when) {
+        for (const char* name : kStations) {
+            const std::string failure = testsupport::CheckStation(host, name);
+            if (!failure.empty()) {
+                ADD_FAILURE() << when << ": " << name << ": " << failure;
+                return false;
+            }
+            ShuttlePB* station = host.Interface<ShuttlePB>(name);
+            const std::string reserves =
+                station ? testsupport::CheckReservesAfterStep(*station) : "";
+            if (!reserves.empty()) {
+                ADD_FAILURE() << when << ": " << name << ": " << reserves;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool Conserved(const Census& before, const Census& after, const Allowance& allow,
+                          const std::string& when) {
+        const int lowestMembers = before.Members() - allow.membersDropped;
+        const int highestMembers = before.Members() + allow.membersMade;
+        if (after.Members() < lowestMembers || after.Members() > highestMembers) {
+            ADD_FAILURE() << when << ": " << before.Members() << " members became "
+                          << after.Members() << " (aboard " << before.crewAboard << " -> "
+                          << after.crewAboard << ", crew vessels " << before.crewVessels << " -> "
+                          << after.crewVessels << ")";
+            return false;
+        }
+        const int lowestCargo = allow.cargoConsumed ? 0 : before.Cargo();
+        const int highestCargo = before.Cargo() + allow.cargoMade;
+        if (after.Cargo() < lowestCargo || after.Cargo() > highestCargo) {
+            ADD_FAILURE() << when << ": " << before.Cargo() << " cargo became " << after.Cargo()
+                          << " (aboard " << before.cargoAboard << " -> " << after.cargoAboard
+                          << ", cargo vessels " << before.cargoVessels << " -> "
+                          << after.cargoVessels << ")";
+            return false;
+        }
+        return true;
+    }
+
+    static std::string History(const std::vector<std::string>& recent) {
+        std::string text = "operations before it:";
+        for (const std::string& what : recent)
+            text += "\n  " + what;
+        return text;
+    }
+};
+
+// A few seeds with enough operations each to reach EVAs, returns, transfers between
+// the docked stations, deaths, grapples, releases and refills.
+TEST_F(MonkeyTest, SeededRunsKeepEveryInvariant) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Run(seed, 2500);
+        if (HasFatalFailure() || HasNonfatalFailure()) return;
+        host.Unload();
+    }
+}
+
+} // namespace
