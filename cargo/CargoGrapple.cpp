@@ -106,6 +106,10 @@ int CargoManager::GrappleCargo(int slot) {
     // Only the closest cargo is tried: if it cannot be loaded the grapple fails.
     CargoCandidate candidate;
     if (!FindClosestCargo(&candidate, nullptr)) return GrappleNothingInRange;
+    // The vessel's own mass comes aboard (below). A vessel heavier than any cargo may be,
+    // with its tanks or by another mass in its class file, would hold its slot at a mass
+    // that the next load refuses, and the cargo would be lost; it stays outside.
+    if (!(candidate.mass >= 0.0 && candidate.mass <= kCargoMaxMassKg)) return CargoBadMass;
 
     const int result = LoadCargoIntoSlot(candidate.className, slot);
     if (result != CargoLoaded) return result;

@@ -149,4 +149,19 @@ TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
     EXPECT_EQ(cargo.FindClosestCargo(nullptr, nullptr), nullptr);
 }
 
+// A vessel heavier than a cargo may be (its tanks, a mass in its class file that the
+// cargo reader does not take) once came aboard at that mass; the save then held a slot
+// mass that no load takes back, and the cargo was lost. It is refused and stays outside.
+TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
+    WriteMarkedCargo("Tanker", "Spare parts", 9990, "BEGIN_PROPELLANT\n50\nEND_PROPELLANT\n");
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Tanker1", "Tanker", _V(10, 0, 0));
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoBadMass);
+    EXPECT_TRUE(Exists("Tanker1"));
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
+    EXPECT_EQ(CargoMesh(Iss(), 0), nullptr);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
+}
+
 } // namespace
