@@ -167,25 +167,46 @@ void Require(const std::string& failure, const char* when) {
     if (!failure.empty()) Die(std::string(when) + ": " + failure);
 }
 
+std::vector<std::string> StationNames() {
+    std::vector<std::string> names;
+    sim::Host& host = Host();
+    for (int i = 0; i < host.VesselCount(); ++i) {
+        const sim::Vessel* v = host.VesselAt(i);
+        if (v && v->iface && v->className == "ShuttlePB") names.push_back(v->name);
+    }
+    return names;
+}
+
+void CheckStations(const char* when) {
+    for (const std::string& name : StationNames())
+        Require(testsupport::CheckStation(Host(), name), (std::string(when) + ", " + name).c_str());
+}
+
 void CheckAll(const char* when) {
     sim::Host& host = Host();
-    if (!Station()) return;
-    Require(testsupport::CheckStation(host, kStationName), when);
+    if (StationNames().empty()) return;
+    CheckStations(when);
 
     host.Step();
-    ShuttlePB* station = Station();
-    if (!station) Die(std::string(when) + ": the station is gone after a step");
-    Require(testsupport::CheckReservesAfterStep(*station), when);
-    Require(testsupport::CheckStation(host, kStationName), when);
+    for (const std::string& name : StationNames()) {
+        ShuttlePB* station = host.Interface<ShuttlePB>(name);
+        if (station) Require(testsupport::CheckReservesAfterStep(*station), when);
+    }
+    CheckStations(when);
 
-    // Most inputs leave the station as the plain one: a save already seen to load back
-    // to itself is not loaded again, which spares the second load for them.
+    // Most inputs leave the stations as they were loaded: a save already seen to load
+    // back to itself is not loaded again, which spares the second load for them.
     static std::set<std::string> knownGood;
     const std::string saved = host.SaveText();
     if (knownGood.count(saved)) return;
     Require(testsupport::CheckRoundTrip(host, kRoundTripScenario), when);
-    Require(testsupport::CheckStation(host, kStationName), when);
+    CheckStations(when);
     if (knownGood.size() < 64) knownGood.insert(saved);
+}
+
+bool LoadInstalledScenario(const std::string& relative) {
+    std::string error;
+    return Host().LoadScenario(relative, &error);
 }
 
 } // namespace fuzzsupport

@@ -52,9 +52,16 @@ bool EndsVesselBlock(const std::string& line);
 
 // Prints the message and aborts, so that libFuzzer keeps the input.
 [[noreturn]] void Die(const std::string& message);
+// Loads a scenario file of the installation; false when the host refuses it.
+bool LoadInstalledScenario(const std::string& relative);
+// The names of the stations in the world.
+std::vector<std::string> StationNames();
+
 // Aborts with the failure and the step it came from when `failure` is not empty.
 void Require(const std::string& failure, const char* when);
-// The station's invariants, then a step and the reserves, then save, load and save.
+// Every station's invariants.
+void CheckStations(const char* when);
+// Every station's invariants, then a step and the reserves, then save, load and save.
 void CheckAll(const char* when);
 
 } // namespace fuzzsupport

@@ -4,13 +4,12 @@
 // reloads. After every operation both stations must keep their invariants, and no crew
 // member or cargo may vanish unless the operation is one that may take it away.
 //
-// A member counts while he is on a roster or flies as a crew vessel; a cargo while it
-// is in a slot or flies as a cargo vessel. Leaving by EVA or transfer moves a member
-// from a roster to a crew vessel and coming aboard moves him back, so neither changes
-// the count; a death keeps him listed. Only a reload may drop members, those with a
-// pulse of 0, which a load does not take back. Cargo may go only when it is consumed
-// (the refill keys); cargo is made by the catalogue key and by the food refill's trash.
+// Members and cargo are counted aboard and as vessels (testsupport::Census): a death
+// keeps a member listed, and only a reload may drop members, those with a pulse of 0,
+// which a load does not take back. Cargo may go only when it is consumed (the refill
+// keys); cargo is made by the catalogue key and by the food refill's trash.
 #include "station/ShuttlePB.h"
+#include "support/BusyScenario.h"
 #include "support/HostFixture.h"
 #include "support/StationInvariants.h"
 
@@ -24,33 +23,6 @@
 namespace {
 
 const char* const kStations[] = {"ISS", "ISS2"};
-
-// ISS with crew, cargo and low reserves; ISS2 docked at its first port; a cargo vessel
-// and a crew vessel floating near by.
-std::string MonkeyScenario() {
-    return "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\nEND_ENVIRONMENT\n"
-           "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
-           "BEGIN_SHIPS\n"
-           "ISS:ShuttlePB\n"
-           "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 0\n"
-           "  O2_TANK 12\n  FOOD_TANK 11\n  CFG_MONTH_O2 0.2\n  CFG_MONTH_FOOD 0.3\n"
-           "  ZOLB @@0,1,1,500,FuelTank,@@1,1,1,480,FoodCrate,@@2,1,1,480,OxygenTank,\n"
-           "  VASKCREW Capt-Ann_Lee-35-70-60\n  VASKCREW Doc-Bo-41-70-80\n"
-           "  VASKCREW -Cy-29-70-70\n"
-           "END\n"
-           "ISS2:ShuttlePB\n"
-           "  STATUS Orbiting Earth\n  RPOS 6771000 -11.3 41.0\n  RVEL 0 0 0\n"
-           "  DOCKINFO 0:0,ISS\n"
-           "  VASKCREW Tech-Dee-50-70-90\n"
-           "END\n"
-           "CARG01:ZOLB\\Cargos\\FoodCrate\n"
-           "  STATUS Orbiting Earth\n  RPOS 6771020 0 0\n  RVEL 0 0 0\n"
-           "END\n"
-           "Vask_Sec-Eve:Vask\n"
-           "  STATUS Orbiting Earth\n  RPOS 6771000 -30 10\n  RVEL 0 0 0\n"
-           "END\n"
-           "END_SHIPS\n";
-}
 
 // The keys the stations answer to, often, and now and then any key code at all.
 constexpr DWORD kStationKeys[] = {
@@ -85,45 +57,14 @@ const char* const kTexts[] = {
     "Pax",
 };
 
-// Everything a member or a cargo can be, counted over the stations and the world.
-struct Census {
-    int crewAboard = 0;
-    int deadAboard = 0; // pulse 0: a reload does not bring them back
-    int crewVessels = 0;
-    int cargoAboard = 0;
-    int cargoVessels = 0;
-    int Members() const { return crewAboard + crewVessels; }
-    int Cargo() const { return cargoAboard + cargoVessels; }
-};
+using testsupport::Allowance;
+using testsupport::Census;
+
+const std::vector<std::string> kStationList = {"ISS", "ISS2"};
 
 Census TakeCensus(sim::Host& host) {
-    Census c;
-    for (int i = 0; i < host.VesselCount(); ++i) {
-        const sim::Vessel* v = host.VesselAt(i);
-        if (!v) continue;
-        if (v->className == "Vask") ++c.crewVessels;
-        if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++c.cargoVessels;
-    }
-    for (const char* name : kStations) {
-        ShuttlePB* s = host.Interface<ShuttlePB>(name);
-        if (!s) continue;
-        for (int i = 0; i < s->crew.GetCrewCount(); ++i) {
-            ++c.crewAboard;
-            if (s->crew.GetCrewPulseByIndex(i) == 0) ++c.deadAboard;
-        }
-        for (int slot = 0; slot < kCargoSlots; ++slot)
-            if (s->cargo.IsCargoSlotOccupied(slot)) ++c.cargoAboard;
-    }
-    return c;
+    return testsupport::TakeCensus(host, kStationList);
 }
-
-// What an operation may do to the census.
-struct Allowance {
-    int membersMade = 0;    // spawned crew vessels, members added by the dialog
-    int membersDropped = 0; // dead members a reload leaves out
-    int cargoMade = 0;      // spawned cargo vessels, the catalogue, trash
-    bool cargoConsumed = false;
-};
 
 class Monkey {
   public:
@@ -162,9 +103,7 @@ class Monkey {
         const bool shift = modifiers >= 12 && modifiers != 19;
         const bool ctrl = modifiers >= 16;
         const bool alt = Uniform(0, 9) == 0;
-        if (ctrl && !shift) allow.cargoConsumed = true;
-        if (ctrl && !shift && key == OAPI_KEY_F) allow.cargoMade = 8;
-        if (shift && !ctrl && key == OAPI_KEY_9) allow.cargoMade = 1;
+        testsupport::AllowForKey(key, shift, ctrl, allow);
         host_.PressKey(key, shift, ctrl, alt);
         std::ostringstream what;
         what << "key 0x" << std::hex << key << (shift ? " shift" : "") << (ctrl ? " ctrl" : "")
@@ -192,11 +131,7 @@ class Monkey {
             const double warps[] = {1, 10, 100, 1000, 100000};
             host_.SetWarp(warps[Uniform(0, 4)]);
         }
-        // A dialog that has its three entries adds its member in the next step.
-        for (const char* name : kStations) {
-            ShuttlePB* s = host_.Interface<ShuttlePB>(name);
-            if (s && s->addCrewDialog.state == DialogFunctionReceived) ++allow.membersMade;
-        }
+        testsupport::AllowForStep(host_, kStationList, allow);
         const int steps = Uniform(1, 30);
         host_.Step(steps);
         return "step " + std::to_string(steps) + " at warp " + std::to_string(host_.Warp());
@@ -292,7 +227,7 @@ class MonkeyTest : public testsupport::HostTest {
     // Runs `operations` random operations from `seed`; stops at the first failure.
     void Run(unsigned seed, int operations) {
         install.CopyDemo();
-        install.Write("Scenarios/Monkey.scn", MonkeyScenario());
+        install.Write("Scenarios/Monkey.scn", testsupport::BusyScenario());
         UseLinkedStation();
         ASSERT_TRUE(Load("Scenarios/Monkey.scn"));
         host.SetSeed(seed);
@@ -335,25 +270,10 @@ class MonkeyTest : public testsupport::HostTest {
 
     static bool Conserved(const Census& before, const Census& after, const Allowance& allow,
                           const std::string& when) {
-        const int lowestMembers = before.Members() - allow.membersDropped;
-        const int highestMembers = before.Members() + allow.membersMade;
-        if (after.Members() < lowestMembers || after.Members() > highestMembers) {
-            ADD_FAILURE() << when << ": " << before.Members() << " members became "
-                          << after.Members() << " (aboard " << before.crewAboard << " -> "
-                          << after.crewAboard << ", crew vessels " << before.crewVessels << " -> "
-                          << after.crewVessels << ")";
-            return false;
-        }
-        const int lowestCargo = allow.cargoConsumed ? 0 : before.Cargo();
-        const int highestCargo = before.Cargo() + allow.cargoMade;
-        if (after.Cargo() < lowestCargo || after.Cargo() > highestCargo) {
-            ADD_FAILURE() << when << ": " << before.Cargo() << " cargo became " << after.Cargo()
-                          << " (aboard " << before.cargoAboard << " -> " << after.cargoAboard
-                          << ", cargo vessels " << before.cargoVessels << " -> "
-                          << after.cargoVessels << ")";
-            return false;
-        }
-        return true;
+        const std::string failure = testsupport::CheckCensus(before, after, allow);
+        if (failure.empty()) return true;
+        ADD_FAILURE() << when << ": " << failure;
+        return false;
     }
 
     static std::string History(const std::vector<std::string>& recent) {

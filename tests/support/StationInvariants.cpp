@@ -311,4 +311,55 @@ std::string CheckRoundTrip(sim::Host& host, const std::string& scratchPath) {
            (i < b.size() ? b[i] : std::string("(end)")) + "\"";
 }
 
+Census TakeCensus(sim::Host& host, const std::vector<std::string>& stations) {
+    Census c;
+    for (int i = 0; i < host.VesselCount(); ++i) {
+        const sim::Vessel* v = host.VesselAt(i);
+        if (!v) continue;
+        if (v->className == "Vask") ++c.crewVessels;
+        if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++c.cargoVessels;
+    }
+    for (const std::string& name : stations) {
+        ShuttlePB* s = host.Interface<ShuttlePB>(name);
+        if (!s) continue;
+        for (int i = 0; i < s->crew.GetCrewCount(); ++i) {
+            ++c.crewAboard;
+            if (s->crew.GetCrewPulseByIndex(i) == 0) ++c.deadAboard;
+        }
+        for (int slot = 0; slot < kCargoSlots; ++slot)
+            if (s->cargo.IsCargoSlotOccupied(slot)) ++c.cargoAboard;
+    }
+    return c;
+}
+
+void AllowForKey(DWORD key, bool shift, bool ctrl, Allowance& allow) {
+    if (ctrl && !shift) allow.cargoConsumed = true;
+    if (ctrl && !shift && key == OAPI_KEY_F) allow.cargoMade += 8;
+    if (shift && !ctrl && key == OAPI_KEY_9) allow.cargoMade += 1;
+}
+
+void AllowForStep(sim::Host& host, const std::vector<std::string>& stations, Allowance& allow) {
+    for (const std::string& name : stations) {
+        ShuttlePB* s = host.Interface<ShuttlePB>(name);
+        if (s && s->addCrewDialog.state == DialogFunctionReceived) ++allow.membersMade;
+    }
+}
+
+std::string CheckCensus(const Census& before, const Census& after, const Allowance& allow) {
+    Report report;
+    const int lowestMembers = before.Members() - allow.membersDropped;
+    const int highestMembers = before.Members() + allow.membersMade;
+    if (after.Members() < lowestMembers || after.Members() > highestMembers)
+        report.Fail(before.Members(), " members became ", after.Members(), " (aboard ",
+                    before.crewAboard, " -> ", after.crewAboard, ", crew vessels ",
+                    before.crewVessels, " -> ", after.crewVessels, ")");
+    const int lowestCargo = allow.cargoConsumed ? 0 : before.Cargo();
+    const int highestCargo = before.Cargo() + allow.cargoMade;
+    if (after.Cargo() < lowestCargo || after.Cargo() > highestCargo)
+        report.Fail(before.Cargo(), " cargo became ", after.Cargo(), " (aboard ",
+                    before.cargoAboard, " -> ", after.cargoAboard, ", cargo vessels ",
+                    before.cargoVessels, " -> ", after.cargoVessels, ")");
+    return report.Text();
+}
+
 } // namespace testsupport

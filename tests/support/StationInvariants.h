@@ -47,4 +47,34 @@ std::string CheckRoundTrip(sim::Host& host, const std::string& scratchPath);
 // A save without the crew lines of members whose pulse is 0.
 std::string WithoutDeadCrew(const std::string& saveText);
 
+// Every crew member and every cargo, counted over the given stations and the world. A
+// member counts while he is on a roster or flies as a crew vessel (class "Vask"), a
+// cargo while it is in a slot or flies as a cargo vessel (class "ZOLB\Cargos\...").
+// EVA, transfer and coming aboard move them between the two and change no count.
+struct Census {
+    int crewAboard = 0;
+    int deadAboard = 0; // pulse 0: a load does not bring them back
+    int crewVessels = 0;
+    int cargoAboard = 0;
+    int cargoVessels = 0;
+    int Members() const { return crewAboard + crewVessels; }
+    int Cargo() const { return cargoAboard + cargoVessels; }
+};
+Census TakeCensus(sim::Host& host, const std::vector<std::string>& stations);
+
+// What an operation may do to the census; anything else is a member or a cargo lost
+// or made out of nothing.
+struct Allowance {
+    int membersMade = 0;        // crew vessels spawned, members the add-crew dialog adds
+    int membersDropped = 0;     // dead members that a reload leaves out
+    int cargoMade = 0;          // cargo vessels spawned, the catalogue, the food refill's trash
+    bool cargoConsumed = false; // the refill keys use cargo up
+};
+// What a key press may do: the refill keys consume (the food refill makes trash), the
+// catalogue key adds one cargo.
+void AllowForKey(DWORD key, bool shift, bool ctrl, Allowance& allow);
+// What a step may do: a dialog holding its three entries adds its member.
+void AllowForStep(sim::Host& host, const std::vector<std::string>& stations, Allowance& allow);
+std::string CheckCensus(const Census& before, const Census& after, const Allowance& allow);
+
 } // namespace testsupport
