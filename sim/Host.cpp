@@ -31,8 +31,10 @@ std::string CurrentFolder() {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* text) {
-    FILE* file = path.size() && path[0] == '/' ? std::fopen(path.c_str(), "rb")
-                                               : platform::OpenFile(path.c_str(), "rb");
+    // The caller's own path: found without regard to case inside the installation,
+    // else taken as it stands.
+    FILE* file = path.size() && path[0] == '/' ? nullptr : platform::OpenFile(path.c_str(), "rb");
+    if (!file) file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     char buffer[8192];
     size_t n;

@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 #include "sim/Text.h"
 
+#include <climits>
+#include <cstdlib>
 #include <dlfcn.h>
 
 namespace sim {
@@ -20,7 +22,9 @@ bool ResolveLibrary(const std::string& path, std::string* native, std::string* e
         *error = "module file " + path + " not found";
         return false;
     }
-    *native = buffer;
+    // The canonical path, so that two spellings of one file are one module.
+    char canonical[PATH_MAX];
+    *native = ::realpath(buffer, canonical) ? canonical : buffer;
     return true;
 }
 
