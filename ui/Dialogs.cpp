@@ -4,6 +4,8 @@
 #include "platform/BoundedText.h"
 #include "station/ShuttlePB.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCrewBoxWidth = 30;
@@ -11,6 +13,7 @@ constexpr int kConsumptionBoxWidth = 4;
 constexpr size_t kCrewEntryMinChars = 2;
 constexpr size_t kCrewEntryMaxChars = 38;
 constexpr size_t kConsumptionEntryMaxChars = 4;
+static_assert(kCrewEntryMaxChars < kDialogTextChars, "an accepted entry fits its text");
 
 constexpr int kMinCrewAge = 5;
 constexpr int kMaxCrewAge = 100;
@@ -39,10 +42,6 @@ long LeadingInteger(const char* text) {
     for (; *p >= '0' && *p <= '9'; ++p)
         if (value < kSaturation) value = value * 10 + (*p - '0');
     return negative ? -value : value;
-}
-
-template <typename T> T Clamp(T value, T low, T high) {
-    return value < low ? low : value > high ? high : value;
 }
 
 // Entries of the three crew boxes. The record's state says which box the text answers.
@@ -78,7 +77,7 @@ bool ConsumptionEntry(char* text, void* data, Reserve reserve) {
     const size_t length = platform::BoundedLength(text, kConsumptionEntryMaxChars + 1);
     if (length == 0 || length > kConsumptionEntryMaxChars) return false;
     const double months =
-        Clamp(static_cast<double>(LeadingInteger(text)), 0.0, kMaxConsumptionMonths);
+        std::clamp(static_cast<double>(LeadingInteger(text)), 0.0, kMaxConsumptionMonths);
     static_cast<ShuttlePB*>(data)->SetConsumptionMonths(reserve, months);
     return true;
 }
@@ -113,8 +112,8 @@ void ShuttlePB::AdvanceAddCrewDialog() {
         break;
     case DialogFunctionReceived: {
         addCrewDialog.state = DialogIdle;
-        const int age = static_cast<int>(
-            Clamp(LeadingInteger(addCrewDialog.ageText), long{kMinCrewAge}, long{kMaxCrewAge}));
+        const int age = static_cast<int>(std::clamp(LeadingInteger(addCrewDialog.ageText),
+                                                    long{kMinCrewAge}, long{kMaxCrewAge}));
         const int added = crew.AddCrewMember(addCrewDialog.nameText, age, kNewCrewPulse,
                                              kNewCrewWeightKg, addCrewDialog.functionText);
         if (added == 1)
