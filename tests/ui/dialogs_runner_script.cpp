@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -25,13 +27,21 @@ class DialogScript : public ::testing::Test {
 
     int Run(const std::string& script) {
         work.Write("script.txt", script);
+        const std::string args =
+            " --script script.txt --log log.txt Scenarios/Test.scn >stdout.txt 2>stderr.txt";
+#ifdef _WIN32
+        // cmd.exe quotes with double quotes only and answers the program's exit code.
+        const std::string command = "cd /d \"" + work.Root() +
+                                    "\" && \"" STATION_BINARY_DIR "/station-sim.exe\" --root \"" +
+                                    install.Root() + "\"" + args;
+        return std::system(command.c_str());
+#else
         const std::string command = "cd '" + work.Root() +
                                     "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
-                                    install.Root() +
-                                    "' --script script.txt --log log.txt Scenarios/Test.scn"
-                                    " >stdout.txt 2>stderr.txt";
+                                    install.Root() + "'" + args;
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     }
 
     // The log's input box lines without their times.
