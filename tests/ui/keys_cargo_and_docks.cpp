@@ -1,5 +1,5 @@
-// The cargo slot and active dock keys: both selections stop at their ends and still
-// report, and the cargo commands report a refusal when there is nothing to take or give.
+// The cargo and active dock keys: both selections stop at their ends and still report,
+// and grapple, release and the catalogue keys report what they did or why they did not.
 #include "station_fixture.h"
 
 #include "station/DockPorts.h"
@@ -40,22 +40,59 @@ TEST_F(CargoAndDockKeys, SlotSelectionStopsAtTheEnds) {
     }
 }
 
-TEST_F(CargoAndDockKeys, CargoRefusalsAreReported) {
+TEST_F(CargoAndDockKeys, GrappleAndReleaseReportTheirOutcome) {
     ASSERT_TRUE(LoadStation());
-    struct Case {
+    std::string error;
+    ASSERT_NE(host.Spawn("Tank", "ZOLB\\Cargos\\FuelTank", "ISS", _V(10, 0, 0), &error), nullptr)
+        << error;
+    struct Step {
         DWORD key;
         bool shift;
         const char* message;
+        const char* slotLine; // cargo line of the selected slot afterwards
     };
-    const Case cases[] = {
-        {OAPI_KEY_C, false, "Unable to grapple cargo (not in range or slot not empty?)"},
-        {OAPI_KEY_C, true, "Cargo not released (empty slot?)"},
-        {OAPI_KEY_9, true, "Error: cargo not added (ship full?)"},
+    const Step steps[] = {
+        {OAPI_KEY_C, true, "Cargo not released (empty slot?)", "Cargo slot 1: none"},
+        {OAPI_KEY_C, false, "Cargo grappled", "Cargo slot 1: Fuel tank 500 kg (500.00kg)"},
+        {OAPI_KEY_C, false, "Unable to grapple cargo (not in range or slot not empty?)",
+         "Cargo slot 1: Fuel tank 500 kg (500.00kg)"},
+        {OAPI_KEY_C, true, "Cargo released", "Cargo slot 1: none"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Press(c.key, c.shift), 1) << c.message;
-        EXPECT_EQ(Message(), c.message);
+    for (const Step& s : steps) {
+        station->hudPage = HudPage::Help;
+        EXPECT_EQ(Press(s.key, s.shift), 1) << s.message;
+        EXPECT_EQ(Message(), s.message);
+        EXPECT_STREQ(station->cargoLines[0], s.slotLine) << s.message;
+        EXPECT_EQ(station->hudPage, HudPage::Consumables) << s.message;
     }
+}
+
+TEST_F(CargoAndDockKeys, CatalogueKeysReportTheSelectionAndTheAddition) {
+    // A catalogue of one file, so the step comes back to it.
+    for (const char* other : {"CargoSpaceTrashR34", "FoodCrate", "OxygenTank"})
+        install.Remove(std::string("Config/Vessels/ZOLB/Cargos/") + other + ".cfg");
+    ASSERT_TRUE(LoadStation());
+
+    EXPECT_EQ(Press(OAPI_KEY_9), 1);
+    EXPECT_EQ(Message(), "0-Fuel tank 500 kg mass:500kg [FuelTank] - selected");
+    for (int slot = 0; slot < kStationCargoSlots; ++slot) {
+        EXPECT_EQ(Press(OAPI_KEY_9, true), 1);
+        EXPECT_EQ(Message(), "Cargo added to ship") << slot;
+        EXPECT_EQ(std::string(station->cargoLines[slot]),
+                  "Cargo slot " + std::to_string(slot + 1) + ": Fuel tank 500 kg (500.00kg)")
+            << "the cargo lines follow each addition";
+    }
+    EXPECT_EQ(Press(OAPI_KEY_9, true), 1);
+    EXPECT_EQ(Message(), "Error: cargo not added (ship full?)");
+}
+
+TEST_F(CargoAndDockKeys, CatalogueKeyWithoutCargoFiles) {
+    install.Remove("Config/Vessels/ZOLB/Cargos");
+    ASSERT_TRUE(LoadStation());
+    EXPECT_EQ(Press(OAPI_KEY_9), 1);
+    EXPECT_EQ(Message(), "none - selected");
+    EXPECT_EQ(Press(OAPI_KEY_9, true), 1);
+    EXPECT_EQ(Message(), "Error: cargo not added (ship full?)");
 }
 
 TEST_F(CargoAndDockKeys, DockSelectionStopsAtTheEndsAndAppliesThePort) {

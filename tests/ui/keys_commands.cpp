@@ -75,6 +75,7 @@ TEST_F(KeyCommands, KeysOutsideTheTableChangeNothing) {
         {OAPI_KEY_F6, false, false, false, "release of a page key"},
         {OAPI_KEY_C, true, true, true, "SHIFT and CTRL together"},
         {OAPI_KEY_S, true, true, true, "SHIFT and CTRL together on a key with a CTRL row"},
+        {OAPI_KEY_O, true, true, true, "SHIFT and CTRL together on the oxygen key"},
         {OAPI_KEY_O, true, false, false, "O needs SHIFT or CTRL"},
         {OAPI_KEY_F, true, false, false, "F needs SHIFT or CTRL"},
         {OAPI_KEY_E, true, false, true, "E has no CTRL row"},
@@ -135,6 +136,26 @@ TEST_F(KeyCommands, ModifierClassesReadBothSidesAndIgnoreAlt) {
             if (modifier) kstate[modifier] = static_cast<char>(0x80);
         EXPECT_EQ(station->clbkConsumeBufferedKey(c.key, true, kstate), c.result) << c.why;
         EXPECT_EQ(station->hudPage, c.page) << c.why;
+    }
+}
+
+TEST_F(KeyCommands, RefillKeysReachLifeSupport) {
+    // Full reserves and a full tank: each command answers without touching any cargo.
+    ASSERT_TRUE(LoadStation());
+    struct Case {
+        DWORD key;
+        const char* message;
+    };
+    const Case cases[] = {
+        {OAPI_KEY_O, "Oxygen tanks almost full"},
+        {OAPI_KEY_F, "Food reserve almost full"},
+        {OAPI_KEY_S, "Fuel tanks almost full"},
+    };
+    for (const Case& c : cases) {
+        station->hudPage = HudPage::Crew;
+        EXPECT_EQ(Press(c.key, false, true), 1) << c.message;
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(station->hudPage, HudPage::Consumables) << c.message;
     }
 }
 
