@@ -99,11 +99,12 @@ int CrewManager::GetDockedFreeSeats(int dock) const {
 }
 
 int CrewManager::EvaCrewMember(const char* name) {
+    // Emptied first, so that every refusal leaves it empty.
+    lastEvaName_[0] = '\0';
     if (!Ready()) return CrewSystemError;
     if (!name || platform::BoundedLength(name, kCrewNameQueryLimit) >= kCrewNameQueryLimit)
         return NoSuchMember;
     if (memberCount_ <= 0) return NoCrewAboard;
-    lastEvaName_[0] = '\0';
     if (!airlockOpen_) return AirlockClosed;
 
     // The docked vessel's seats are checked before the member is looked for.
