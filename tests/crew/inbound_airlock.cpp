@@ -200,6 +200,23 @@ TEST_F(InboundAirlockTest, ScanPassesOverVesselsThatAreNoCrewVessels) {
         EXPECT_NE(Vessel(ship.name), nullptr) << ship.name;
 }
 
+TEST_F(InboundAirlockTest, DataPointValuesBeyondAnyIntegerAreHeldAtTheLimits) {
+    // Another module's crew vessel may show anything on its point.
+    install.Write("Config/Vessels/VaskOdd.cfg", "Mass = 90\nSize = 1\nBEGIN_ATTACHMENT\n"
+                                                "P 0 0 0  0 0 1  0 0 1  SEAT\n"
+                                                "P 1e300 -1e300 1e12  0 0 0  0 0 0  V-As\n"
+                                                "END_ATTACHMENT\n");
+    ASSERT_TRUE(LoadShips(ShipsScenario(
+        "ISS", {StationShip("ISS"),
+                Ship{"Vask_Odd", "VaskOdd", {"STATUS Orbiting Earth", "RPOS 6771000 -5.8 17"}}})));
+    StepOneScan();
+    CrewManager& crew = Crew();
+    ASSERT_EQ(crew.GetCrewCount(), 1);
+    EXPECT_EQ(crew.GetCrewAgeByIndex(0), 140);
+    EXPECT_EQ(crew.GetCrewPulseByIndex(0), 0);
+    EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 300);
+}
+
 TEST_F(InboundAirlockTest, TransferVesselForAnotherStationHoldsUpTheScan) {
     ASSERT_TRUE(LoadShips(
         ShipsScenario("ISS", {StationShip("ISS"), CrewShip("VaskTElsewhere", "6771000 200 0"),
