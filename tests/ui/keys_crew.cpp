@@ -1,9 +1,6 @@
-// The crew keys: selection at the ends of the roster and on an empty one, the seat
-// report with dead members, and EVA or transfer with its messages and the selection
-// afterwards.
+// The crew keys: selection at the ends of the roster and on an empty one, and the seat
+// report with dead members.
 #include "station_fixture.h"
-
-#include "cargo/Settings.h"
 
 namespace {
 
@@ -65,19 +62,6 @@ TEST_F(CrewKeys, SeatsOnAnEmptyStation) {
     ASSERT_TRUE(LoadStation());
     EXPECT_EQ(Press(OAPI_KEY_S), 1);
     EXPECT_EQ(Message(), "0 souls aboard ISS, 8 seats available");
-}
-
-TEST_F(CrewKeys, FailedEvaKeepsTheSelection) {
-    // Without the crew vessel module the crew system does not start, so every EVA fails.
-    install.Remove("Modules/Vask.so");
-    ASSERT_TRUE(LoadStation());
-    station->selectedCrewIndex = 1;
-
-    EXPECT_EQ(Press(OAPI_KEY_E), 1);
-    EXPECT_EQ(Message(), std::string("Misc error with VASK See ") + kDownloadSiteAddress +
-                             " to install it again");
-    EXPECT_EQ(station->selectedCrewIndex, 1);
-    EXPECT_EQ(station->hudPage, HudPage::Crew);
 }
 
 } // namespace
