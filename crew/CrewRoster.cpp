@@ -65,6 +65,9 @@ int CrewManager::SetMaxSeats(int seats) {
 int CrewManager::AddCrewMember(const char* name, int age, int pulse, int weight,
                                const char* functionCode) {
     if (!Ready() || !name || memberCount_ >= maxSeats_ || memberCount_ >= kMaxCrew) return 0;
+    // A member without a name could not be found by name, and his scenario line would be
+    // refused on the next load, so he would be lost.
+    if (name[0] == '\0') return 0;
 
     CrewMember& member = members_[memberCount_];
     member = CrewMember{};

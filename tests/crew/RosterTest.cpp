@@ -57,7 +57,9 @@ TEST_F(RosterTest, AddStoresCleanedCutAndClampedValues) {
         ++index;
         EXPECT_EQ(PublishedSeats(), 8 - index);
     }
-    // A name already aboard is taken again; no name at all is not.
+    // A name already aboard is taken again; no name at all is not, nor an empty one,
+    // whose scenario line the next load would refuse.
+    EXPECT_EQ(crew.AddCrewMember("", 30, 70, 70, "Doc"), 0);
     EXPECT_EQ(crew.AddCrewMember("Low", 30, 70, 70, ""), 1);
     EXPECT_EQ(crew.AddCrewMember(nullptr, 30, 70, 70, ""), 0);
     EXPECT_EQ(crew.GetCrewCount(), 8);

@@ -168,6 +168,17 @@ TEST_F(InboundAirlockTest, NameAndCodeComeFromTheCrewVesselsName) {
     }
 }
 
+// A crew vessel whose name holds no member's name once came aboard as a member without a
+// name, whose scenario line the next load refused, so he was lost. He stays outside.
+TEST_F(InboundAirlockTest, AVesselNameWithoutAMemberNameStaysOutside) {
+    ASSERT_TRUE(LoadShips(ShipsScenario(
+        "ISS", {StationShip("ISS"), CrewShip("Vask_Doc-", "6771000 100 0", "MEMBER 44 70 70")})));
+    ASSERT_TRUE(Place("Vask_Doc-", kInsideBox));
+    StepOneScan();
+    EXPECT_NE(Vessel("Vask_Doc-"), nullptr);
+    EXPECT_EQ(Crew().GetCrewCount(), 0);
+}
+
 TEST_F(InboundAirlockTest, ScanPassesOverVesselsThatAreNoCrewVessels) {
     // Each sits in the airlock box and stays outside.
     install.Write("Config/Vessels/VaskDummy.cfg", "Mass = 90\nSize = 1\nBEGIN_ATTACHMENT\n"
