@@ -170,6 +170,11 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
 
     char name[kCargoNameChars + 1];
     NormaliseCargoName(cargoName, name, sizeof name);
+    // The saved name ends at a comma, and a ";" starts a comment of the scenario file: a
+    // cargo named so would not load again, and would take the slots after it in its
+    // scenario line with it. Such a file is taken for one that cannot be opened.
+    const size_t savedChars = std::strcspn(name, ".");
+    if (std::strcspn(name, ",;") < savedChars) return CargoNotLoaded;
     CargoFileEntries entries;
     const int fileResult = LoadResultOf(ReadCargoFile(name, &entries));
     if (fileResult != CargoLoaded) return fileResult;

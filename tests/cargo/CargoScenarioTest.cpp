@@ -97,6 +97,25 @@ TEST_F(CargoScenario, LongCargoNamesComeBack) {
     }
 }
 
+// A cargo file named with a comma or a semicolon (found by the catalogue) once came
+// aboard; its saved name then ended early or was cut off as a comment, so the next load
+// lost it and every slot after it in its line. It does not come aboard.
+TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
+    for (const char* name : {"Fo,od", "Fo;od"}) {
+        WriteCargo(std::string(name) + ".cfg",
+                   "ZoDescription = Odd name\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
+        LoadShips(Ship("ISS", "ShuttlePB"));
+        CargoManager& cargo = Station()->cargo;
+        EXPECT_EQ(cargo.AddCargo(name, 0), CargoNotLoaded) << name;
+        EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0) << name;
+        EXPECT_EQ(StationEmptyMass(), kStationEmptyMass) << name;
+    }
+    // A comma after the first dot is not part of the saved name.
+    WriteCargo("Plain.v,1.cfg",
+               "ZoDescription = Plain\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
+    EXPECT_EQ(Station()->cargo.AddCargo("Plain.v,1.cfg", 0), CargoLoaded);
+}
+
 TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
     Remove("Config/Vessels/ZOLB/Cargos/FoodCrate.cfg");
     LoadShips(
