@@ -31,6 +31,7 @@ constexpr const char* kFreshScenario = "Scenarios/FuzzStation.scn";
 constexpr const char* kInputScenario = "Scenarios/FuzzInput.scn";
 constexpr const char* kRoundTripScenario = "Scenarios/FuzzRoundTrip.scn";
 
+// Removed when the process ends; a target stopped by a signal leaves it in TMPDIR.
 std::string gRoot;
 
 void RemoveRoot() {
@@ -38,8 +39,18 @@ void RemoveRoot() {
     if (!gRoot.empty()) fs::remove_all(gRoot, ignored);
 }
 
-// The demo's own files and the built modules, in a folder of this process.
-void MakeInstallation() {
+void WriteFile(const fs::path& path, const std::string& content) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    out.close();
+    if (!out) Die("cannot write " + path.string());
+}
+
+// The demo's own files and the built modules, in a folder of this process, with the
+// plain station's scenario.
+std::string MakeInstallation() {
     std::string pattern = (fs::temp_directory_path() / "station-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) Die("cannot make a temporary folder");
     gRoot = pattern;
@@ -52,18 +63,15 @@ void MakeInstallation() {
         fs::copy(from, to, options, error);
         if (error) Die("cannot copy " + from.string() + ": " + error.message());
     }
+    WriteFile(gRoot + "/" + kFreshScenario, StationScenario({}));
+    return gRoot;
 }
 
 } // namespace
 
 const std::string& Root() {
-    static const bool made = [] {
-        MakeInstallation();
-        WriteInstallFile(kFreshScenario, StationScenario({}));
-        return true;
-    }();
-    (void)made;
-    return gRoot;
+    static const std::string root = MakeInstallation();
+    return root;
 }
 
 sim::Host& Host() {
@@ -82,13 +90,7 @@ std::string InstallPath(const std::string& relative) {
 }
 
 void WriteInstallFile(const std::string& relative, const std::string& content) {
-    const fs::path path = (gRoot.empty() ? Root() : gRoot) + "/" + relative;
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) Die("cannot write " + path.string());
+    WriteFile(InstallPath(relative), content);
 }
 
 void RemoveInstallFile(const std::string& relative) {
