@@ -73,6 +73,12 @@ bool Script::Run(const std::vector<std::string>& lines, std::string* error) {
     return true;
 }
 
+bool Script::RunCommand(const std::string& line, std::string* reason) {
+    const bool done = Execute(line, reason);
+    log_.Catch(host_);
+    return done;
+}
+
 bool Script::WriteFile(const std::string& path, const std::string& text,
                        std::string* reason) const {
     const std::string full = UserPath(startFolder_, path);
@@ -205,6 +211,10 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
             text = host_.FocusVessel() ? host_.FocusVessel()->name : "none";
         else
             return usage("print debug|warp|time|focus");
+        if (printTarget_) {
+            *printTarget_ += text + "\n";
+            return true;
+        }
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
         return true;

@@ -24,6 +24,10 @@ class Script {
     // Runs the lines in order; stops at the first that fails, with
     // "script line N: reason".
     bool Run(const std::vector<std::string>& lines, std::string* error);
+    // Runs one command line, as typed on the interactive session's command line.
+    bool RunCommand(const std::string& line, std::string* reason);
+    // Where `print` writes: standard output unless a text is given (one line per print).
+    void SetPrintTarget(std::string* target) { printTarget_ = target; }
 
     // A file name of the user's, from the folder the runner was started in.
     static std::string UserPath(const std::string& startFolder, const std::string& path);
@@ -36,6 +40,7 @@ class Script {
     EventLog& log_;
     const Options& options_;
     std::string startFolder_;
+    std::string* printTarget_ = nullptr;
 };
 
 } // namespace runner
