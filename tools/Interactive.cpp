@@ -286,6 +286,7 @@ void Session::OnPromptKey(const TerminalKey& key) {
         FollowInputBox();
         return;
     }
+    notice_.clear();
     if (key.code == OAPI_KEY_BACK) {
         if (!entry_.empty()) entry_.pop_back();
         return;
@@ -395,10 +396,13 @@ std::string Session::Compose() {
     if (prompt_ != Prompt::None) {
         // The end of a long entry stays in sight.
         std::string shown = entry_;
-        const int room = width - static_cast<int>(bottom.size()) - 1;
+        const int room = width - static_cast<int>(bottom.size()) - 1 -
+                         (notice_.empty() ? 0 : static_cast<int>(notice_.size()) + 5);
         if (room > 0 && static_cast<int>(shown.size()) > room)
             shown = shown.substr(shown.size() - static_cast<size_t>(room));
-        frame += "\x1b[0;1m" + Row(bottom + shown + "_", width) + "\x1b[0m";
+        // A refused entry is said after it, until the entry changes.
+        const std::string said = notice_.empty() ? "" : "   (" + notice_ + ")";
+        frame += "\x1b[0;1m" + Row(bottom + shown + "_" + said, width) + "\x1b[0m";
     } else {
         std::string text = notice_.empty() ? kHints : notice_;
         if (maxScroll > 0 && notice_.empty())
