@@ -1,10 +1,10 @@
-// The runner's script: one command per line, "#" starts a comment (except in `type`,
-// whose text is the rest of the line as it stands).
+// The runner's script: one command per line, "#" starts a comment (except in `type` and
+// `echo`, whose text is the rest of the line as it stands).
 //   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key SPEC | type TEXT | escape
 //   focus NAME | place NAME REF X Y Z | spawn NAME CLASS REF X Y Z | delete NAME
 //   visual NAME | save FILE | hud FILE | hud-svg FILE | hud-ansi FILE | vessels FILE
-//   print debug|warp|time|focus
-// File names are taken from the folder the runner was started in.
+//   print debug|warp|time|focus | echo TEXT
+// File names are taken from the folder the runner was started in; "-" is standard output.
 #pragma once
 
 #include "EventLog.h"
@@ -35,6 +35,7 @@ class Script {
   private:
     bool Execute(const std::string& line, std::string* reason);
     bool WriteFile(const std::string& path, const std::string& text, std::string* reason) const;
+    bool WriteOut(const std::string& text, std::string* reason) const;
 
     sim::Host& host_;
     EventLog& log_;
