@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 cmake -S . -B build >/dev/null && cmake --build build -j"$(nproc)" >/dev/null
-exec ./build/station-sim --root build/demo Scenarios/ISS.scn "$@"
+exec ./build/station-sim --root build/demo Scenarios/Crewed.scn "$@"

@@ -186,6 +186,13 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
         if (spawn) return host_.Spawn(w[1], w[2], w[3], pos, reason) != nullptr;
         return host_.Place(w[1], w[2], pos, reason);
     }
+    if (cmd == "dock") {
+        long portA = 0, portB = 0;
+        if (w.size() != 5 || !Count(w[2], &portA) || !Count(w[4], &portB) || portA > 1000 ||
+            portB > 1000)
+            return usage("dock NAME PORT NAME PORT (ports from 0)");
+        return host_.Dock(w[1], static_cast<int>(portA), w[3], static_cast<int>(portB), reason);
+    }
     if (cmd == "delete") {
         if (w.size() != 2) return usage("delete NAME");
         if (!host_.Delete(w[1])) return Fail(reason, "no vessel " + w[1]);

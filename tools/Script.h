@@ -2,6 +2,7 @@
 // `echo`, whose text is the rest of the line as it stands).
 //   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key SPEC | type TEXT | escape
 //   focus NAME | place NAME REF X Y Z | spawn NAME CLASS REF X Y Z | delete NAME
+//   dock NAME PORT NAME PORT
 //   visual NAME | save FILE | hud FILE | hud-svg FILE | hud-ansi FILE | vessels FILE
 //   print debug|warp|time|focus | echo TEXT
 // File names are taken from the folder the runner was started in; "-" is standard output.
