@@ -31,6 +31,7 @@ fi
 case "$(basename "$scenario")" in
   Crewed.scn) script=demo/tour.script ;;
   CargoNearby.scn) script=demo/scripts/cargo-nearby.script ;;
+  Crew.scn) script=demo/scripts/crew-outside.script ;;
   Docked.scn) script=demo/scripts/docked.script ;;
   Landed.scn) script=demo/scripts/landed.script ;;
   LowOxygen.scn) script=demo/scripts/low-oxygen.script ;;
