@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -285,9 +286,13 @@ class MonkeyTest : public testsupport::HostTest {
 };
 
 // A few seeds with enough operations each to reach EVAs, returns, transfers between
-// the docked stations, deaths, grapples, releases and refills.
+// the docked stations, deaths, grapples, releases and refills. STATION_MONKEY_SEEDS=N
+// runs seeds 1..N instead, for a longer hunt by hand.
 TEST_F(MonkeyTest, SeededRunsKeepEveryInvariant) {
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+    unsigned seeds = 4;
+    if (const char* wanted = std::getenv("STATION_MONKEY_SEEDS"))
+        seeds = std::strtoul(wanted, nullptr, 10);
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Run(seed, 2500);
         if (HasFatalFailure() || HasNonfatalFailure()) return;
