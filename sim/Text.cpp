@@ -69,14 +69,12 @@ bool ParseInt(std::string_view text, long* value) {
 }
 
 std::string FormatFixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    if (text[0] == '-') {
-        bool zero = true;
-        for (const char* p = text + 1; *p; ++p)
-            if (*p != '0' && *p != '.') zero = false;
-        if (zero) return std::string(text + 1);
-    }
+    // Every digit is written: a value cut to a buffer would load back as another one.
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    if (length <= 0) return "0";
+    std::string text(static_cast<size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
+    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
     return text;
 }
 

@@ -25,9 +25,11 @@ namespace {
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr double kDefaultAltitude = 400000.0; // a vessel without a position line
 
+// A vector whose length does not fit a double is refused: the motion could not turn or
+// move by it without turning the vessel's state into NaN.
 bool ReadVector(const std::vector<std::string>& w, VECTOR3* v) {
     return w.size() == 4 && ParseNumber(w[1], &v->x) && ParseNumber(w[2], &v->y) &&
-           ParseNumber(w[3], &v->z);
+           ParseNumber(w[3], &v->z) && std::isfinite(v->x * v->x + v->y * v->y + v->z * v->z);
 }
 
 // "a:b" or "a:b,NAME".

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -80,6 +81,28 @@ TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
           "  POS -80.5000000 28.2500000\n  HEADING 90.0000\n", "  PRPLEVEL 0:0.500000 1:0.125000\n",
           "  ADCTRL 24\n", "  AROT 180.0000 -45.5000 180.0000\n", "  PROBE_VALUE 42\n"})
         EXPECT_NE(first.find(part), std::string::npos) << part << "\nin:\n" << first;
+}
+
+// Values far beyond any orbit: a position was once written cut to 63 characters and
+// loaded back as another number, and a turn rate too large to square made the attitude
+// NaN after one step. Every digit is written, and a vector that the motion cannot use
+// is refused like any line the host does not know.
+TEST_F(ScenarioTest, HugeValuesAreSavedWholeOrRefused) {
+    install.Write("Scenarios/Huge.scn", "BEGIN_SHIPS\nA:Probe\n  RPOS 1e120 0 0\nEND\n"
+                                        "B:Probe\n  RPOS 7000000 0 0\n  VROT 1e300 1e300 0\nEND\n"
+                                        "END_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Huge.scn"));
+    host.Step();
+    EXPECT_EQ(Vessel("A")->pos.x, 1e120);
+    EXPECT_TRUE(std::isfinite(Vessel("B")->rot.m11)) << Vessel("B")->rot.m11;
+    const std::vector<std::string>& unknown = Vessel("B")->unknownLines;
+    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "VROT 1e300 1e300 0"), unknown.end());
+
+    const std::string first = host.SaveText();
+    install.Write("Scenarios/Again.scn", first);
+    ASSERT_TRUE(Load("Scenarios/Again.scn"));
+    EXPECT_EQ(Vessel("A")->pos.x, 1e120);
+    EXPECT_EQ(host.SaveText(), first);
 }
 
 TEST_F(ScenarioTest, GenericVesselsComeFromTheirClassFiles) {
