@@ -4,15 +4,24 @@
 
 #include <cstddef>
 
+// MinGW takes a plain "printf" format attribute as the Microsoft runtime's dialect; the
+// formatting here is the C99 one on every platform.
+#ifdef __MINGW32__
+#define BOUNDED_TEXT_PRINTF gnu_printf
+#else
+#define BOUNDED_TEXT_PRINTF printf
+#endif
+
 namespace platform {
 
 // printf into (buffer, size); returns the length written, clamped to size - 1.
 size_t FormatText(char* buffer, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+    __attribute__((format(BOUNDED_TEXT_PRINTF, 3, 4)));
 
 // Copies at most maxChars characters of source (and never more than size - 1);
 // a null source gives the empty text. Returns the length copied.
-size_t CopyText(char* buffer, size_t size, const char* source, size_t maxChars = static_cast<size_t>(-1));
+size_t CopyText(char* buffer, size_t size, const char* source,
+                size_t maxChars = static_cast<size_t>(-1));
 
 // Appends like CopyText at the current end of the buffer.
 size_t AppendText(char* buffer, size_t size, const char* source);
@@ -24,4 +33,4 @@ size_t BoundedLength(const char* text, size_t size);
 int CompareNoCase(const char* a, const char* b);
 int CompareNoCase(const char* a, const char* b, size_t n);
 
-}  // namespace platform
+} // namespace platform

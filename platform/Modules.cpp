@@ -32,7 +32,7 @@ int VisitModule(struct dl_phdr_info* info, size_t, void* data) {
     return q->found ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 HMODULE GetModuleHandleA(const char* name) {
     if (!name) return nullptr;
@@ -45,7 +45,7 @@ HMODULE GetModuleHandleA(const char* name) {
     if (!q.found) return nullptr;
     // RTLD_NOLOAD only finds a module that is already loaded; it never loads one.
     void* handle = dlopen(q.path, RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);  // the module stays loaded by its owner
+    if (handle) dlclose(handle); // the module stays loaded by its owner
     return static_cast<HMODULE>(handle);
 }
 
@@ -61,18 +61,27 @@ namespace {
 HINSTANCE gModuleInstance = nullptr;
 }
 
-void SetModuleInstance(HINSTANCE instance) { gModuleInstance = instance; }
+void SetModuleInstance(HINSTANCE instance) {
+    gModuleInstance = instance;
+}
 
 HINSTANCE GetModuleInstance() {
-#ifndef _WIN32
-    // Shared objects have no DllMain; the instance is the object holding this code.
+    // Before DllMain has run (or where there is none: shared objects, or this code linked
+    // into a program) the instance is the module that holds this code.
     if (!gModuleInstance) {
+#ifdef _WIN32
+        HMODULE holder = nullptr;
+        if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               reinterpret_cast<LPCSTR>(&SetModuleInstance), &holder))
+            gModuleInstance = holder;
+#else
         Dl_info info;
         if (dladdr(reinterpret_cast<void*>(&SetModuleInstance), &info) && info.dli_fbase)
             gModuleInstance = static_cast<HINSTANCE>(info.dli_fbase);
-    }
 #endif
+    }
     return gModuleInstance;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -17,7 +17,28 @@ namespace {
 
 constexpr size_t kMaxComponent = 256;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+#ifdef _WIN32
+// Windows opens a device, not a file, for a component named CON, NUL, COM1 and so on,
+// with any extension ("nul.cfg") and trailing blanks, in any folder.
+bool IsDeviceName(const char* component, size_t len) {
+    size_t stem = 0;
+    while (stem < len && component[stem] != '.')
+        ++stem;
+    while (stem > 0 && component[stem - 1] == ' ')
+        --stem;
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : kDevices)
+        if (std::strlen(device) == stem && CompareNoCase(component, device, stem) == 0) return true;
+    // COM1 to COM9 and LPT1 to LPT9.
+    return stem == 4 &&
+           (CompareNoCase(component, "COM", 3) == 0 || CompareNoCase(component, "LPT", 3) == 0) &&
+           component[3] >= '1' && component[3] <= '9';
+}
+#endif
 
 // A path from outside that names a drive, starts at a root or climbs out of the
 // installation is refused.
@@ -28,9 +49,13 @@ bool IsRefused(const char* path) {
     const char* p = path;
     while (*p) {
         const char* start = p;
-        while (*p && !IsSeparator(*p)) ++p;
+        while (*p && !IsSeparator(*p))
+            ++p;
         const size_t len = static_cast<size_t>(p - start);
         if (len == 2 && start[0] == '.' && start[1] == '.') return true;
+#ifdef _WIN32
+        if (IsDeviceName(start, len)) return true;
+#endif
         if (*p) ++p;
     }
     return false;
@@ -63,14 +88,22 @@ bool MatchInFolder(const char* folder, const char* component, char* found, size_
 }
 #endif
 
-}  // namespace
+} // namespace
 
 bool ResolvePath(const char* path, char* out, size_t outSize) {
     if (!out || outSize == 0) return false;
     out[0] = '\0';
     if (IsRefused(path)) return false;
 #ifdef _WIN32
-    return CopyText(out, outSize, path) == std::strlen(path);
+    // Windows matches names without regard to case itself; only the separators change.
+    const size_t n = CopyText(out, outSize, path);
+    if (n != std::strlen(path)) {
+        out[0] = '\0';
+        return false;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (out[i] == '/') out[i] = '\\';
+    return true;
 #else
     size_t used = 0;
     const char* p = path;
@@ -83,7 +116,8 @@ bool ResolvePath(const char* path, char* out, size_t outSize) {
         }
         component[len] = '\0';
         const bool last = (*p == '\0');
-        while (IsSeparator(*p)) ++p;
+        while (IsSeparator(*p))
+            ++p;
         if (len == 0 || (len == 1 && component[0] == '.')) continue;
 
         // Module files are named for Windows; here they are shared objects.
@@ -130,4 +164,4 @@ bool FileExists(const char* path) {
     return true;
 }
 
-}  // namespace platform
+} // namespace platform
