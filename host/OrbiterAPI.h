@@ -38,37 +38,25 @@ struct MATRIX3 {
     double m11, m12, m13, m21, m22, m23, m31, m32, m33;
 };
 
-inline VECTOR3 _V(double x, double y, double z) {
-    return VECTOR3{x, y, z};
-}
+inline VECTOR3 _V(double x, double y, double z) { return VECTOR3{x, y, z}; }
 inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x + b.x, a.y + b.y, a.z + b.z};
 }
 inline VECTOR3 operator-(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x - b.x, a.y - b.y, a.z - b.z};
 }
-inline VECTOR3 operator*(const VECTOR3& a, double f) {
-    return VECTOR3{a.x * f, a.y * f, a.z * f};
-}
-inline VECTOR3 operator/(const VECTOR3& a, double f) {
-    return VECTOR3{a.x / f, a.y / f, a.z / f};
-}
-inline double dotp(const VECTOR3& a, const VECTOR3& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+inline VECTOR3 operator*(const VECTOR3& a, double f) { return VECTOR3{a.x * f, a.y * f, a.z * f}; }
+inline VECTOR3 operator/(const VECTOR3& a, double f) { return VECTOR3{a.x / f, a.y / f, a.z / f}; }
+inline double dotp(const VECTOR3& a, const VECTOR3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline VECTOR3 crossp(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.y * b.z - b.y * a.z, a.z * b.x - b.z * a.x, a.x * b.y - b.x * a.y};
 }
-inline double length(const VECTOR3& a) {
-    return std::sqrt(dotp(a, a));
-}
+inline double length(const VECTOR3& a) { return std::sqrt(dotp(a, a)); }
 inline MATRIX3 _M(double m11, double m12, double m13, double m21, double m22, double m23,
                   double m31, double m32, double m33) {
     return MATRIX3{m11, m12, m13, m21, m22, m23, m31, m32, m33};
 }
-inline MATRIX3 identity3() {
-    return MATRIX3{1, 0, 0, 0, 1, 0, 0, 0, 1};
-}
+inline MATRIX3 identity3() { return MATRIX3{1, 0, 0, 0, 1, 0, 0, 0, 1}; }
 // Matrix times column vector.
 inline VECTOR3 mul(const MATRIX3& A, const VECTOR3& b) {
     return VECTOR3{A.m11 * b.x + A.m12 * b.y + A.m13 * b.z, A.m21 * b.x + A.m22 * b.y + A.m23 * b.z,
@@ -93,11 +81,11 @@ inline MATRIX3 mul(const MATRIX3& A, const MATRIX3& B) {
 
 // Vessel state in the simulator's first layout. status: 0 free flight, 1 landed.
 struct VESSELSTATUS {
-    VECTOR3 rpos; // position relative to rbody, m, in the global frame's orientation
-    VECTOR3 rvel; // velocity relative to rbody, m/s
-    VECTOR3 vrot; // angular velocity, rad/s, in the vessel frame
-    VECTOR3 arot; // Euler angles of the orientation, rad
-    double fuel;  // fuel level 0..1
+    VECTOR3 rpos;  // position relative to rbody, m, in the global frame's orientation
+    VECTOR3 rvel;  // velocity relative to rbody, m/s
+    VECTOR3 vrot;  // angular velocity, rad/s, in the vessel frame
+    VECTOR3 arot;  // Euler angles of the orientation, rad
+    double fuel;   // fuel level 0..1
     double eng_main;
     double eng_hovr;
     OBJHANDLE rbody;
@@ -121,9 +109,9 @@ struct VESSELSTATUS2 {
     VECTOR3 rvel;
     VECTOR3 vrot;
     VECTOR3 arot;
-    double surf_lng; // longitude, rad, when landed
-    double surf_lat; // latitude, rad, when landed
-    double surf_hdg; // heading, rad, when landed
+    double surf_lng;  // longitude, rad, when landed
+    double surf_lat;  // latitude, rad, when landed
+    double surf_hdg;  // heading, rad, when landed
     DWORD nfuel;
     void* fuel;
     DWORD nthruster;
@@ -134,8 +122,8 @@ struct VESSELSTATUS2 {
 };
 
 struct HUDPAINTSPEC {
-    int W, H;   // HUD size in pixels
-    int CX, CY; // centre
+    int W, H;    // HUD size in pixels
+    int CX, CY;  // centre
     double Scale;
     int Markersize;
 };
@@ -269,7 +257,8 @@ OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);
 OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
 OAPIFUNC OBJHANDLE oapiCreateVessel(const char* name, const char* classname,
                                     const VESSELSTATUS& status);
-OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void* status);
+OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname,
+                                      const void* status);
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = 0);
 OAPIFUNC OBJHANDLE oapiGetFocusObject();
 OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel);
@@ -301,7 +290,8 @@ OAPIFUNC bool oapiSetHUDMode(int mode);
 OAPIFUNC int oapiGetHUDMode();
 
 // Panels.
-OAPIFUNC void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag = 0x0001, DWORD ck = (DWORD)-1);
+OAPIFUNC void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag = 0x0001,
+                                          DWORD ck = (DWORD)-1);
 OAPIFUNC void oapiSetPanelNeighbours(int left, int right, int top, int bottom);
 OAPIFUNC void oapiRegisterPanelArea(int id, const RECT& pos, int draw_event = 0,
                                     int mouse_event = 0, int bkmode = 0);

@@ -16,7 +16,7 @@
 #endif
 
 class VESSELAPI VESSEL {
-  public:
+public:
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
     virtual ~VESSEL();
 
@@ -29,7 +29,8 @@ class VESSELAPI VESSEL {
     unsigned int AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs = 0) const;
     unsigned int AddMesh(const char* meshname, const VECTOR3* ofs = 0) const;
     unsigned int InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs = 0) const;
-    unsigned int InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs = 0) const;
+    unsigned int InsertMesh(const char* meshname, unsigned int idx,
+                            const VECTOR3* ofs = 0) const;
     bool DelMesh(unsigned int idx, bool retain_anim = false) const;
     void SetMeshVisibilityMode(unsigned int meshidx, int mode) const;
     int MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const;
@@ -82,7 +83,8 @@ class VESSELAPI VESSEL {
 
     // Attachments. toparent selects points towards a parent (true) or towards children.
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
-                                      const VECTOR3& rot, const char* id, bool loose = false) const;
+                                      const VECTOR3& rot, const char* id,
+                                      bool loose = false) const;
     DWORD AttachmentCount(bool toparent) const;
     ATTACHMENTHANDLE GetAttachmentHandle(bool toparent, DWORD i) const;
     const char* GetAttachmentId(ATTACHMENTHANDLE attachment) const;
@@ -96,7 +98,7 @@ class VESSELAPI VESSEL {
     void SaveDefaultState(FILEHANDLE scn) const;
     void ParseScenarioLineEx(char* line, void* status) const;
 
-  protected:
+protected:
     OBJHANDLE hVessel;
     int flightmodel;
 };
@@ -105,7 +107,7 @@ class VESSELAPI VESSEL {
 // simulator's virtual table; the defaults do what the simulator does for a vessel
 // that does not override them.
 class VESSELAPI VESSEL2 : public VESSEL {
-  public:
+public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
     virtual ~VESSEL2();
 

@@ -20,8 +20,7 @@ size_t FormatText(char* buffer, size_t size, const char* format, ...)
 
 // Copies at most maxChars characters of source (and never more than size - 1);
 // a null source gives the empty text. Returns the length copied.
-size_t CopyText(char* buffer, size_t size, const char* source,
-                size_t maxChars = static_cast<size_t>(-1));
+size_t CopyText(char* buffer, size_t size, const char* source, size_t maxChars = static_cast<size_t>(-1));
 
 // Appends like CopyText at the current end of the buffer.
 size_t AppendText(char* buffer, size_t size, const char* source);
@@ -33,4 +32,4 @@ size_t BoundedLength(const char* text, size_t size);
 int CompareNoCase(const char* a, const char* b);
 int CompareNoCase(const char* a, const char* b, size_t n);
 
-} // namespace platform
+}  // namespace platform
