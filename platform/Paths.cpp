@@ -21,7 +21,8 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 #ifdef _WIN32
 // Windows opens a device, not a file, for a component named CON, NUL, COM1 and so on,
-// with any extension ("nul.cfg") and trailing blanks, in any folder.
+// with any extension ("nul.cfg") and trailing blanks, in any folder: such a path leaves
+// the installation as surely as "..".
 bool IsDeviceName(const char* component, size_t len) {
     size_t stem = 0;
     while (stem < len && component[stem] != '.') ++stem;
@@ -29,10 +30,13 @@ bool IsDeviceName(const char* component, size_t len) {
     static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const char* device : kDevices)
         if (std::strlen(device) == stem && CompareNoCase(component, device, stem) == 0) return true;
-    // COM1 to COM9 and LPT1 to LPT9.
-    return stem == 4 &&
-           (CompareNoCase(component, "COM", 3) == 0 || CompareNoCase(component, "LPT", 3) == 0) &&
-           component[3] >= '1' && component[3] <= '9';
+    // COM0 to COM9 and LPT0 to LPT9, also with the superscript digits 1, 2 and 3 of the
+    // Windows code page.
+    if (stem != 4 ||
+        (CompareNoCase(component, "COM", 3) != 0 && CompareNoCase(component, "LPT", 3) != 0))
+        return false;
+    const unsigned char digit = static_cast<unsigned char>(component[3]);
+    return (digit >= '0' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
 }
 #endif
 
