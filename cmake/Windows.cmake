@@ -47,24 +47,37 @@ function(station_windows_standalone_dll target)
   target_link_options(${target} PRIVATE -static)
 endfunction()
 
+# Every target defined in `dir` and the folders below it.
+function(station_windows_targets dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    station_windows_targets(${sub} sub_found)
+    list(APPEND found ${sub_found})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(station_windows_finish)
+  # The host DLL exports all of its own functions, as the shared object does on Linux,
+  # for the runner and the tests that drive it; never the static libraries inside it
+  # (each module keeps its own platform layer, with its own instance handle).
+  target_link_options(stationhost PRIVATE -Wl,--export-all-symbols
+    -Wl,--exclude-libs=libplatform.a -Wl,--exclude-libs=libgcc.a)
+
   # The panel bitmap is a resource of the module DLL, and of every program that links
   # the module's code directly, so that it finds the bitmap in its own resources.
   set(resource_script ${CMAKE_SOURCE_DIR}/station/ShuttlePB.rc)
   target_sources(ShuttlePB PRIVATE ${resource_script})
   target_sources(station_static INTERFACE ${resource_script})
-  station_windows_standalone_dll(ShuttlePB)
 
-  # The stand-in crew module and sound engine are loaded from the installation like the
-  # station module: keep their DLLs where their Linux builds put the shared objects.
-  foreach(plugin IN ITEMS Vask Tembrel)
-    if(TARGET ${plugin})
-      get_target_property(plugin_dir ${plugin} LIBRARY_OUTPUT_DIRECTORY)
-      if(plugin_dir)
-        set_target_properties(${plugin} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${plugin_dir})
-      endif()
-      set_target_properties(${plugin} PROPERTIES PREFIX "")
-      station_windows_standalone_dll(${plugin})
+  # Vessel modules and plug-ins (the station, the stand-in crew module and sound engine
+  # with its variants) stand alone, and land where the Linux build puts them.
+  station_windows_targets(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "MODULE_LIBRARY")
+      station_windows_standalone_dll(${target})
     endif()
   endforeach()
 endfunction()
