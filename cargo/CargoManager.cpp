@@ -1,29 +1,221 @@
-// Cargo slot operations. Until the cargo system is built every operation answers as a
-// cargo system that is not installed.
+// Setting the cargo system up, the slots and their queries, putting cargo into a slot,
+// and the mass bookkeeping that keeps the station's empty mass at its base plus the
+// cargo aboard.
 #include "cargo/CargoManager.h"
 
-int CargoManager::Init(OBJHANDLE) { return 0; }
-void CargoManager::DeclareCargoSlot(int, VECTOR3, VECTOR3) {}
-void CargoManager::SetReleaseSpeed(double) {}
-int CargoManager::IsCargoSlotOccupied(int) const { return 0; }
-double CargoManager::GetCargoSlotMass(int) const { return 0.0; }
-const char* CargoManager::GetCargoSlotDescription(int) { return "none"; }
-int CargoManager::GetCargoCount() const { return 0; }
-int CargoManager::LoadCargoIntoSlot(const char*, int) { return 0; }
-int CargoManager::AddCargo(const char*, int) { return 0; }
-void CargoManager::SyncEmptyMass() {}
-void CargoManager::RecountCargo() {}
-const char* CargoManager::SelectNextCatalogueCargo() { return "none"; }
-int CargoManager::AddSelectedCargo(int) { return 0; }
-OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate*, const char*) { return nullptr; }
-int CargoManager::GrappleCargo(int) { return -2; }
-int CargoManager::ReleaseCargo(int) { return 0; }
-double CargoManager::TakeFromClosestCargo(const char*, double) { return -1.0; }
-double CargoManager::ConsumeCargo(const char*, double) { return -1.0; }
-double CargoManager::ConsumeFuelCargo(double) { return -1.0; }
-double CargoManager::ConsumeOxygenCargo(double) { return -1.0; }
-void CargoManager::SaveCargoState(FILEHANDLE) {}
-int CargoManager::LoadCargoState(const char*) { return 0; }
-void CargoManager::OrientCargoMesh(int, VISHANDLE) {}
-void CargoManager::CargoVisualCreated(VISHANDLE) {}
-void CargoManager::ShowCargoNotices(const char*) {}
+#include "platform/BoundedText.h"
+#include "platform/Paths.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The cargo system counts as installed when this file is there.
+constexpr const char* kCargoMarkerFile = "Meshes\\Drevanik\\bin\\ConfigDarkScreen.msh";
+constexpr double kNoticeSeconds = 30.0;
+constexpr int kMeshVisibleExternal = 1;
+
+// Ground release points: four columns 1.4 m apart across x, rows 1.4 m apart along -z.
+constexpr int kGroundColumns = 4;
+constexpr double kGroundSpacing = 1.4;
+constexpr double kGroundColumnShift = 3.5;
+
+// Only cargo strictly between these masses takes part in the totals.
+bool CountsInTotals(const CargoSlot& slot) {
+    return slot.declared && slot.occupied && slot.mass > 0.0 && slot.mass < kCargoMaxMassKg;
+}
+
+int LoadResultOf(CargoFileStatus status) {
+    switch (status) {
+    case CargoFileStatus::Read:
+        return CargoLoaded;
+    case CargoFileStatus::Refused:
+    case CargoFileStatus::Unreadable:
+        return CargoNotLoaded;
+    case CargoFileStatus::Incomplete:
+        return CargoIncomplete;
+    case CargoFileStatus::BadMass:
+        return CargoBadMass;
+    }
+    return CargoNotLoaded;
+}
+
+} // namespace
+
+int CargoManager::Init(OBJHANDLE station) {
+    for (CargoSlot& slot : slots_) {
+        slot = CargoSlot{};
+        slot.usable = 1;
+    }
+
+    systemPresent_ = platform::FileExists(kCargoMarkerFile) ? 1 : 0;
+
+    setupState_ = CargoSetupState::NotSetUp;
+    station_ = station;
+    vessel_ = nullptr;
+    grappleRange_ = 50.0;
+    releaseSpeed_ = 0.05;
+    cargoCount_ = 0;
+    cargoMass_ = 0.0;
+    maxCargoMass_ = 1000000.0;
+    baseEmptyMass_ = -1.0;
+    noticeEndTime_ = -1.0;
+    platform::CopyText(descriptionBuffer_, sizeof descriptionBuffer_, "none");
+    for (auto& entry : catalogue_)
+        entry[0] = '\0';
+    catalogueCount_ = 0;
+    selectedCatalogueEntry_ = -1;
+    platform::CopyText(catalogueLine_, sizeof catalogueLine_, "none");
+
+    if (systemPresent_) {
+        for (int k = 0; k < kCargoSlots; ++k) {
+            const int column = k % kGroundColumns + 1;
+            const int row = k / kGroundColumns;
+            slots_[k].groundReleaseOffset =
+                _V(kGroundSpacing * column - kGroundColumnShift, 0.0, -kGroundSpacing * row);
+        }
+    }
+
+    if (station_) vessel_ = oapiGetVesselInterface(station_);
+    if (!HasStation()) return 0;
+
+    if (!systemPresent_) {
+        noticeEndTime_ = oapiGetSysTime() + kNoticeSeconds;
+        return 0;
+    }
+
+    BuildCatalogue();
+    setupState_ = CargoSetupState::Initialised;
+    return 1;
+}
+
+void CargoManager::DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation) {
+    if (!IsValidSlot(slot) || !systemPresent_) return;
+    // Declaring before a successful Init switches the cargo system off until the next Init.
+    if (setupState_ == CargoSetupState::NotSetUp) {
+        systemPresent_ = 0;
+        return;
+    }
+    CargoSlot& s = slots_[slot];
+    s.position = position;
+    s.rotation = rotation;
+    s.declared = 1;
+    s.usable = 1;
+    s.occupied = 0;
+    s.description[0] = '\0';
+    s.cargoName[0] = '\0';
+    s.vesselNamePrefix[0] = '\0';
+    setupState_ = CargoSetupState::SlotsDeclared;
+}
+
+void CargoManager::SetReleaseSpeed(double speed) {
+    if (systemPresent_ && speed >= 0.0 && speed <= 5.0) releaseSpeed_ = speed;
+}
+
+int CargoManager::IsCargoSlotOccupied(int slot) const {
+    if (!systemPresent_ || !IsValidSlot(slot) || !slots_[slot].declared) return 0;
+    return slots_[slot].occupied;
+}
+
+double CargoManager::GetCargoSlotMass(int slot) const {
+    if (!systemPresent_ || !IsValidSlot(slot)) return 0.0;
+    const CargoSlot& s = slots_[slot];
+    return s.declared && s.occupied ? s.mass : 0.0;
+}
+
+const char* CargoManager::GetCargoSlotDescription(int slot) {
+    const char* text = "none";
+    if (systemPresent_ && IsValidSlot(slot) && slots_[slot].declared && slots_[slot].occupied)
+        text = slots_[slot].description;
+    platform::CopyText(descriptionBuffer_, sizeof descriptionBuffer_, text);
+    return descriptionBuffer_;
+}
+
+int CargoManager::GetCargoCount() const {
+    return systemPresent_ ? cargoCount_ : 0;
+}
+
+const CargoSlot* CargoManager::GetSlot(int slot) const {
+    return IsValidSlot(slot) ? &slots_[slot] : nullptr;
+}
+
+void CargoManager::SyncEmptyMass() {
+    if (!vessel_) return;
+    // Whatever changed the empty mass elsewhere (the class setup, the crew's weights,
+    // the simulator) becomes part of the base, so the next update keeps it.
+    const double emptyMass = vessel_->GetEmptyMass();
+    if (baseEmptyMass_ + cargoMass_ != emptyMass) baseEmptyMass_ = emptyMass - cargoMass_;
+}
+
+void CargoManager::RecountCargo() {
+    cargoCount_ = 0;
+    cargoMass_ = 0.0;
+    for (const CargoSlot& slot : slots_) {
+        if (!CountsInTotals(slot)) continue;
+        ++cargoCount_;
+        cargoMass_ += slot.mass;
+    }
+}
+
+void CargoManager::UpdateStationMass() {
+    if (vessel_) vessel_->SetEmptyMass(baseEmptyMass_ + cargoMass_);
+}
+
+int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
+    if (!systemPresent_ || !IsValidSlot(slot) || !HasStation() || !slots_[slot].declared)
+        return CargoNotLoaded;
+
+    SyncEmptyMass();
+
+    char name[kCargoNameChars + 1];
+    NormaliseCargoName(cargoName, name, sizeof name);
+    CargoFileEntries entries;
+    const int fileResult = LoadResultOf(ReadCargoFile(name, &entries));
+    if (fileResult != CargoLoaded) return fileResult;
+
+    // The cap applies to the cargo in the other slots plus this one; a slot being
+    // replaced does not count against itself. The totals are only recounted once the
+    // cargo is in, so that a refusal leaves them matching the station's empty mass.
+    double otherMass = 0.0;
+    for (int k = 0; k < kCargoSlots; ++k) {
+        if (k != slot && CountsInTotals(slots_[k])) otherMass += slots_[k].mass;
+    }
+    if (otherMass + entries.massKg > maxCargoMass_) return CargoBadMass;
+
+    MESHHANDLE mesh = oapiLoadMesh(entries.meshName);
+    if (!mesh) return CargoIncomplete;
+
+    CargoSlot& s = slots_[slot];
+    const unsigned int meshIndex =
+        vessel_->InsertMesh(mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &s.position);
+    vessel_->SetMeshVisibilityMode(meshIndex, kMeshVisibleExternal);
+
+    s.occupied = 1;
+    platform::CopyText(s.description, sizeof s.description, entries.description,
+                       kCargoDescriptionChars);
+    platform::CopyText(s.vesselNamePrefix, sizeof s.vesselNamePrefix, entries.vesselNamePrefix,
+                       kVesselNamePrefixChars);
+    s.mass = entries.massKg;
+    const char* dot = std::strchr(name, '.');
+    platform::CopyText(s.cargoName, sizeof s.cargoName, name,
+                       dot ? static_cast<size_t>(dot - name) : kCargoNameChars);
+
+    OrientCargoMesh(slot, nullptr);
+
+    RecountCargo();
+    UpdateStationMass();
+    return CargoLoaded;
+}
+
+int CargoManager::AddCargo(const char* cargoName, int slot) {
+    if (slot < -1 || slot >= kCargoSlots || !systemPresent_) return CargoNotLoaded;
+    if (slot == -1) {
+        // The first declared free slot, whether usable or not.
+        for (int k = 0; k < kCargoSlots && slot == -1; ++k) {
+            if (slots_[k].declared && !slots_[k].occupied) slot = k;
+        }
+        if (slot == -1) return CargoNotLoaded;
+    }
+    return LoadCargoIntoSlot(cargoName, slot);
+}

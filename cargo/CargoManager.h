@@ -4,11 +4,43 @@
 // lives inside each station.
 #pragma once
 
+#include "cargo/CargoFiles.h"
 #include "host/VesselAPI.h"
 
 #include <cstdint>
 
 constexpr int kCargoSlots = 40;
+// The cargo mesh of slot s is the station's mesh at index s + kCargoMeshBase.
+constexpr int kCargoMeshBase = 24;
+constexpr int kCatalogueEntries = 98;
+constexpr int kCatalogueEntryChars = 98;
+constexpr int kCatalogueLineChars = 99;
+constexpr int kCargoDescriptionBufferChars = 30;
+
+// Results of LoadCargoIntoSlot, AddCargo and AddSelectedCargo.
+enum CargoLoadResult : int {
+    CargoLoaded = 1,
+    CargoNotLoaded = 0,   // system absent, bad or undeclared slot, no free slot, no file
+    CargoBadMass = -1,    // mass outside 0..10000 kg, or the total would pass the cap
+    CargoIncomplete = -2, // a required entry of the file is missing, or its mesh is
+};
+
+enum class CargoSetupState { NotSetUp, Initialised, SlotsDeclared };
+
+struct CargoSlot {
+    int32_t declared; // 0 or 1; undeclared slots take part in nothing
+    int32_t occupied; // 0 or 1
+    // 1 after declaration; a scenario line may set it. A slot chosen by the system
+    // (slot -1) must have exactly 1; a slot given by number must have non-zero.
+    int32_t usable;
+    VECTOR3 position;            // m, station frame: where the mesh sits, release point
+    VECTOR3 groundReleaseOffset; // m, station frame: release point when landed
+    VECTOR3 rotation;            // degrees about x, y, z
+    char description[kCargoDescriptionChars + 1];
+    double mass;                                       // kg
+    char cargoName[kCargoNameChars + 1];               // cargo file name without path or extension
+    char vesselNamePrefix[kVesselNamePrefixChars + 1]; // empty = default name
+};
 
 // The vessel the closest-cargo search chose.
 struct CargoCandidate {
@@ -20,7 +52,7 @@ struct CargoCandidate {
 };
 
 class CargoManager {
-public:
+  public:
     // Set-up and slots.
     int Init(OBJHANDLE station);
     void DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation);
@@ -60,6 +92,39 @@ public:
     void CargoVisualCreated(VISHANDLE visual);
     void ShowCargoNotices(const char* addonName);
 
-private:
-    int systemPresent_ = 0;
+    // Read-only views for the display and for tests; null for a slot outside 0..39.
+    const CargoSlot* GetSlot(int slot) const;
+    int IsSystemPresent() const { return systemPresent_; }
+    CargoSetupState GetSetupState() const { return setupState_; }
+    double GetCargoMass() const { return cargoMass_; }
+    double GetBaseEmptyMass() const { return baseEmptyMass_; }
+    double GetReleaseSpeed() const { return releaseSpeed_; }
+
+  private:
+    bool IsValidSlot(int slot) const { return slot >= 0 && slot < kCargoSlots; }
+    bool HasStation() const { return station_ != nullptr && vessel_ != nullptr; }
+    // Sets the station's empty mass to the base plus the cargo aboard.
+    void UpdateStationMass();
+    // Fills the catalogue from the cargo folder (part of Init).
+    void BuildCatalogue();
+
+    CargoSlot slots_[kCargoSlots] = {};
+    int32_t systemPresent_ = 0;
+    CargoSetupState setupState_ = CargoSetupState::NotSetUp;
+    OBJHANDLE station_ = nullptr;
+    VESSEL* vessel_ = nullptr;
+    double grappleRange_ = 50.0; // m; nothing changes it
+    double releaseSpeed_ = 0.05;
+    int32_t cargoCount_ = 0;
+    double cargoMass_ = 0.0;          // kg, as last counted
+    double baseEmptyMass_ = -1.0;     // kg, the station without cargo; -1 = not yet known
+    double maxCargoMass_ = 1000000.0; // kg; nothing changes it
+
+    char catalogue_[kCatalogueEntries][kCatalogueEntryChars + 1] = {};
+    int32_t catalogueCount_ = 0;
+    int32_t selectedCatalogueEntry_ = -1; // -1 = none selected
+    char catalogueLine_[kCatalogueLineChars + 1] = "none";
+
+    char descriptionBuffer_[kCargoDescriptionBufferChars + 1] = "none";
+    double noticeEndTime_ = -1.0; // system time, s; -1 = no notices
 };

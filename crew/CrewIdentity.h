@@ -21,7 +21,11 @@ struct CrewIdentityTable {
 
 // The module-wide table (entries beyond the count are empty).
 const CrewIdentityTable& GetCrewIdentityTable();
+// Fills the table from the files "config\VASKIdConfig\*.cfg" and the built-ins.
 void BuildIdentityTable();
+// Splits an identity file name (meshpart-description-code.cfg) into an entry; false
+// when the name does not fit, and the entry is then left as it was.
+bool ParseIdentityFileName(const char* fileName, CrewIdentity& entry);
 // The mesh for a function code, "vask/vask" when none matches.
 const char* SelectCrewMesh(const char* functionCode);
 // The description of the first entry whose code equals functionCode exactly, or null.

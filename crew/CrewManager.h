@@ -3,14 +3,30 @@
 // coming aboard, and the crew's scenario lines. One CrewManager lives inside each station.
 #pragma once
 
+#include "crew/CrewAirlock.h"
 #include "host/VesselAPI.h"
 
 #include <cstdint>
 
-constexpr int kMaxCrew = 100;         // records in the roster
-constexpr int kCrewNameChars = 25;    // longest crew name kept
-constexpr int kCrewCodeChars = 4;     // longest function code kept
-constexpr int kCrewNameQueryLimit = 40;  // names of this length or longer are refused
+constexpr int kMaxCrew = 100;           // records in the roster
+constexpr int kCrewNameChars = 25;      // longest crew name kept
+constexpr int kCrewCodeChars = 4;       // longest function code kept
+constexpr int kCrewNameQueryLimit = 40; // names of this length or longer are refused
+constexpr int kMaxSeatsLimit = 100;     // largest capacity SetMaxSeats accepts
+constexpr int kDefaultSeats = 8;
+constexpr int kCrewAuxValue = 100; // handed to every crew vessel in its exchange record
+
+// Limits of a member's values; AddCrewMember clamps to them, a scenario line outside them
+// is refused.
+constexpr int kCrewAgeMin = 1, kCrewAgeMax = 140;
+constexpr int kCrewPulseMin = 0, kCrewPulseMax = 180;
+constexpr int kCrewWeightMin = 5, kCrewWeightMax = 300;
+// SetCrewPulseByIndex keeps the pulse in a narrower band than AddCrewMember.
+constexpr int kCrewSetPulseMax = 130;
+
+// The crew vessel module; without its file the crew system stays switched off.
+constexpr const char* kCrewModuleFile = "modules\\Vask.dll";
+constexpr const char* kCrewScenarioKey = "VASKCREW";
 
 // Result codes of EvaCrewMember.
 enum EvaResult : int {
@@ -44,8 +60,18 @@ struct CrewMember {
 // Replaces every byte that is not an ASCII letter or digit by a space, in place.
 void SanitizeCrewName(char* text);
 
+// Start-up results of InitCrewManager and CheckCrewModule.
+enum CrewStartResult : int {
+    CrewStarted = 1,
+    CrewNoStation = -1,
+    CrewModuleMissing = -999,
+};
+
+// 1 when the crew vessel module's file is installed, CrewModuleMissing otherwise.
+int CheckCrewModule();
+
 class CrewManager {
-public:
+  public:
     // Start-up and airlock.
     int InitCrewManager(OBJHANDLE station);
     int DefineAirlock(int open, float xMin, float xMax, float yMin, float yMax, float zMin,
@@ -76,6 +102,28 @@ public:
     int SaveCrewToScenario(FILEHANDLE scn) const;
     int LoadCrewFromScenarioLine(const char* line);
 
-private:
-    bool ready_ = false;
+  private:
+    bool Ready() const { return startupDone_ && airlockDefined_; }
+    const CrewMember* FindByName(const char* name) const;
+    // Moves the station's empty mass by the weight that joins (+) or leaves (-) the crew.
+    void ShiftEmptyMass(double weightKg);
+    void ClearRoster();
+    void PublishSeats();
+    bool ParseCrewLine(const char* line, CrewMember& member) const;
+
+    CrewMember members_[kMaxCrew] = {};
+    int32_t memberCount_ = 0;
+    int32_t maxSeats_ = kDefaultSeats;
+    double crewMass_ = 0; // kg, the part of the station's empty mass that is crew
+    OBJHANDLE stationHandle_ = nullptr;
+    bool startupDone_ = false;
+    bool airlockDefined_ = false;
+    int32_t airlockOpen_ = 0;
+    VECTOR3 doorPosition_ = {0, 0, 3}; // metres, station frame
+    VECTOR3 doorRotation_ = {0, 0, 0}; // radians
+    int32_t auxValue_ = kCrewAuxValue;
+    bool loadPending_ = false;
+    char lastEvaName_[kCrewNameChars + 1] = {};
+    char lastEnteredName_[kCrewNameChars + 1] = {};
+    CrewAirlock airlock_ = {};
 };

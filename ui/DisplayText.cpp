@@ -1,6 +1,30 @@
-// Crew lines, cargo lines, help text and the last message. Until they are built the
-// blocks stay empty.
+// Crew lines, cargo lines, help text and the last message: formatted on events so that
+// the HUD only draws them.
 #include "station/ShuttlePB.h"
+
+#include "crew/CrewIdentity.h"
+#include "platform/BoundedText.h"
+#include "platform/Paths.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kLivingPulse = 5; // a pulse of 5 or less is dead
+constexpr int kHelpReadChars = 499;
+static_assert(kHelpReadChars < kHelpLineChars);
+
+// The identity description of a function code, "passenger" shown as "crew"; the code
+// itself when the table has no description for it.
+const char* FunctionText(const char* functionCode) {
+    const char* description = FindCrewDescription(functionCode);
+    if (!description || description[0] == '\0') return functionCode;
+    if (std::strcmp(description, "passenger") == 0) return "crew";
+    return description;
+}
+
+} // namespace
 
 char* ShuttlePB::PostMessageLine() {
     PlayStationWave("ding.wav");
@@ -8,14 +32,53 @@ char* ShuttlePB::PostMessageLine() {
 }
 
 void ShuttlePB::RebuildCrewLines() {
-    crewLines.count = 0;
+    const int members = crew.GetCrewCount();
     livingCrewCount = 0;
+    // The roster holds fewer members than there are lines; should it ever hold more,
+    // every member is still counted but only the first lines are formatted.
+    crewLines.count = members < 0 ? 0 : (members > kCrewLineCount ? kCrewLineCount : members);
+    for (int i = 0; i < members; ++i) {
+        const bool living = crew.GetCrewPulseByIndex(i) > kLivingPulse;
+        if (living) ++livingCrewCount;
+        if (i >= kCrewLineCount) continue;
+        platform::FormatText(
+            crewLines.lines[i], kCrewLineChars,
+            living ? "%s - %s  aged %i" : "%s - %s  aged %i (dead!!!)", crew.GetCrewNameByIndex(i),
+            FunctionText(crew.GetCrewFunctionByIndex(i)), crew.GetCrewAgeByIndex(i));
+    }
 }
 
 void ShuttlePB::RebuildCargoLines() {
-    for (auto& line : cargoLines) line[0] = '\0';
+    for (int slot = 0; slot < kCargoLineCount; ++slot) {
+        if (cargo.IsCargoSlotOccupied(slot) == 1) {
+            const char* description = cargo.GetCargoSlotDescription(slot);
+            platform::FormatText(cargoLines[slot], kCargoLineChars, "Cargo slot %i: %s (%.2fkg)",
+                                 slot + 1, description ? description : "",
+                                 cargo.GetCargoSlotMass(slot));
+        } else {
+            platform::FormatText(cargoLines[slot], kCargoLineChars, "Cargo slot %i: none",
+                                 slot + 1);
+        }
+    }
 }
 
-void ShuttlePB::LoadHelpText(const char*) {
-    for (auto& line : helpText) line[0] = '\0';
+void ShuttlePB::LoadHelpText(const char* path) {
+    for (auto& line : helpText)
+        line[0] = '\0';
+    FILE* file = platform::OpenFile(path, "r");
+    if (!file) return;
+    // Each read takes at most 499 characters, so a longer physical line continues in the
+    // next slot.
+    for (auto& line : helpText) {
+        if (!std::fgets(line, kHelpReadChars + 1, file)) {
+            line[0] = '\0';
+            break;
+        }
+        size_t length = platform::BoundedLength(line, kHelpLineChars);
+        if (length == 0 || line[length - 1] != '\n') continue;
+        line[--length] = '\0';
+        // A file written with CR LF line ends reads as it does where text mode drops the CR.
+        if (length > 0 && line[length - 1] == '\r') line[--length] = '\0';
+    }
+    std::fclose(file);
 }

@@ -1,0 +1,231 @@
+// The cargo file readers and the text helpers they share.
+#include "cargo/CargoFiles.h"
+
+#include "platform/BoundedText.h"
+#include "platform/Paths.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kCargoMarkerId = "ZOLBCG";
+constexpr const char* kUnknownDescription = "unknow";
+// Room for a folder, a name from outside and an extension; a path that does not fit is
+// treated as a file that is not there rather than opened cut short.
+constexpr size_t kPathChars = 512;
+
+bool IsWordSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Reads a file piece by piece: fgets with room for `pieceChars` characters, so that a
+// longer physical line arrives as several pieces.
+class PieceReader {
+  public:
+    PieceReader(FILE* file, char* buffer, int pieceChars)
+        : file_(file), buffer_(buffer), size_(pieceChars + 1) {}
+    bool Next() { return std::fgets(buffer_, size_, file_) != nullptr; }
+
+  private:
+    FILE* file_;
+    char* buffer_;
+    int size_;
+};
+
+bool IsComment(const char* piece) {
+    return piece[0] == ';';
+}
+
+bool BeginsWith(const char* piece, const char* key) {
+    return std::strncmp(piece, key, std::strlen(key)) == 0;
+}
+
+// Value of an entry: after the first "=", spaces skipped (tabs are part of the value).
+// Null when the piece holds no "=".
+const char* EntryValue(const char* piece) {
+    const char* equals = std::strchr(piece, '=');
+    if (!equals) return nullptr;
+    const char* value = equals + 1;
+    while (*value == ' ')
+        ++value;
+    return value;
+}
+
+const char* KeyValue(const char* piece, const char* key) {
+    return BeginsWith(piece, key) ? EntryValue(piece) : nullptr;
+}
+
+// First whitespace-delimited word of a value, cut to maxChars.
+void CopyFirstWord(const char* value, char* out, size_t outSize, size_t maxChars) {
+    while (IsWordSpace(*value))
+        ++value;
+    size_t length = 0;
+    while (value[length] != '\0' && !IsWordSpace(value[length]))
+        ++length;
+    platform::CopyText(out, outSize, value, length < maxChars ? length : maxChars);
+}
+
+// A description ends at 29 characters, at ";", at a control byte below 14 and at a byte
+// of 128 or above; blanks before the end stay part of it.
+void CopyDescription(const char* value, char* out, size_t outSize) {
+    size_t length = 0;
+    while (length < static_cast<size_t>(kCargoDescriptionChars)) {
+        const unsigned char c = static_cast<unsigned char>(value[length]);
+        if (c < 14 || c >= 128 || c == ';') break;
+        ++length;
+    }
+    platform::CopyText(out, outSize, value, length);
+}
+
+bool HoldsCfgExtension(const char* name) {
+    return FindTextNoCase(name, ".cfg") != nullptr;
+}
+
+bool BuildPath(char* path, const char* folder, const char* name, bool addExtension) {
+    const char* extension = addExtension ? ".cfg" : "";
+    const size_t wanted = std::strlen(folder) + std::strlen(name) + std::strlen(extension);
+    return platform::FormatText(path, kPathChars, "%s%s%s", folder, name, extension) == wanted;
+}
+
+} // namespace
+
+const char* FindTextNoCase(const char* text, const char* pattern) {
+    if (!text || !pattern || text[0] == '\0' || pattern[0] == '\0') return nullptr;
+    const size_t patternChars = platform::BoundedLength(pattern, kFindPatternChars);
+    for (const char* at = text; *at != '\0'; ++at) {
+        if (platform::CompareNoCase(at, pattern, patternChars) == 0) return at;
+    }
+    return nullptr;
+}
+
+int ReadDecimalInteger(const char* text, const char** end) {
+    const char* at = text ? text : "";
+    while (*at == ' ')
+        ++at;
+    bool negative = false;
+    if (*at == '+' || *at == '-') {
+        negative = (*at == '-');
+        ++at;
+    }
+    long long value = 0;
+    while (*at >= '0' && *at <= '9') {
+        if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (*at - '0');
+        ++at;
+    }
+    if (end) *end = at;
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void NormaliseCargoName(const char* given, char* out, size_t outSize) {
+    const char* name = given ? given : "";
+    if (const char* prefix = FindTextNoCase(name, kCargoClassPrefix))
+        name = prefix + std::strlen(kCargoClassPrefix);
+    platform::CopyText(out, outSize, name, kCargoNameChars);
+}
+
+CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entries) {
+    entries->meshName[0] = '\0';
+    entries->vesselNamePrefix[0] = '\0';
+    entries->description[0] = '\0';
+    entries->massKg = 0.0;
+
+    if (std::strcmp(normalisedName, "none") == 0) return CargoFileStatus::Refused;
+
+    char path[kPathChars];
+    if (!BuildPath(path, kCargoFolder, normalisedName, !HoldsCfgExtension(normalisedName)))
+        return CargoFileStatus::Unreadable;
+    FILE* file = platform::OpenFile(path, "r");
+    if (!file) return CargoFileStatus::Unreadable;
+
+    bool meshFound = false, descriptionFound = false, massFound = false, markerFound = false;
+    char piece[kLoadPieceChars + 1];
+    PieceReader reader(file, piece, kLoadPieceChars);
+    while (reader.Next()) {
+        if (IsComment(piece)) continue;
+        if (const char* value = KeyValue(piece, "MeshName")) {
+            CopyFirstWord(value, entries->meshName, sizeof entries->meshName, kCargoMeshNameChars);
+            meshFound = true;
+        } else if (const char* value = KeyValue(piece, "zoForceName")) {
+            CopyFirstWord(value, entries->vesselNamePrefix, sizeof entries->vesselNamePrefix,
+                          kVesselNamePrefixChars);
+        } else if (const char* value = KeyValue(piece, "ZoDescription")) {
+            CopyDescription(value, entries->description, sizeof entries->description);
+            descriptionFound = true;
+        } else if (const char* value = KeyValue(piece, "Mass")) {
+            // A value that is no number leaves the mass as it was; NaN is no number.
+            char* end = nullptr;
+            const double mass = std::strtod(value, &end);
+            if (end != value && !std::isnan(mass)) entries->massKg = mass;
+            massFound = true;
+        } else if (piece[0] == 'P' && std::strstr(piece, kCargoMarkerId)) {
+            markerFound = true;
+        }
+    }
+    std::fclose(file);
+
+    if (!meshFound || !descriptionFound || !massFound || !markerFound)
+        return CargoFileStatus::Incomplete;
+    if (entries->massKg < 0.0 || entries->massKg > kCargoMaxMassKg) return CargoFileStatus::BadMass;
+    return CargoFileStatus::Read;
+}
+
+bool ReadCatalogueLineValues(const char* entry, CatalogueLineValues* values) {
+    platform::CopyText(values->description, sizeof values->description, kUnknownDescription);
+    values->massKg = 0;
+
+    char path[kPathChars];
+    if (!BuildPath(path, kCargoFolder, entry ? entry : "", false)) return false;
+    FILE* file = platform::OpenFile(path, "r");
+    if (!file) return false;
+
+    char piece[kCataloguePieceChars + 1];
+    PieceReader reader(file, piece, kCataloguePieceChars);
+    while (reader.Next()) {
+        if (IsComment(piece)) continue;
+        if (BeginsWith(piece, "ZoDescription")) {
+            const char* value = EntryValue(piece);
+            if (!value) continue;
+            CopyDescription(value, values->description, sizeof values->description);
+        }
+        // Any key or text that mentions a mass counts here, whatever its case.
+        if (FindTextNoCase(piece, "mass")) {
+            if (const char* value = EntryValue(piece)) {
+                const int mass = ReadDecimalInteger(value);
+                values->massKg =
+                    mass < 0 ? 0 : (mass > kCatalogueMaxMassKg ? kCatalogueMaxMassKg : mass);
+            }
+        }
+    }
+    std::fclose(file);
+    return true;
+}
+
+int ClassDescriptionContains(const char* className, const char* pattern) {
+    if (!className) return 0;
+    char path[kPathChars];
+    if (!BuildPath(path, kClassFolder, className, !HoldsCfgExtension(className))) return 0;
+    FILE* file = platform::OpenFile(path, "r");
+    if (!file) return 0;
+
+    int contains = 0;
+    char piece[kClassPieceChars + 1];
+    PieceReader reader(file, piece, kClassPieceChars);
+    while (reader.Next()) {
+        if (IsComment(piece)) continue;
+        if (const char* value = KeyValue(piece, "ZoDescription")) {
+            char description[kCargoDescriptionChars + 1];
+            CopyDescription(value, description, sizeof description);
+            contains = FindTextNoCase(description, pattern) ? 1 : 0;
+            break;
+        }
+    }
+    std::fclose(file);
+    return contains;
+}

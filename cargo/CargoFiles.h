@@ -1,0 +1,76 @@
+// The cargo files under "config\vessels\ZOLB\Cargos\": the three readers that take
+// entries out of them (for loading a cargo into a slot, for a catalogue line, and for
+// the description of any vessel class) and the case-blind text search they share.
+// The cargo system never writes these files.
+#pragma once
+
+#include <cstddef>
+
+constexpr const char* kCargoFolder = "config\\vessels\\ZOLB\\Cargos\\";
+constexpr const char* kClassFolder = "config\\vessels\\";
+// A class name that starts with this names a cargo file of that name.
+constexpr const char* kCargoClassPrefix = "ZOLB\\Cargos\\";
+
+constexpr int kCargoDescriptionChars = 29;
+constexpr int kCargoNameChars = 98;
+constexpr int kVesselNamePrefixChars = 7;
+constexpr double kCargoMaxMassKg = 10000.0;
+constexpr int kCatalogueMaxMassKg = 10000;
+
+// Longest piece of a physical line that each reader examines at once; a longer line
+// goes on as further pieces, each examined like a line of its own.
+constexpr int kLoadPieceChars = 254;
+constexpr int kCataloguePieceChars = 149;
+constexpr int kClassPieceChars = 99;
+
+// A mesh name is one word of one loading piece.
+constexpr int kCargoMeshNameChars = kLoadPieceChars;
+
+// Only this many characters of a search pattern take part.
+constexpr int kFindPatternChars = 21;
+
+// Position of the first occurrence of pattern in text, comparing ASCII letters without
+// regard to case, or null. An empty text or pattern finds nothing.
+const char* FindTextNoCase(const char* text, const char* pattern);
+
+// Reads a decimal integer as the cargo texts write one: blanks skipped, an optional sign,
+// then digits up to the first other character; no digits give 0. The value saturates at
+// the range of int. When end is given it receives the position after the digits.
+int ReadDecimalInteger(const char* text, const char** end = nullptr);
+
+// The name a caller gives for a cargo ("Fuel", "Fuel.cfg", "ZOLB\Cargos\Fuel", a class
+// name) made into the name below the cargo folder: what follows "ZOLB\Cargos\", if the
+// name holds it, cut to kCargoNameChars characters.
+void NormaliseCargoName(const char* given, char* out, size_t outSize);
+
+enum class CargoFileStatus {
+    Read,       // every required entry found, mass within bounds
+    Refused,    // the name "none"
+    Unreadable, // the file cannot be opened
+    Incomplete, // mesh, description, mass or the cargo marker line is missing
+    BadMass,    // mass below 0 or above kCargoMaxMassKg
+};
+
+struct CargoFileEntries {
+    char meshName[kCargoMeshNameChars + 1];
+    char vesselNamePrefix[kVesselNamePrefixChars + 1];
+    char description[kCargoDescriptionChars + 1];
+    double massKg;
+};
+
+// Reads the cargo file of a normalised name for loading it into a slot; ".cfg" is added
+// unless the name holds it. The entries are filled as far as the file gives them.
+CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entries);
+
+struct CatalogueLineValues {
+    char description[kCargoDescriptionChars + 1]; // "unknow" when the file has none
+    int massKg;                                   // 0 when the file has none
+};
+
+// Reads what a catalogue line shows of the file `entry` (a name found in the cargo
+// folder, extension included). Returns false when the file cannot be opened.
+bool ReadCatalogueLineValues(const char* entry, CatalogueLineValues* values);
+
+// 1 when the description in the class file of `className` (below "config\vessels\",
+// ".cfg" added unless the name holds it) contains pattern without regard to case, else 0.
+int ClassDescriptionContains(const char* className, const char* pattern);

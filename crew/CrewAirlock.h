@@ -1,0 +1,42 @@
+// The station's airlock as other vessels see it: the airlock box, the open flag and the
+// free seats, published on the station's child attachment point "Vask", plus the state
+// of the scan for crew coming aboard. Every station owns its own record.
+#pragma once
+
+#include "host/VesselAPI.h"
+
+#include <cstdint>
+
+constexpr const char* kAirlockPointId = "Vask";
+constexpr int kInboundNameChars = 39;
+
+// Values shown on the point before anything has been published.
+constexpr int kUnpublishedSeats = 1000;
+constexpr int kUnpublishedReserved = 1000;
+constexpr int kInboundDefaultWeight = 60;
+
+struct CrewAirlock {
+    int32_t activeDock;
+    float xMin, xMax, yMin, yMax, zMin, zMax; // metres, station frame
+    int32_t open;
+    int32_t freeSeats;
+    int32_t reserved;
+    ATTACHMENTHANDLE point; // the AirlockPoint; none until the first airlock is defined
+    OBJHANDLE stationHandle;
+    VESSEL* station;
+
+    double scanTimer; // seconds of simulated time since the last scan
+    OBJHANDLE inboundVessel;
+    char inboundName[kInboundNameChars + 1];
+    int32_t inboundAge, inboundPulse, inboundWeight;
+
+    // The values a station's record starts with; the vessel interface is bound later.
+    void Reset(OBJHANDLE handle, double scanPhase);
+
+    // Creates the point on the station, or rewrites its three vectors in place.
+    void WritePoint();
+
+    // A publication before the point exists is ignored and stores nothing.
+    void PublishFreeSeats(int seats);
+    void PublishReserved(int value);
+};

@@ -1,0 +1,141 @@
+// The crew's lines in the station's scenario block: one "VASKCREW" item per member,
+// valued code-name-age-pulse-weight with every space written as "_". A line is taken
+// only when every field is in range; nothing is clamped on the way in.
+#include "crew/CrewManager.h"
+
+#include "platform/BoundedText.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kKeyChars = 8;
+constexpr size_t kValueChars = 399;
+constexpr size_t kNumberChars = 5;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Reads the number after a "-": at most kNumberChars characters, ending at the next "-".
+// Leading blanks and a sign are allowed and reading stops at the first other character;
+// no digits read as 0.
+int ReadNumberField(const char* field) {
+    char text[kNumberChars + 1];
+    size_t n = 0;
+    while (n < kNumberChars && field[n] != '\0' && field[n] != '-') {
+        text[n] = field[n];
+        ++n;
+    }
+    text[n] = '\0';
+
+    const char* p = text;
+    while (IsBlank(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    int value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = value * 10 + (*p - '0');
+    return negative ? -value : value;
+}
+
+// The next number field after the "-" at `dash`; false when there is no further "-".
+bool NextNumber(const char*& dash, int& value) {
+    dash = std::strchr(dash + 1, '-');
+    if (!dash) return false;
+    value = ReadNumberField(dash + 1);
+    return true;
+}
+
+} // namespace
+
+int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
+    if (!Ready() || memberCount_ <= 0 || !scn) return 0;
+    char key[kKeyChars + 1];
+    platform::CopyText(key, sizeof key, kCrewScenarioKey);
+    for (int i = 0; i < memberCount_; ++i) {
+        const CrewMember& member = members_[i];
+        // A "-" or a blank inside a function code would split the value when it is read
+        // back and the member would be lost, so they are written as "_" like spaces.
+        char code[kCrewCodeChars + 1];
+        platform::CopyText(code, sizeof code, member.functionCode);
+        for (char* c = code; *c; ++c)
+            if (*c == '-' || IsBlank(*c)) *c = '_';
+
+        char value[128];
+        platform::FormatText(value, sizeof value, "%s-%s-%i-%i-%i", code, member.name,
+                             static_cast<int>(member.age), static_cast<int>(member.pulse),
+                             static_cast<int>(member.weight));
+        for (char* c = value; *c; ++c)
+            if (*c == ' ') *c = '_';
+        oapiWriteScenario_string(scn, key, value);
+    }
+    return 1;
+}
+
+bool CrewManager::ParseCrewLine(const char* line, CrewMember& member) const {
+    const char* p = line + kKeyChars;
+    while (IsBlank(*p))
+        ++p;
+    char value[kValueChars + 1];
+    size_t length = 0;
+    while (length < kValueChars && p[length] != '\0' && !IsBlank(p[length])) {
+        value[length] = p[length];
+        ++length;
+    }
+    value[length] = '\0';
+
+    member = CrewMember{};
+    if (value[0] != '-') {
+        size_t n = 0;
+        while (n < kCrewCodeChars && value[n] != '\0' && value[n] != '-') {
+            member.functionCode[n] = value[n];
+            ++n;
+        }
+        member.functionCode[n] = '\0';
+    }
+
+    const char* dash = std::strchr(value, '-');
+    if (!dash) return false;
+    size_t n = 0;
+    for (const char* c = dash + 1; n < kCrewNameChars && *c != '\0' && *c != '-'; ++c)
+        member.name[n++] = (*c == '_') ? ' ' : *c;
+    member.name[n] = '\0';
+    SanitizeCrewName(member.name);
+    if (member.name[0] == '\0') return false;
+
+    int age = 0, pulse = 0, weight = 0;
+    if (!NextNumber(dash, age) || age < kCrewAgeMin || age > kCrewAgeMax) return false;
+    // A pulse of 0 is a dead member, who is not brought back.
+    if (!NextNumber(dash, pulse) || pulse < 1 || pulse > kCrewPulseMax) return false;
+    if (!NextNumber(dash, weight) || weight < kCrewWeightMin || weight > kCrewWeightMax)
+        return false;
+    member.age = age;
+    member.pulse = pulse;
+    member.weight = weight;
+    return true;
+}
+
+int CrewManager::LoadCrewFromScenarioLine(const char* line) {
+    if (!Ready() || !line) return 0;
+    if (loadPending_) {
+        // The first line of the block replaces whatever the roster held.
+        ShiftEmptyMass(-crewMass_);
+        ClearRoster();
+        loadPending_ = false;
+        PublishSeats();
+    }
+    if (memberCount_ >= maxSeats_) return 0;
+    if (platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) != 0) return 0;
+
+    CrewMember& member = members_[memberCount_];
+    if (!ParseCrewLine(line, member)) {
+        member = CrewMember{};
+        return 0;
+    }
+    ShiftEmptyMass(member.weight);
+    ++memberCount_;
+    airlock_.PublishFreeSeats(maxSeats_ - memberCount_);
+    return 1;
+}

@@ -1,0 +1,87 @@
+// Start-up of a station's crew system and its airlock settings: the check for the crew
+// vessel module, the first station's identity table, the roster's defaults, and the
+// airlock box, door and docking port that the station chooses.
+#include "crew/CrewIdentity.h"
+#include "crew/CrewManager.h"
+
+#include "platform/Paths.h"
+
+namespace {
+
+// The identity table is shared by every station of the loaded module and is built by
+// the first station that starts; stations that fail to start leave it to the next.
+bool gIdentityTableBuilt = false;
+
+} // namespace
+
+int CheckCrewModule() {
+    return platform::FileExists(kCrewModuleFile) ? CrewStarted : CrewModuleMissing;
+}
+
+int CrewManager::InitCrewManager(OBJHANDLE station) {
+    if (!station) return CrewNoStation;
+    startupDone_ = false;
+    // Every station keeps an airlock record of its own, so any number of stations
+    // stay independent of each other.
+    airlock_.Reset(station, oapiRand());
+    if (CheckCrewModule() != CrewStarted) return CrewModuleMissing;
+    VESSEL* vessel = oapiGetVesselInterface(station);
+    if (!vessel) return CrewNoStation;
+    airlock_.station = vessel;
+
+    if (!gIdentityTableBuilt) {
+        BuildIdentityTable();
+        gIdentityTableBuilt = true;
+    }
+
+    ClearRoster();
+    maxSeats_ = kDefaultSeats;
+    airlockOpen_ = 1;
+    loadPending_ = true;
+    auxValue_ = kCrewAuxValue;
+    doorPosition_ = _V(0, 0, 3);
+    doorRotation_ = _V(0, 0, 0);
+    lastEvaName_[0] = '\0';
+    lastEnteredName_[0] = '\0';
+    stationHandle_ = station;
+    airlockDefined_ = false;
+    // The point does not exist yet; it shows these once the airlock is defined.
+    PublishSeats();
+
+    startupDone_ = true;
+    return CrewStarted;
+}
+
+int CrewManager::DefineAirlock(int open, float xMin, float xMax, float yMin, float yMax, float zMin,
+                               float zMax) {
+    if (xMax < xMin || yMax < yMin || zMax < zMin) return 0;
+    if (open != 0 && open != 1) return 0;
+    if (!airlock_.station) return 0;
+
+    airlock_.open = open;
+    airlock_.xMin = xMin;
+    airlock_.xMax = xMax;
+    airlock_.yMin = yMin;
+    airlock_.yMax = yMax;
+    airlock_.zMin = zMin;
+    airlock_.zMax = zMax;
+    airlock_.WritePoint();
+
+    airlockDefined_ = true;
+    airlockOpen_ = open;
+    airlock_.PublishFreeSeats(maxSeats_ - memberCount_);
+    return 1;
+}
+
+int CrewManager::SetAirlockDoor(const VECTOR3& position, const VECTOR3& rotation) {
+    if (!Ready()) return 0;
+    doorPosition_ = position;
+    doorRotation_ = rotation;
+    return 1;
+}
+
+int CrewManager::SetActiveDock(int dock) {
+    if (!Ready()) return 0;
+    airlock_.activeDock = dock;
+    return 1;
+}

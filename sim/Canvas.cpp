@@ -1,0 +1,41 @@
+// The recording HUD canvas.
+#include "sim/Canvas.h"
+
+#include <cstring>
+
+namespace sim {
+
+void Canvas::BeginFrame() {
+    colour_ = kDefaultColour;
+    align_ = TA_LEFT;
+    bkMode_ = OPAQUE;
+    texts_.clear();
+}
+
+COLORREF Canvas::DoSetTextColor(COLORREF colour) {
+    const COLORREF old = colour_;
+    colour_ = colour;
+    return old;
+}
+
+unsigned Canvas::DoSetTextAlign(unsigned align) {
+    const unsigned old = align_;
+    align_ = align;
+    return old;
+}
+
+int Canvas::DoSetBkMode(int mode) {
+    const int old = bkMode_;
+    bkMode_ = mode;
+    return old;
+}
+
+bool Canvas::DoTextOut(int x, int y, const char* text, int length) {
+    if (!text || length < 0) return false;
+    // A count beyond the text's terminator draws only up to it.
+    const size_t n = strnlen(text, static_cast<size_t>(length));
+    texts_.push_back(HudText{x, y, colour_, align_, std::string(text, n)});
+    return true;
+}
+
+} // namespace sim

@@ -1,0 +1,417 @@
+// The host's C++ interface over the world.
+#include "sim/Host.h"
+
+#include "platform/Paths.h"
+#include "sim/Frames.h"
+#include "sim/Text.h"
+#include "sim/World.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+bool Fail(std::string* error, const std::string& reason) {
+    if (error) *error = reason;
+    return false;
+}
+
+std::string CurrentFolder() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+bool ReadWholeFile(const std::string& path, std::string* text) {
+    FILE* file = path.size() && path[0] == '/' ? std::fopen(path.c_str(), "rb")
+                                               : platform::OpenFile(path.c_str(), "rb");
+    if (!file) return false;
+    char buffer[8192];
+    size_t n;
+    text->clear();
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text->append(buffer, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+// Moves root vessel v so that its local point `localPoint` lands on `target` with the
+// orientation `rot`; what hangs on v follows.
+void MoveRootTo(World& w, Vessel* v, const MATRIX3& rot, const VECTOR3& localPoint,
+                const VECTOR3& target, const VECTOR3& vel) {
+    InitialState s;
+    s.rot = rot;
+    s.pos = target - mul(rot, localPoint);
+    s.vel = vel;
+    w.SetState(v, s);
+    w.FollowRoots();
+}
+
+} // namespace
+
+Host::Host() {
+    if (World::Current()) {
+        std::fprintf(stderr, "sim::Host: a second host was created while one exists\n");
+        std::abort();
+    }
+    world_ = std::make_unique<World>();
+}
+
+Host::~Host() {
+    Unload();
+    world_.reset();
+}
+
+void Host::RegisterModule(const std::string& name, VesselInitFunc init, VesselExitFunc exit) {
+    world_->loader.RegisterFactory(name, init, exit);
+}
+
+bool Host::Open(const std::string& root, std::string* error) {
+    if (open_) Unload();
+    const std::string here = CurrentFolder();
+    if (::chdir(root.c_str()) != 0)
+        return Fail(error,
+                    "installation folder " + root + " cannot be opened: " + std::strerror(errno));
+    previousFolder_ = here;
+    open_ = true;
+    return true;
+}
+
+bool Host::LoadPlugin(const std::string& name, std::string* error) {
+    if (!open_) return Fail(error, "no installation is open");
+    return world_->loader.LoadPlugin(name, error);
+}
+
+bool Host::LoadScenario(const std::string& path, std::string* error) {
+    if (!open_) return Fail(error, "no installation is open");
+    std::string text;
+    if (!ReadWholeFile(path, &text)) return Fail(error, "scenario " + path + " cannot be read");
+    std::string reason;
+    if (!world_->LoadScenarioText(text, &reason)) return Fail(error, path + " " + reason);
+    return true;
+}
+
+bool Host::Load(const std::string& root, const std::string& scenario, std::string* error) {
+    Unload();
+    return Open(root, error) && LoadScenario(scenario, error);
+}
+
+void Host::Unload() {
+    world_->Clear();
+    world_->loader.UnloadAll();
+    world_->events.clear();
+    if (open_ && !previousFolder_.empty()) {
+        if (::chdir(previousFolder_.c_str()) != 0) {
+            // The folder we came from is gone; stay where we are.
+        }
+    }
+    open_ = false;
+}
+
+bool Host::Save(const std::string& path, std::string* error) {
+    const std::string text = SaveText();
+    std::ofstream out(path, std::ios::binary);
+    if (!out) return Fail(error, "cannot write " + path);
+    out << text;
+    out.close();
+    if (!out) return Fail(error, "cannot write " + path);
+    return true;
+}
+
+std::string Host::SaveText() {
+    return world_->SaveText();
+}
+
+void Host::SetStepLength(double realSeconds) {
+    if (realSeconds > 0) world_->realStep = realSeconds;
+}
+double Host::StepLength() const {
+    return world_->realStep;
+}
+void Host::SetWarp(double factor) {
+    Busy busy(*world_);
+    world_->SetWarp(factor);
+}
+double Host::Warp() const {
+    return world_->warp;
+}
+void Host::SetSeed(unsigned seed) {
+    world_->rng.seed(seed);
+}
+void Host::SetHudSize(int width, int height) {
+    if (width > 0 && height > 0) {
+        world_->hudWidth = width;
+        world_->hudHeight = height;
+    }
+}
+
+void Host::Step(int count) {
+    for (int i = 0; i < count; ++i)
+        world_->Step();
+}
+
+int Host::Run(double simSeconds) {
+    const double end = world_->simTime + simSeconds;
+    int steps = 0;
+    // A small tolerance so that 1 s at 0.1 s per step is ten steps, not eleven.
+    while (world_->simTime < end - 1e-9 * std::max(1.0, std::fabs(end))) {
+        world_->Step();
+        ++steps;
+    }
+    return steps;
+}
+
+double Host::SimTime() const {
+    return world_->simTime;
+}
+double Host::SysTime() const {
+    return world_->sysTime;
+}
+
+int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
+    World& w = *world_;
+    if (!w.focus || w.box.open || key > 0xFF) return -1;
+    Busy busy(w);
+    char kstate[256] = {};
+    if (shift) kstate[OAPI_KEY_LSHIFT] = static_cast<char>(0x80);
+    if (ctrl) kstate[OAPI_KEY_LCONTROL] = static_cast<char>(0x80);
+    if (alt) kstate[OAPI_KEY_LALT] = static_cast<char>(0x80);
+    kstate[key] = static_cast<char>(0x80);
+    Vessel* v = w.focus;
+    const int result = v->iface->clbkConsumeBufferedKey(key, true, kstate);
+    kstate[key] = 0;
+    if (v->alive) v->iface->clbkConsumeBufferedKey(key, false, kstate);
+    return result;
+}
+
+const InputBoxInfo* Host::OpenInputBox() const {
+    return world_->box.open ? &world_->box.info : nullptr;
+}
+
+int Host::TypeText(const std::string& text) {
+    World& w = *world_;
+    if (!w.box.open || w.box.inCallback) return -1;
+    Busy busy(w);
+    // The callback gets a buffer of its own that it may edit, with room to spare.
+    std::vector<char> buffer(std::max<size_t>(text.size() + 1, 256), '\0');
+    std::memcpy(buffer.data(), text.data(), text.size());
+    w.box.inCallback = true;
+    const bool accepted = w.box.callback(&w.box, buffer.data(), w.box.userData);
+    w.box.inCallback = false;
+    if (!accepted) return 0;
+    w.box.open = false;
+    w.Log(EventKind::InputBoxClosed);
+    return 1;
+}
+
+bool Host::Escape() {
+    World& w = *world_;
+    if (!w.box.open || w.box.inCallback) return false;
+    Busy busy(w);
+    w.box.open = false;
+    w.Log(EventKind::InputBoxClosed);
+    return true;
+}
+
+int Host::VesselCount() const {
+    return static_cast<int>(world_->vessels.size());
+}
+
+Vessel* Host::VesselAt(int index) const {
+    if (index < 0 || index >= VesselCount()) return nullptr;
+    return world_->vessels[index].get();
+}
+
+Vessel* Host::Find(const std::string& name) const {
+    return world_->FindByName(name);
+}
+Vessel* Host::FocusVessel() const {
+    return world_->focus;
+}
+
+bool Host::Focus(const std::string& name) {
+    Vessel* v = Find(name);
+    if (!v) return false;
+    Busy busy(*world_);
+    world_->SetFocus(v);
+    return true;
+}
+
+bool Host::Place(const std::string& name, const std::string& ref, const VECTOR3& pos,
+                 std::string* error) {
+    World& w = *world_;
+    Vessel* v = Find(name);
+    if (!v) return Fail(error, "no vessel " + name);
+    if (v->root != v) return Fail(error, name + " is docked or attached to " + v->root->name);
+    Vessel* r = Find(ref);
+    if (!r && !EqualNoCase(ref, w.body.name)) return Fail(error, "no vessel or body " + ref);
+    Busy busy(w);
+    InitialState s;
+    s.rot = v->rot;
+    s.angVel = v->angVel;
+    s.pos = r ? r->pos + mul(r->rot, pos) : pos;
+    s.vel = r ? r->vel : VECTOR3{0, 0, 0};
+    w.SetState(v, s);
+    w.FollowRoots();
+    return true;
+}
+
+Vessel* Host::Spawn(const std::string& name, const std::string& className, const std::string& ref,
+                    const VECTOR3& pos, std::string* error) {
+    World& w = *world_;
+    Vessel* r = Find(ref);
+    if (!r && !EqualNoCase(ref, w.body.name)) {
+        Fail(error, "no vessel or body " + ref);
+        return nullptr;
+    }
+    Busy busy(w);
+    InitialState s;
+    s.rot = r ? r->rot : identity3();
+    s.pos = r ? r->pos + mul(r->rot, pos) : pos;
+    s.vel = r ? r->vel : VECTOR3{0, 0, 0};
+    Vessel* v = w.CreateVessel(name, className, s, error);
+    if (v) w.StartVessel(v);
+    return v && v->alive ? v : nullptr;
+}
+
+bool Host::Delete(const std::string& name) {
+    Vessel* v = Find(name);
+    if (!v) return false;
+    Busy busy(*world_);
+    return world_->DeleteVessel(v, nullptr);
+}
+
+bool Host::RecreateVisual(const std::string& name) {
+    Vessel* v = Find(name);
+    if (!v) return false;
+    Busy busy(*world_);
+    world_->DestroyVisual(v);
+    if (v->alive) world_->CreateVisual(v);
+    return true;
+}
+
+bool Host::Dock(const std::string& a, int portA, const std::string& b, int portB,
+                std::string* error) {
+    World& w = *world_;
+    Vessel* va = Find(a);
+    Vessel* vb = Find(b);
+    if (!va || !vb || va == vb) return Fail(error, "two different vessels are needed");
+    if (portA < 0 || portA >= static_cast<int>(va->docks.size()) || portB < 0 ||
+        portB >= static_cast<int>(vb->docks.size()))
+        return Fail(error, "no such docking port");
+    sim::Dock* da = va->docks[portA].get();
+    sim::Dock* db = vb->docks[portB].get();
+    if (da->mate || db->mate) return Fail(error, "docking port in use");
+    if (vb->root != vb) return Fail(error, b + " is docked or attached to " + vb->root->name);
+    Busy busy(w);
+    const MATRIX3 rot =
+        AlignFrames(db->dir, db->rot, mul(va->rot, da->dir) * -1.0, mul(va->rot, da->rot));
+    MoveRootTo(w, vb, rot, db->pos, va->pos + mul(va->rot, da->pos), va->vel);
+    w.Dock(da, db);
+    return true;
+}
+
+bool Host::Attach(const std::string& parent, int parentPoint, const std::string& child,
+                  int childPoint, std::string* error) {
+    World& w = *world_;
+    Vessel* p = Find(parent);
+    Vessel* c = Find(child);
+    if (!p || !c || p == c) return Fail(error, "two different vessels are needed");
+    if (parentPoint < 0 || parentPoint >= static_cast<int>(p->toChild.size()) || childPoint < 0 ||
+        childPoint >= static_cast<int>(c->toParent.size()))
+        return Fail(error, "no such attachment point");
+    Attachment* pa = p->toChild[parentPoint].get();
+    Attachment* ca = c->toParent[childPoint].get();
+    if (pa->mate || ca->mate) return Fail(error, "attachment point in use");
+    if (c->root != c) return Fail(error, child + " is docked or attached to " + c->root->name);
+    Busy busy(w);
+    const MATRIX3 rot =
+        AlignFrames(ca->dir, ca->rot, mul(p->rot, pa->dir) * -1.0, mul(p->rot, pa->rot));
+    MoveRootTo(w, c, rot, ca->pos, p->pos + mul(p->rot, pa->pos), p->vel);
+    w.Attach(pa, ca);
+    return true;
+}
+
+const std::vector<HudText>& Host::DrawHud() {
+    Busy busy(*world_);
+    world_->DrawHud();
+    return world_->canvas.Texts();
+}
+
+const std::vector<HudText>& Host::LastHud() const {
+    return world_->canvas.Texts();
+}
+
+bool Host::LoadPanel(int id) {
+    World& w = *world_;
+    w.panel = PanelRecord{};
+    if (!w.focus) return false;
+    Busy busy(w);
+    return w.focus->iface->clbkLoadPanel(id);
+}
+
+const PanelRecord& Host::Panel() const {
+    return world_->panel;
+}
+int Host::HudMode() const {
+    return world_->hudMode;
+}
+const std::vector<int>& Host::HudModeRequests() const {
+    return world_->hudModeRequests;
+}
+const std::vector<double>& Host::WarpRequests() const {
+    return world_->warpRequests;
+}
+const std::vector<MeshTransformRecord>& Host::MeshTransforms() const {
+    return world_->meshTransforms;
+}
+std::string Host::DebugLine() const {
+    return std::string(world_->debugLine, strnlen(world_->debugLine, sizeof world_->debugLine));
+}
+const std::vector<Event>& Host::Events() const {
+    return world_->events;
+}
+const std::string& Host::BodyName() const {
+    return world_->body.name;
+}
+double Host::BodyRadius() const {
+    return world_->body.radius;
+}
+
+std::string FormatHud(const std::vector<HudText>& texts) {
+    std::string out;
+    char head[96];
+    for (const HudText& t : texts) {
+        const char* align = t.align == TA_CENTER ? "C" : t.align == TA_RIGHT ? "R" : "L";
+        std::snprintf(head, sizeof head, "%d\t%d\t%02X%02X%02X\t%s\t", t.x, t.y, t.colour & 0xFF,
+                      (t.colour >> 8) & 0xFF, (t.colour >> 16) & 0xFF, align);
+        out += head;
+        // Tabs and line ends in a text would break the line format.
+        for (char c : t.text)
+            out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+        out += "\n";
+    }
+    return out;
+}
+
+std::string FormatVessels(const Host& host) {
+    std::string out;
+    for (int i = 0; i < host.VesselCount(); ++i) {
+        const Vessel* v = host.VesselAt(i);
+        out += v->name + "\t" + v->className + "\t" + FormatFixed(v->emptyMass, 3) + "\t" +
+               FormatFixed(v->Mass(), 3) + "\t" + FormatFixed(v->pos.x, 3) + " " +
+               FormatFixed(v->pos.y, 3) + " " + FormatFixed(v->pos.z, 3) + "\n";
+    }
+    return out;
+}
+
+} // namespace sim

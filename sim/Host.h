@@ -1,0 +1,162 @@
+// The headless host's C++ interface, for the runner and the tests.
+//
+// One Host exists at a time in a process; it owns the world that the oapi functions and
+// the VESSEL methods of the module answer from. Typical use:
+//
+//   sim::Host host;
+//   std::string error;
+//   if (!host.Load("build/demo", "Scenarios/ISS.scn", &error)) ...;  // chdir()s into root
+//   host.Step(10);                        // PreStep, motion, PostStep, one HUD frame
+//   host.PressKey(OAPI_KEY_M);            // to the focus vessel, down then up
+//   host.TypeText("Bob");                 // into the open input box
+//   const auto& hud = host.DrawHud();     // texts of a fresh HUD frame
+//   host.Save("out.scn", &error);
+//   host.Unload();                        // ovcExit, modules closed, cwd restored
+//
+// Loading a scenario runs, per vessel in file order: ovcInit, clbkSetClassCaps and,
+// when its block holds lines, clbkLoadStateEx; then clbkFocusChanged of the focus
+// vessel, the binding of docks and attachments, clbkPostCreation of every vessel and
+// clbkVisualCreated of every vessel. A vessel created while running gets ovcInit,
+// clbkSetClassCaps, clbkPostCreation and then its visual. A step is clbkPreStep of
+// every vessel, the motion, clbkPostStep of every vessel, then one clbkDrawHUD frame of
+// the focus vessel. Vessels deleted during an operation leave the vessel list at once
+// and are ended (clbkVisualDestroyed, ovcExit) when the operation returns.
+//
+// Time: a step lasts StepLength() real seconds times Warp(). The system time advances by
+// the real step only, so that scripted runs repeat exactly. oapiRand draws from a
+// generator seeded by SetSeed (1 unless changed).
+//
+// Paths given to Load, LoadScenario and Save are the caller's: relative ones are taken
+// from the installation folder once it is open. Paths the module and the host use
+// inside the installation go through platform/Paths.h.
+#pragma once
+
+#include "host/VesselAPI.h"
+#include "sim/Records.h"
+#include "sim/Vessel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class World;
+
+class Host {
+  public:
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // --- Installation and scenario ---
+
+    // A vessel module linked into this process, used instead of "Modules\NAME.dll"
+    // for class files that name it. Stays registered across Unload.
+    void RegisterModule(const std::string& name, VesselInitFunc init, VesselExitFunc exit);
+    // Makes `root` the working folder (the simulator's installation folder).
+    bool Open(const std::string& root, std::string* error);
+    // Loads "Modules\Plugin\NAME.dll" (calls its InitModule if it has one); after Open.
+    bool LoadPlugin(const std::string& name, std::string* error);
+    // Replaces the world by the scenario's; after Open. On failure the world is empty.
+    bool LoadScenario(const std::string& path, std::string* error);
+    // Unload, Open and LoadScenario in one.
+    bool Load(const std::string& root, const std::string& scenario, std::string* error);
+    // Ends every vessel (ovcExit), closes modules and plug-ins, goes back to the folder
+    // that was current before Open. The host can then open another installation.
+    void Unload();
+    bool Save(const std::string& path, std::string* error);
+    std::string SaveText();
+
+    // --- Settings ---
+
+    void SetStepLength(double realSeconds); // > 0
+    double StepLength() const;
+    void SetWarp(double factor); // time acceleration, clamped to 0.1 .. 100000
+    double Warp() const;
+    void SetSeed(unsigned seed);
+    void SetHudSize(int width, int height);
+
+    // --- Time ---
+
+    void Step(int count = 1);
+    // Steps until `simSeconds` of simulation time have passed; returns the steps taken.
+    int Run(double simSeconds);
+    double SimTime() const;
+    double SysTime() const;
+
+    // --- Input ---
+
+    // Presses and releases a key (an OAPI_KEY_ code) on the focus vessel. Returns the
+    // vessel's answer to the key-down, or -1 when there is no focus vessel or an input
+    // box holds the keyboard.
+    int PressKey(DWORD key, bool shift = false, bool ctrl = false, bool alt = false);
+    // The open input box, or null.
+    const InputBoxInfo* OpenInputBox() const;
+    // Confirms `text` in the open box: 1 accepted (the box closes), 0 refused (the box
+    // stays open), -1 no box is open.
+    int TypeText(const std::string& text);
+    // Closes the open box without calling back; false when none is open.
+    bool Escape();
+
+    // --- Vessels ---
+
+    int VesselCount() const;
+    Vessel* VesselAt(int index) const; // null when out of range
+    Vessel* Find(const std::string& name) const;
+    // The vessel's interface object as its module created it (e.g. a ShuttlePB).
+    template <typename T> T* Interface(const std::string& name) const {
+        Vessel* v = Find(name);
+        return v ? static_cast<T*>(v->iface) : nullptr;
+    }
+    Vessel* FocusVessel() const;
+    bool Focus(const std::string& name);
+    // Puts `name` at `pos` in the frame of `ref` (a vessel, or the body by its name)
+    // with ref's velocity. A docked or attached vessel that is not its group's root
+    // cannot be placed.
+    bool Place(const std::string& name, const std::string& ref, const VECTOR3& pos,
+               std::string* error);
+    // Creates a vessel of `className` there, oriented as ref.
+    Vessel* Spawn(const std::string& name, const std::string& className, const std::string& ref,
+                  const VECTOR3& pos, std::string* error);
+    bool Delete(const std::string& name);
+    bool RecreateVisual(const std::string& name);
+    // Docks b's port to a's port, moving b (and what hangs on it) so the ports meet
+    // face to face.
+    bool Dock(const std::string& a, int portA, const std::string& b, int portB, std::string* error);
+    // Attaches child's parent point to parent's child point, moving the child there.
+    bool Attach(const std::string& parent, int parentPoint, const std::string& child,
+                int childPoint, std::string* error);
+
+    // --- What the module asked of the host ---
+
+    // Draws one HUD frame of the focus vessel now and answers its texts.
+    const std::vector<HudText>& DrawHud();
+    // The texts of the last frame drawn (by a step or DrawHud).
+    const std::vector<HudText>& LastHud() const;
+    // Calls the focus vessel's clbkLoadPanel after clearing the panel records.
+    bool LoadPanel(int id);
+    const PanelRecord& Panel() const;
+    int HudMode() const;
+    const std::vector<int>& HudModeRequests() const; // every oapiSetHUDMode call
+    const std::vector<double>& WarpRequests() const; // every oapiSetTimeAcceleration call
+    const std::vector<MeshTransformRecord>& MeshTransforms() const;
+    std::string DebugLine() const;
+    const std::vector<Event>& Events() const;
+    const std::string& BodyName() const;
+    double BodyRadius() const;
+
+  private:
+    std::unique_ptr<World> world_;
+    std::string previousFolder_;
+    bool open_ = false;
+};
+
+// The runner's text formats.
+// hud: per text "x<TAB>y<TAB>RRGGBB<TAB>L|C|R<TAB>text".
+std::string FormatHud(const std::vector<HudText>& texts);
+// vessels: per vessel "name<TAB>class<TAB>empty mass<TAB>mass<TAB>x y z".
+std::string FormatVessels(const Host& host);
+
+} // namespace sim

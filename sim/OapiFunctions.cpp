@@ -1,0 +1,307 @@
+// The simulator's global functions, answered from the current world. Handles from
+// outside are checked: a vessel that has left the world, or a handle that never was
+// one, answers as nothing.
+#include "host/VesselAPI.h"
+#include "platform/Bitmap.h"
+#include "platform/BoundedText.h"
+#include "sim/Frames.h"
+#include "sim/Text.h"
+#include "sim/World.h"
+
+#include <algorithm>
+#include <cstring>
+
+using sim::Vessel;
+using sim::World;
+
+namespace {
+
+World* W() {
+    return World::Current();
+}
+
+Vessel* V(OBJHANDLE h) {
+    World* w = W();
+    return w ? w->Find(h) : nullptr;
+}
+
+// Vessels created while the simulation runs: ovcInit, clbkSetClassCaps,
+// clbkPostCreation, then their visual.
+OBJHANDLE CreateRunning(const char* name, const char* classname, const sim::InitialState& state) {
+    World* w = W();
+    if (!w || !name || !classname) return nullptr;
+    sim::Busy busy(*w);
+    Vessel* v = w->CreateVessel(name, classname, state, nullptr);
+    if (!v) return nullptr;
+    w->StartVessel(v);
+    return v;
+}
+
+char gNoWorldDebug[256];
+
+} // namespace
+
+int oapiGetVesselCount() {
+    World* w = W();
+    return w ? static_cast<int>(w->vessels.size()) : 0;
+}
+
+OBJHANDLE oapiGetVesselByIndex(int index) {
+    World* w = W();
+    if (!w || index < 0 || index >= static_cast<int>(w->vessels.size())) return nullptr;
+    return w->vessels[index].get();
+}
+
+OBJHANDLE oapiGetVesselByName(char* name) {
+    World* w = W();
+    return w && name ? w->FindByName(name) : nullptr;
+}
+
+VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
+    Vessel* v = V(hVessel);
+    return v ? v->iface : nullptr;
+}
+
+OBJHANDLE oapiGetObjectByName(char* name) {
+    World* w = W();
+    if (!w || !name) return nullptr;
+    if (Vessel* v = w->FindByName(name)) return v;
+    if (sim::EqualNoCase(name, w->body.name)) return w->BodyHandle();
+    return nullptr;
+}
+
+void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
+    if (!name || n <= 0) return;
+    World* w = W();
+    const char* text = "";
+    if (Vessel* v = V(hObj))
+        text = v->name.c_str();
+    else if (w && w->IsBody(hObj))
+        text = w->body.name.c_str();
+    platform::CopyText(name, static_cast<size_t>(n), text);
+}
+
+void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
+    if (!pos) return;
+    Vessel* v = V(hObj);
+    *pos = v ? v->pos : VECTOR3{0, 0, 0};
+}
+
+void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
+    if (!vel) return;
+    Vessel* v = V(hObj);
+    *vel = v ? v->vel : VECTOR3{0, 0, 0};
+}
+
+void oapiGetRotationMatrix(OBJHANDLE hObj, MATRIX3* mat) {
+    if (!mat) return;
+    Vessel* v = V(hObj);
+    *mat = v ? v->rot : identity3(); // the body does not turn
+}
+
+double oapiGetSize(OBJHANDLE hObj) {
+    World* w = W();
+    if (Vessel* v = V(hObj)) return v->size;
+    return w && w->IsBody(hObj) ? w->body.radius : 0;
+}
+
+double oapiGetEmptyMass(OBJHANDLE hVessel) {
+    Vessel* v = V(hVessel);
+    return v ? v->emptyMass : 0;
+}
+
+void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
+    if (Vessel* v = V(hVessel)) v->emptyMass = mass;
+}
+
+OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSELSTATUS& status) {
+    sim::InitialState s;
+    s.landed = status.status == 1;
+    s.lng = status.vdata[0].x;
+    s.lat = status.vdata[0].y;
+    s.heading = status.vdata[0].z;
+    s.pos = status.rpos;
+    s.vel = status.rvel;
+    s.angVel = status.vrot;
+    s.rot = sim::EulerToMatrix(status.arot);
+    s.fuel = status.fuel;
+    return CreateRunning(name, classname, s);
+}
+
+OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void* status) {
+    const VESSELSTATUS2* st = static_cast<const VESSELSTATUS2*>(status);
+    if (!st || st->version != 2) return nullptr;
+    sim::InitialState s;
+    s.landed = st->status == 1;
+    s.lng = st->surf_lng;
+    s.lat = st->surf_lat;
+    s.heading = st->surf_hdg;
+    s.pos = st->rpos;
+    s.vel = st->rvel;
+    s.angVel = st->vrot;
+    s.rot = sim::EulerToMatrix(st->arot);
+    return CreateRunning(name, classname, s);
+}
+
+bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
+    World* w = W();
+    Vessel* v = V(hVessel);
+    if (!v) return false;
+    return w->DeleteVessel(v, V(hAlternativeCameraTarget));
+}
+
+OBJHANDLE oapiGetFocusObject() {
+    World* w = W();
+    return w ? w->focus : nullptr;
+}
+
+OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
+    World* w = W();
+    Vessel* v = V(hVessel);
+    if (!v) return nullptr;
+    Vessel* old = w->focus;
+    w->SetFocus(v);
+    return old;
+}
+
+MESHHANDLE oapiLoadMesh(const char* fname) {
+    World* w = W();
+    return w ? w->LoadMesh(fname) : nullptr;
+}
+
+VISHANDLE* oapiObjectVisualPtr(OBJHANDLE hObj) {
+    Vessel* v = V(hObj);
+    return v ? &v->visualHandle : nullptr;
+}
+
+bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
+    auto* reader = static_cast<sim::ScenarioReader*>(scn);
+    if (!reader || reader->magic != sim::kReaderMagic || !reader->lines) return false;
+    if (reader->next >= reader->lines->size()) return false;
+    const std::string& text = (*reader->lines)[reader->next++];
+    // Room beyond the text, for a reader that edits the line in place.
+    reader->buffer.assign(std::max<size_t>(text.size() + 1, 512), '\0');
+    std::memcpy(reader->buffer.data(), text.data(), text.size());
+    line = reader->buffer.data();
+    return true;
+}
+
+void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string) {
+    auto* writer = static_cast<sim::ScenarioWriter*>(scn);
+    if (!writer || writer->magic != sim::kWriterMagic) return;
+    writer->text += "  ";
+    writer->text += item ? item : "";
+    writer->text += " ";
+    writer->text += string ? string : "";
+    writer->text += "\n";
+}
+
+void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i) {
+    std::string value = std::to_string(i);
+    oapiWriteScenario_string(scn, item, value.data());
+}
+
+void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d) {
+    std::string value = sim::FormatFixed(d, 6);
+    oapiWriteScenario_string(scn, item, value.data());
+}
+
+void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec) {
+    std::string value = sim::FormatFixed(vec.x, 6) + " " + sim::FormatFixed(vec.y, 6) + " " +
+                        sim::FormatFixed(vec.z, 6);
+    oapiWriteScenario_string(scn, item, value.data());
+}
+
+double oapiGetSimTime() {
+    World* w = W();
+    return w ? w->simTime : 0;
+}
+
+double oapiGetSimStep() {
+    World* w = W();
+    return w ? w->lastSimStep : 0;
+}
+
+double oapiGetSysTime() {
+    World* w = W();
+    return w ? w->sysTime : 0;
+}
+
+double oapiGetSysStep() {
+    World* w = W();
+    return w ? w->lastSysStep : 0;
+}
+
+double oapiRand() {
+    World* w = W();
+    if (!w) return 0;
+    // From the raw generator, so that a seed gives the same numbers everywhere.
+    return static_cast<double>(w->rng()) / 4294967296.0;
+}
+
+double oapiGetTimeAcceleration() {
+    World* w = W();
+    return w ? w->warp : 1;
+}
+
+void oapiSetTimeAcceleration(double warp) {
+    World* w = W();
+    if (!w) return;
+    w->warpRequests.push_back(warp);
+    w->SetWarp(warp);
+}
+
+char* oapiDebugString() {
+    World* w = W();
+    return w ? w->debugLine : gNoWorldDebug;
+}
+
+bool oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf, int vislen, void* usrdata) {
+    World* w = W();
+    return w && w->OpenInputBox(title, Clbk, buf, vislen, usrdata);
+}
+
+bool oapiSetHUDMode(int mode) {
+    World* w = W();
+    if (!w) return false;
+    w->hudModeRequests.push_back(mode);
+    if (mode < HUD_NONE || mode > HUD_DOCKING || mode == w->hudMode) return false;
+    w->hudMode = mode;
+    if (w->focus) w->focus->iface->clbkHUDMode(mode);
+    return true;
+}
+
+int oapiGetHUDMode() {
+    World* w = W();
+    return w ? w->hudMode : HUD_NONE;
+}
+
+void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag, DWORD ck) {
+    World* w = W();
+    if (!w) return;
+    sim::PanelBackground b;
+    b.bitmap = hBmp;
+    if (hBmp) {
+        b.width = hBmp->width;
+        b.height = hBmp->height;
+    }
+    b.flag = flag;
+    b.colourKey = ck;
+    w->panel.backgrounds.push_back(b);
+}
+
+void oapiSetPanelNeighbours(int left, int right, int top, int bottom) {
+    World* w = W();
+    if (!w) return;
+    w->panel.neighboursSet = true;
+    w->panel.neighbours[0] = left;
+    w->panel.neighbours[1] = right;
+    w->panel.neighbours[2] = top;
+    w->panel.neighbours[3] = bottom;
+}
+
+void oapiRegisterPanelArea(int id, const RECT& pos, int draw_event, int mouse_event, int bkmode) {
+    World* w = W();
+    if (!w) return;
+    w->panel.areas.push_back(sim::PanelArea{id, pos, draw_event, mouse_event, bkmode});
+}

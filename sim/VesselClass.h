@@ -1,0 +1,46 @@
+// Vessel class files: "Config\Vessels\CLASS.cfg" (then "Config\CLASS.cfg") read into
+// what the host needs to build a vessel of the class. Keys are `key = value` lines
+// matched without regard to case: Module, Mass (the empty mass), Size, MeshName and our
+// own COG_Elev (height of the centre of gravity above the ground when landed). Lists:
+//   BEGIN_ATTACHMENT  P|C px py pz dx dy dz rx ry rz ID [LOOSE] ... END_ATTACHMENT
+//   BEGIN_DOCKLIST    px py pz dx dy dz rx ry rz ...                END_DOCKLIST
+//   BEGIN_PROPELLANT  maxmass ...                                   END_PROPELLANT
+// Lines the host does not know (and malformed list lines) are left to whoever else
+// reads the file, such as the cargo system.
+#pragma once
+
+#include "host/OrbiterAPI.h"
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct AttachmentSpec {
+    bool toParent = false;
+    VECTOR3 pos{}, dir{}, rot{};
+    std::string id;
+    bool loose = false;
+};
+
+struct DockSpec {
+    VECTOR3 pos{}, dir{}, rot{};
+};
+
+struct VesselClass {
+    std::string name;   // as asked for, e.g. "ZOLB\Cargos\Fuel"
+    std::string path;   // the installation path that was read
+    std::string module; // vessel module name; empty for the generic vessel
+    double emptyMass = 1000;
+    double size = 10;
+    double cogElev = 1;
+    std::string meshName; // generic vessels only
+    std::vector<AttachmentSpec> attachments;
+    std::vector<DockSpec> docks;
+    std::vector<double> tankMaxMass;
+};
+
+// False with a reason when the class has no readable file.
+bool LoadVesselClass(const std::string& className, VesselClass* out, std::string* error);
+
+} // namespace sim

@@ -1,0 +1,428 @@
+// The VESSEL methods: each reads or changes the host's record of the vessel. The record
+// outlives the interface object, so a method of a vessel that has just been deleted
+// still answers from its last state.
+#include "host/VesselAPI.h"
+#include "platform/BoundedText.h"
+#include "sim/Frames.h"
+#include "sim/World.h"
+
+#include <algorithm>
+#include <cstring>
+
+using sim::Vessel;
+using sim::World;
+
+namespace {
+
+Vessel* Rec(OBJHANDLE h) {
+    return static_cast<Vessel*>(h);
+}
+
+World* W() {
+    return World::Current();
+}
+
+template <typename T> T* Owned(const std::vector<std::unique_ptr<T>>& list, const void* handle) {
+    for (const auto& item : list)
+        if (item.get() == handle) return item.get();
+    return nullptr;
+}
+
+sim::Attachment* OwnedAttachment(const Vessel* v, ATTACHMENTHANDLE h) {
+    if (sim::Attachment* a = Owned(v->toParent, h)) return a;
+    return Owned(v->toChild, h);
+}
+
+unsigned int PutMesh(Vessel* v, int index, MESHHANDLE mesh, const char* name, const VECTOR3* ofs) {
+    sim::MeshSlot slot;
+    slot.present = true;
+    slot.mesh = mesh;
+    slot.name = name ? name : (mesh ? static_cast<sim::Mesh*>(mesh)->name : "");
+    slot.offset = ofs ? *ofs : VECTOR3{0, 0, 0};
+    if (index < 0) {
+        v->meshes.push_back(slot);
+        return static_cast<unsigned int>(v->meshes.size() - 1);
+    }
+    if (static_cast<size_t>(index) >= v->meshes.size()) v->meshes.resize(index + 1);
+    v->meshes[index] = slot;
+    return static_cast<unsigned int>(index);
+}
+
+// Indices beyond this are refused rather than growing the mesh list without bound.
+constexpr unsigned int kMaxMeshIndex = 4096;
+
+} // namespace
+
+VESSEL::VESSEL(OBJHANDLE h, int fmodel) : hVessel(h), flightmodel(fmodel) {}
+VESSEL::~VESSEL() = default;
+
+OBJHANDLE VESSEL::GetHandle() const {
+    return hVessel;
+}
+void VESSEL::SetSize(double size) const {
+    Rec(hVessel)->size = size;
+}
+double VESSEL::GetSize() const {
+    return Rec(hVessel)->size;
+}
+void VESSEL::SetEmptyMass(double m) const {
+    Rec(hVessel)->emptyMass = m;
+}
+void VESSEL::SetCrossSections(const VECTOR3& cs) const {
+    Rec(hVessel)->crossSections = cs;
+}
+
+unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
+    return PutMesh(Rec(hVessel), -1, hMesh, nullptr, ofs);
+}
+
+unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
+    World* w = W();
+    return PutMesh(Rec(hVessel), -1, w ? w->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
+                   ofs);
+}
+
+unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs) const {
+    if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
+    return PutMesh(Rec(hVessel), static_cast<int>(idx), hMesh, nullptr, ofs);
+}
+
+unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs) const {
+    if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
+    World* w = W();
+    return PutMesh(Rec(hVessel), static_cast<int>(idx), w ? w->LoadMesh(meshname) : nullptr,
+                   meshname ? meshname : "", ofs);
+}
+
+bool VESSEL::DelMesh(unsigned int idx, bool) const {
+    Vessel* v = Rec(hVessel);
+    if (idx >= v->meshes.size() || !v->meshes[idx].present) return false;
+    v->meshes[idx] = sim::MeshSlot{};
+    return true;
+}
+
+void VESSEL::SetMeshVisibilityMode(unsigned int meshidx, int mode) const {
+    Vessel* v = Rec(hVessel);
+    if (meshidx < v->meshes.size() && v->meshes[meshidx].present)
+        v->meshes[meshidx].visibility = mode;
+}
+
+int VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
+    Vessel* v = Rec(hVessel);
+    World* w = W();
+    if (!w || !vis || vis != v->visualHandle) return 0;
+    w->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
+    return 1;
+}
+
+void VESSEL::SetCameraOffset(const VECTOR3& co) const {
+    Rec(hVessel)->cameraOffset = co;
+}
+void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd) const {
+    Rec(hVessel)->cameraDirection = cd;
+    Rec(hVessel)->cameraTilt = 0;
+}
+void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd, double tilt) const {
+    Rec(hVessel)->cameraDirection = cd;
+    Rec(hVessel)->cameraTilt = tilt;
+}
+
+const char* VESSEL::GetName() const {
+    return Rec(hVessel)->name.c_str();
+}
+const char* VESSEL::GetClassNameA() const {
+    return Rec(hVessel)->className.c_str();
+}
+int VESSEL::GetFlightModel() const {
+    return flightmodel;
+}
+double VESSEL::GetMass() const {
+    return Rec(hVessel)->Mass();
+}
+double VESSEL::GetEmptyMass() const {
+    return Rec(hVessel)->emptyMass;
+}
+
+void VESSEL::GetStatus(VESSELSTATUS& s) const {
+    const Vessel* v = Rec(hVessel);
+    World* w = W();
+    std::memset(&s, 0, sizeof s);
+    s.rpos = v->pos;
+    s.rvel = v->vel;
+    s.vrot = v->angVel;
+    s.arot = sim::MatrixToEuler(v->rot);
+    s.fuel = v->tanks.empty() || v->tanks[0]->maxMass <= 0
+                 ? 0
+                 : v->tanks[0]->mass / v->tanks[0]->maxMass;
+    s.rbody = w ? w->BodyHandle() : nullptr;
+    s.status = v->landed ? 1 : 0;
+    if (v->landed) s.vdata[0] = VECTOR3{v->lng, v->lat, v->heading};
+}
+
+void VESSEL::GetStatusEx(void* status) const {
+    VESSELSTATUS2* s = static_cast<VESSELSTATUS2*>(status);
+    if (!s || s->version != 2) return;
+    const Vessel* v = Rec(hVessel);
+    World* w = W();
+    s->flag = 0;
+    s->rbody = w ? w->BodyHandle() : nullptr;
+    s->base = nullptr;
+    s->port = 0;
+    s->status = v->landed ? 1 : 0;
+    s->rpos = v->pos;
+    s->rvel = v->vel;
+    s->vrot = v->angVel;
+    s->arot = sim::MatrixToEuler(v->rot);
+    if (v->landed) {
+        s->surf_lng = v->lng;
+        s->surf_lat = v->lat;
+        s->surf_hdg = v->heading;
+    } else {
+        sim::SurfaceCoords(v->pos, v->rot, &s->surf_lng, &s->surf_lat, &s->surf_hdg);
+    }
+    s->nfuel = 0;
+    s->fuel = nullptr;
+    s->nthruster = 0;
+    s->thruster = nullptr;
+    s->ndockinfo = 0;
+    s->dockinfo = nullptr;
+    s->xpdr = 0;
+}
+
+void VESSEL::DefSetState(const VESSELSTATUS* status) const {
+    Vessel* v = Rec(hVessel);
+    World* w = W();
+    if (!status || !w) return;
+    sim::InitialState s;
+    s.landed = status->status == 1;
+    s.lng = status->vdata[0].x;
+    s.lat = status->vdata[0].y;
+    s.heading = status->vdata[0].z;
+    s.pos = status->rpos;
+    s.vel = status->rvel;
+    s.angVel = status->vrot;
+    s.rot = sim::EulerToMatrix(status->arot);
+    w->SetState(v, s);
+    if (!v->tanks.empty() && status->fuel >= 0)
+        v->tanks[0]->mass = v->tanks[0]->maxMass * std::min(status->fuel, 1.0);
+    w->Moved(v);
+}
+
+void VESSEL::GetRotationMatrix(MATRIX3& R) const {
+    R = Rec(hVessel)->rot;
+}
+
+void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
+    Vessel* v = Rec(hVessel);
+    v->rot = R;
+    if (v->landed) {
+        double lng, lat;
+        sim::SurfaceCoords(v->pos, R, &lng, &lat, &v->heading);
+    }
+    if (World* w = W()) w->Moved(v);
+}
+
+void VESSEL::GetAngularVel(VECTOR3& avel) const {
+    avel = Rec(hVessel)->angVel;
+}
+void VESSEL::SetAngularVel(const VECTOR3& avel) const {
+    if (!Rec(hVessel)->landed) Rec(hVessel)->angVel = avel;
+}
+
+void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
+    rglob = mul(Rec(hVessel)->rot, rloc);
+}
+
+void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
+    const Vessel* v = Rec(hVessel);
+    loc = tmul(v->rot, glob - v->pos);
+}
+
+void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
+    const Vessel* v = Rec(hVessel);
+    glob = v->pos + mul(v->rot, loc);
+}
+
+// The body is the origin of the global frame, so a position relative to it is global.
+void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
+    Local2Global(loc, rel);
+}
+
+void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const {
+    const Vessel* v = Rec(hVessel);
+    World* w = W();
+    const Vessel* ref = w ? w->Find(hRef) : nullptr;
+    pos = ref ? v->pos - ref->pos : v->pos;
+}
+
+void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
+    const Vessel* v = Rec(hVessel);
+    World* w = W();
+    const Vessel* ref = w ? w->Find(hRef) : nullptr;
+    vel = ref ? v->vel - ref->vel : v->vel;
+}
+
+void VESSEL::GetGlobalPos(VECTOR3& pos) const {
+    pos = Rec(hVessel)->pos;
+}
+
+OBJHANDLE VESSEL::GetSurfaceRef() const {
+    World* w = W();
+    return w ? w->BodyHandle() : nullptr;
+}
+
+double VESSEL::GetAltitude() const {
+    const Vessel* v = Rec(hVessel);
+    World* w = W();
+    return length(v->pos) - (w ? w->body.radius : 0);
+}
+
+double VESSEL::GetCOG_elev() const {
+    return Rec(hVessel)->cogElev;
+}
+
+void VESSEL::AddForce(const VECTOR3& F, const VECTOR3&) const {
+    Vessel* v = Rec(hVessel);
+    v->force = v->force + mul(v->rot, F);
+}
+
+DWORD VESSEL::GetADCtrlMode() const {
+    return Rec(hVessel)->adCtrl;
+}
+
+void VESSEL::SetADCtrlMode(DWORD mode) const {
+    Vessel* v = Rec(hVessel);
+    if (v->adCtrl == mode) return;
+    v->adCtrl = mode;
+    if (v->iface) v->iface->clbkADCtrlMode(mode);
+}
+
+bool VESSEL::GroundContact() const {
+    const Vessel* v = Rec(hVessel);
+    return v->landed || GetAltitude() <= v->cogElev;
+}
+
+bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
+    const Vessel* v = Rec(hVessel);
+    vh = v->landed ? VECTOR3{0, 0, 0} : sim::HorizonVector(v->pos, v->vel);
+    return true;
+}
+
+PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass) const {
+    Vessel* v = Rec(hVessel);
+    maxmass = std::max(maxmass, 0.0);
+    const double start = mass < 0 ? maxmass : std::min(mass, maxmass);
+    v->tanks.push_back(std::make_unique<sim::Tank>(sim::Tank{maxmass, start}));
+    return v->tanks.back().get();
+}
+
+PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(unsigned int idx) const {
+    const Vessel* v = Rec(hVessel);
+    return idx < v->tanks.size() ? v->tanks[idx].get() : nullptr;
+}
+
+unsigned int VESSEL::GetPropellantCount() const {
+    return static_cast<unsigned int>(Rec(hVessel)->tanks.size());
+}
+
+double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
+    const sim::Tank* t = Owned(Rec(hVessel)->tanks, ph);
+    return t ? t->mass : 0;
+}
+
+double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
+    const sim::Tank* t = Owned(Rec(hVessel)->tanks, ph);
+    return t ? t->maxMass : 0;
+}
+
+void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
+    if (sim::Tank* t = Owned(Rec(hVessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
+}
+
+double VESSEL::GetTotalPropellantMass() const {
+    double total = 0;
+    for (const auto& t : Rec(hVessel)->tanks)
+        total += t->mass;
+    return total;
+}
+
+unsigned int VESSEL::DockCount() const {
+    return static_cast<unsigned int>(Rec(hVessel)->docks.size());
+}
+
+DOCKHANDLE VESSEL::GetDockHandle(unsigned int n) const {
+    const Vessel* v = Rec(hVessel);
+    return n < v->docks.size() ? v->docks[n].get() : nullptr;
+}
+
+OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
+    const sim::Dock* d = Owned(Rec(hVessel)->docks, hDock);
+    return d && d->mate ? d->mate->owner : nullptr;
+}
+
+ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
+                                          const VECTOR3& rot, const char* id, bool loose) const {
+    Vessel* v = Rec(hVessel);
+    auto a = std::make_unique<sim::Attachment>();
+    a->owner = v;
+    a->toParent = toparent;
+    a->pos = pos;
+    a->dir = dir;
+    a->rot = rot;
+    a->id = id ? id : "";
+    a->loose = loose;
+    auto& list = toparent ? v->toParent : v->toChild;
+    list.push_back(std::move(a));
+    return list.back().get();
+}
+
+DWORD VESSEL::AttachmentCount(bool toparent) const {
+    const Vessel* v = Rec(hVessel);
+    return static_cast<DWORD>(toparent ? v->toParent.size() : v->toChild.size());
+}
+
+ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
+    const Vessel* v = Rec(hVessel);
+    const auto& list = toparent ? v->toParent : v->toChild;
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
+    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    return a ? a->id.c_str() : nullptr;
+}
+
+void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
+                                 VECTOR3& rot) const {
+    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    if (!a) return;
+    pos = a->pos;
+    dir = a->dir;
+    rot = a->rot;
+}
+
+void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
+                                 const VECTOR3& dir, const VECTOR3& rot) const {
+    sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    if (!a) return;
+    a->pos = pos;
+    a->dir = dir;
+    a->rot = rot;
+}
+
+OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
+    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    return a && a->mate ? a->mate->owner : nullptr;
+}
+
+void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
+    auto* writer = static_cast<sim::ScenarioWriter*>(scn);
+    World* w = W();
+    if (!w || !writer || writer->magic != sim::kWriterMagic) return;
+    w->WriteDefaultState(Rec(hVessel), writer);
+}
+
+void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
+    if (World* w = W())
+        w->ParseVesselLine(Rec(hVessel), line, static_cast<sim::LoadStatus*>(status));
+}

@@ -1,0 +1,347 @@
+// The scenario as the world loads and saves it: vessels created in file order with
+// their blocks handed to clbkLoadStateEx, the host's own vessel lines read back through
+// ParseScenarioLineEx and written by SaveDefaultState, docks and attachments bound
+// once every vessel exists.
+//
+// The host's vessel lines (keys without regard to case):
+//   STATUS Orbiting BODY | STATUS Landed BODY
+//   RPOS x y z (m)  RVEL x y z (m/s)  AROT x y z (degrees)  VROT x y z (degrees/s)
+//   POS lon lat (degrees) and HEADING deg, for landed vessels
+//   DOCKINFO dock:matedock,MATE ...   ATTACHED point:parentpoint,PARENT
+//   PRPLEVEL tank:fraction ...        ADCTRL value
+#include "sim/Frames.h"
+#include "sim/Text.h"
+#include "sim/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace sim {
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kDefaultAltitude = 400000.0; // a vessel without a position line
+
+bool ReadVector(const std::vector<std::string>& w, VECTOR3* v) {
+    return w.size() == 4 && ParseNumber(w[1], &v->x) && ParseNumber(w[2], &v->y) &&
+           ParseNumber(w[3], &v->z);
+}
+
+// "a:b" or "a:b,NAME".
+bool ReadPair(const std::string& text, bool withName, int* a, double* b, std::string* name) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    long first = 0;
+    if (!ParseInt(text.substr(0, colon), &first) || first < 0 || first > 1000) return false;
+    std::string rest = text.substr(colon + 1);
+    if (withName) {
+        const size_t comma = rest.find(',');
+        if (comma == std::string::npos || comma + 1 == rest.size()) return false;
+        *name = rest.substr(comma + 1);
+        rest = rest.substr(0, comma);
+    }
+    *a = static_cast<int>(first);
+    return ParseNumber(rest, b);
+}
+
+std::string Vec(const VECTOR3& v, int decimals) {
+    return FormatFixed(v.x, decimals) + " " + FormatFixed(v.y, decimals) + " " +
+           FormatFixed(v.z, decimals);
+}
+
+// An angle in degrees that prints the same on every save: -180 is written as 180.
+std::string Angle(double degrees, int decimals) {
+    std::string text = FormatFixed(degrees, decimals);
+    const std::string minusHalfTurn = FormatFixed(-180.0, decimals);
+    return text == minusHalfTurn ? FormatFixed(180.0, decimals) : text;
+}
+
+std::string Angles(const VECTOR3& radians, int decimals) {
+    return Angle(radians.x / kDeg, decimals) + " " + Angle(radians.y / kDeg, decimals) + " " +
+           Angle(radians.z / kDeg, decimals);
+}
+
+void Line(ScenarioWriter* w, const std::string& key, const std::string& value) {
+    w->text += "  " + key + " " + value + "\n";
+}
+
+bool HoldsLines(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) {
+        const size_t c = l.find(';');
+        if (!Trim(c == std::string::npos ? std::string_view(l) : std::string_view(l).substr(0, c))
+                 .empty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
+    const std::vector<std::string> w = SplitWords(line ? line : "");
+    if (w.empty()) return true;
+    const bool ours = st && st == activeStatus;
+    bool known = false;
+    if (ours) {
+        const std::string& key = w[0];
+        VECTOR3 vec{};
+        double number = 0;
+        if (EqualNoCase(key, "STATUS") && w.size() == 3 &&
+            (EqualNoCase(w[1], "Orbiting") || EqualNoCase(w[1], "Landed")) &&
+            BodyRadius(w[2], &st->bodyName) > 0) {
+            st->hasStatus = true;
+            st->landed = EqualNoCase(w[1], "Landed");
+            st->status.status = st->landed ? 1 : 0;
+            known = true;
+        } else if (EqualNoCase(key, "RPOS") && ReadVector(w, &vec)) {
+            st->rpos = st->status.rpos = vec;
+            known = st->hasPos = true;
+        } else if (EqualNoCase(key, "RVEL") && ReadVector(w, &vec)) {
+            st->rvel = st->status.rvel = vec;
+            known = st->hasVel = true;
+        } else if (EqualNoCase(key, "AROT") && ReadVector(w, &vec)) {
+            st->arotDeg = vec;
+            st->status.arot = vec * kDeg;
+            known = st->hasArot = true;
+        } else if (EqualNoCase(key, "VROT") && ReadVector(w, &vec)) {
+            st->vrotDeg = vec;
+            st->status.vrot = vec * kDeg;
+            known = st->hasVrot = true;
+        } else if (EqualNoCase(key, "POS") && w.size() == 3 && ParseNumber(w[1], &vec.x) &&
+                   ParseNumber(w[2], &vec.y)) {
+            st->lngDeg = vec.x;
+            st->latDeg = vec.y;
+            st->status.surf_lng = vec.x * kDeg;
+            st->status.surf_lat = vec.y * kDeg;
+            known = st->hasSurface = true;
+        } else if (EqualNoCase(key, "HEADING") && w.size() == 2 && ParseNumber(w[1], &number)) {
+            st->headingDeg = number;
+            st->status.surf_hdg = number * kDeg;
+            known = st->hasHeading = true;
+        } else if (EqualNoCase(key, "ADCTRL") && w.size() == 2) {
+            long mode = 0;
+            if (ParseInt(w[1], &mode) && mode >= 0) {
+                st->adCtrl = static_cast<DWORD>(mode);
+                known = st->hasAdCtrl = true;
+            }
+        } else if ((EqualNoCase(key, "DOCKINFO") || EqualNoCase(key, "ATTACHED") ||
+                    EqualNoCase(key, "PRPLEVEL")) &&
+                   w.size() >= 2) {
+            const bool named = !EqualNoCase(key, "PRPLEVEL");
+            std::vector<DockInfo> docks;
+            std::vector<AttachInfo> attached;
+            std::vector<std::pair<int, double>> levels;
+            known = true;
+            for (size_t i = 1; i < w.size() && known; ++i) {
+                int a = 0;
+                double b = 0;
+                std::string name;
+                known = ReadPair(w[i], named, &a, &b, &name) && b >= 0 &&
+                        (!named || b == std::floor(b));
+                if (!known) break;
+                if (EqualNoCase(key, "DOCKINFO"))
+                    docks.push_back(DockInfo{a, static_cast<int>(b), name});
+                else if (EqualNoCase(key, "ATTACHED"))
+                    attached.push_back(AttachInfo{a, static_cast<int>(b), name});
+                else
+                    levels.emplace_back(a, b);
+            }
+            if (known) {
+                st->docks.insert(st->docks.end(), docks.begin(), docks.end());
+                st->attachments.insert(st->attachments.end(), attached.begin(), attached.end());
+                st->propellant.insert(st->propellant.end(), levels.begin(), levels.end());
+            }
+        }
+    }
+    if (!known && v) v->unknownLines.emplace_back(Trim(line));
+    return known;
+}
+
+bool World::LoadScenarioText(const std::string& text, std::string* error) {
+    ScenarioFile file;
+    if (!ParseScenarioText(text, &file, error)) return false;
+    Clear();
+    Busy busyScope(*this);
+    simTime = sysTime = 0;
+    lastSimStep = lastSysStep = 0;
+    events.clear();
+    meshTransforms.clear();
+    panel = PanelRecord{};
+    hudModeRequests.clear();
+    warpRequests.clear();
+    debugLine[0] = '\0';
+    loggedDebug.clear();
+    startMjd = file.mjd;
+
+    // The body: named by the environment, else by the first vessel status, else Earth.
+    std::string bodyName = file.bodyName;
+    for (size_t s = 0; s < file.ships.size() && bodyName.empty(); ++s)
+        for (const std::string& l : file.ships[s].lines) {
+            const std::vector<std::string> w = SplitWords(l);
+            if (w.size() >= 3 && EqualNoCase(w[0], "STATUS") && BodyRadius(w[2], &bodyName) > 0)
+                break;
+        }
+    if (bodyName.empty()) bodyName = "Earth";
+    body.radius = BodyRadius(bodyName, &body.name);
+    head = file;
+
+    auto fail = [&](const ShipBlock& ship, const std::string& reason) {
+        if (error)
+            *error =
+                "line " + std::to_string(ship.lineNumber) + ": vessel " + ship.name + ": " + reason;
+        Clear();
+        return false;
+    };
+
+    std::vector<std::pair<Vessel*, LoadStatus>> loaded;
+    loaded.reserve(file.ships.size());
+    for (const ShipBlock& ship : file.ships) {
+        InitialState start;
+        start.pos = VECTOR3{body.radius + kDefaultAltitude, 0, 0};
+        std::string reason;
+        Vessel* v = CreateVessel(ship.name, ship.className, start, &reason);
+        if (!v) return fail(ship, reason);
+        loaded.emplace_back(v, LoadStatus{});
+        LoadStatus& st = loaded.back().second;
+        st.status.version = 2;
+        if (HoldsLines(ship.lines)) {
+            std::vector<std::string> lines;
+            for (const std::string& l : ship.lines) {
+                const size_t c = l.find(';');
+                const std::string_view bare =
+                    Trim(c == std::string::npos ? std::string_view(l)
+                                                : std::string_view(l).substr(0, c));
+                if (!bare.empty()) lines.emplace_back(bare);
+            }
+            ScenarioReader reader;
+            reader.lines = &lines;
+            activeStatus = &st;
+            v->iface->clbkLoadStateEx(&reader, &st);
+            activeStatus = nullptr;
+        }
+        if (st.hasStatus && !EqualNoCase(st.bodyName, body.name))
+            return fail(ship, "body " + st.bodyName + " is not the scenario's body " + body.name);
+        ApplyLoadStatus(v, st);
+    }
+
+    Vessel* first = vessels.empty() ? nullptr : vessels.front().get();
+    Vessel* wanted = FindByName(file.focus);
+    SetFocus(wanted ? wanted : first);
+
+    // Docks and attachments, once every vessel exists. A pair both sides name once
+    // is bound once; entries naming no vessel, no port or a taken port are dropped.
+    for (auto& [v, st] : loaded) {
+        if (!v->alive) continue;
+        for (const DockInfo& d : st.docks) {
+            Vessel* mate = FindByName(d.mate);
+            if (!mate || mate == v || d.dock >= static_cast<int>(v->docks.size()) ||
+                d.mateDock >= static_cast<int>(mate->docks.size()))
+                continue;
+            sim::Dock* mine = v->docks[d.dock].get();
+            sim::Dock* theirs = mate->docks[d.mateDock].get();
+            if (mine->mate == theirs) continue;
+            if (mine->mate || theirs->mate) continue;
+            mine->mate = theirs;
+            theirs->mate = mine;
+        }
+        for (const AttachInfo& a : st.attachments) {
+            Vessel* parent = FindByName(a.parent);
+            if (!parent || parent == v || a.point >= static_cast<int>(v->toParent.size()) ||
+                a.parentPoint >= static_cast<int>(parent->toChild.size()))
+                continue;
+            Attachment* mine = v->toParent[a.point].get();
+            Attachment* theirs = parent->toChild[a.parentPoint].get();
+            if (mine->mate || theirs->mate) continue;
+            mine->mate = theirs;
+            theirs->mate = mine;
+        }
+    }
+    Regroup();
+
+    std::vector<Vessel*> all;
+    for (auto& v : vessels)
+        all.push_back(v.get());
+    for (Vessel* v : all)
+        if (v->alive) v->iface->clbkPostCreation();
+    for (Vessel* v : all)
+        if (v->alive) CreateVisual(v);
+    return true;
+}
+
+void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
+    if (st.landed) {
+        Land(v, st.lngDeg * kDeg, st.latDeg * kDeg, st.headingDeg * kDeg);
+    } else {
+        InitialState s;
+        s.pos = st.hasPos ? st.rpos : v->pos;
+        s.vel = st.hasVel ? st.rvel : v->vel;
+        s.angVel = st.hasVrot ? st.vrotDeg * kDeg : v->angVel;
+        s.rot = st.hasArot ? EulerToMatrix(st.arotDeg * kDeg) : v->rot;
+        SetState(v, s);
+    }
+    for (const auto& [tank, fraction] : st.propellant)
+        if (tank < static_cast<int>(v->tanks.size()))
+            v->tanks[tank]->mass = v->tanks[tank]->maxMass * std::clamp(fraction, 0.0, 1.0);
+    if (st.hasAdCtrl) v->adCtrl = st.adCtrl;
+}
+
+void World::WriteDefaultState(const Vessel* v, ScenarioWriter* w) const {
+    Line(w, "STATUS", std::string(v->landed ? "Landed " : "Orbiting ") + body.name);
+    if (v->landed) {
+        Line(w, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
+        Line(w, "HEADING", FormatFixed(v->heading / kDeg, 4));
+    } else {
+        Line(w, "RPOS", Vec(v->pos, 3));
+        Line(w, "RVEL", Vec(v->vel, 4));
+        Line(w, "AROT", Angles(MatrixToEuler(v->rot), 4));
+        Line(w, "VROT", Vec(v->angVel / kDeg, 4));
+    }
+    std::string docks;
+    for (const auto& d : v->docks)
+        if (d->mate)
+            docks += (docks.empty() ? "" : " ") + std::to_string(d->index) + ":" +
+                     std::to_string(d->mate->index) + "," + d->mate->owner->name;
+    if (!docks.empty()) Line(w, "DOCKINFO", docks);
+    for (size_t i = 0; i < v->toParent.size(); ++i) {
+        const Attachment* mate = v->toParent[i]->mate;
+        if (!mate) continue;
+        const auto& list = mate->owner->toChild;
+        for (size_t j = 0; j < list.size(); ++j)
+            if (list[j].get() == mate)
+                Line(w, "ATTACHED",
+                     std::to_string(i) + ":" + std::to_string(j) + "," + mate->owner->name);
+        break;
+    }
+    if (!v->tanks.empty()) {
+        std::string levels;
+        for (size_t i = 0; i < v->tanks.size(); ++i) {
+            const Tank& t = *v->tanks[i];
+            const double level = t.maxMass > 0 ? t.mass / t.maxMass : 0;
+            levels += (i ? " " : "") + std::to_string(i) + ":" + FormatFixed(level, 6);
+        }
+        Line(w, "PRPLEVEL", levels);
+    }
+    if (v->adCtrl) Line(w, "ADCTRL", std::to_string(v->adCtrl));
+}
+
+std::string World::SaveText() {
+    Busy busyScope(*this);
+    std::string out = FormatScenarioHead(head, body.name, Mjd(), focus ? focus->name : "");
+    out += "BEGIN_SHIPS\n";
+    std::vector<Vessel*> all;
+    for (auto& v : vessels)
+        all.push_back(v.get());
+    for (Vessel* v : all) {
+        if (!v->alive) continue;
+        ScenarioWriter writer;
+        v->iface->clbkSaveState(&writer);
+        out += v->name + ":" + v->className + "\n" + writer.text + "END\n";
+    }
+    out += "END_SHIPS\n";
+    return out;
+}
+
+} // namespace sim

@@ -1,0 +1,283 @@
+// The world's vessels: creation through the class file and the vessel module, deletion,
+// focus, visuals, meshes, events and the debug line.
+#include "sim/World.h"
+
+#include "platform/Paths.h"
+#include "sim/Frames.h"
+#include "sim/GenericVessel.h"
+#include "sim/Text.h"
+#include "sim/VesselClass.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sim {
+
+namespace {
+World* gCurrent = nullptr;
+
+// A name must stand alone on a scenario line ("NAME:CLASS") and in the script.
+bool IsUsableName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (c == ':' || c == ';' || static_cast<unsigned char>(c) <= ' ') return false;
+    return true;
+}
+} // namespace
+
+Busy::~Busy() {
+    if (--w_.busy == 0) {
+        w_.FlushDeleted();
+        w_.CheckDebugLine();
+    }
+}
+
+World::World() {
+    gCurrent = this;
+}
+
+World::~World() {
+    Clear();
+    loader.UnloadAll();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World* World::Current() {
+    return gCurrent;
+}
+
+Vessel* World::Find(OBJHANDLE handle) const {
+    if (!handle) return nullptr;
+    for (const auto& v : vessels)
+        if (v.get() == handle) return v.get();
+    return nullptr;
+}
+
+Vessel* World::FindByName(std::string_view name) const {
+    for (const auto& v : vessels)
+        if (EqualNoCase(v->name, name)) return v.get();
+    return nullptr;
+}
+
+int World::IndexOf(const Vessel* v) const {
+    for (size_t i = 0; i < vessels.size(); ++i)
+        if (vessels[i].get() == v) return static_cast<int>(i);
+    return -1;
+}
+
+Vessel* World::CreateVessel(const std::string& name, const std::string& className,
+                            const InitialState& state, std::string* error) {
+    auto fail = [&](const std::string& reason) -> Vessel* {
+        if (error) *error = reason;
+        return nullptr;
+    };
+    if (!IsUsableName(name)) return fail("bad vessel name \"" + name + "\"");
+    if (FindByName(name) || BodyRadius(name, nullptr) > 0 || EqualNoCase(name, body.name))
+        return fail("the name " + name + " is taken");
+    VesselClass cls;
+    std::string reason;
+    if (!LoadVesselClass(className, &cls, &reason)) return fail(reason);
+    const VesselModule* module = nullptr;
+    if (!cls.module.empty()) {
+        module = loader.Find(cls.module, &reason);
+        if (!module) return fail("vessel class " + className + ": " + reason);
+    }
+
+    auto owned = std::make_unique<Vessel>();
+    Vessel* v = owned.get();
+    v->name = name;
+    v->className = className;
+    v->classPath = cls.path;
+    v->module = module;
+    v->emptyMass = cls.emptyMass;
+    v->size = cls.size;
+    v->cogElev = cls.cogElev;
+    for (const double maxMass : cls.tankMaxMass)
+        v->tanks.push_back(std::make_unique<Tank>(Tank{maxMass, maxMass}));
+    for (const DockSpec& d : cls.docks) {
+        auto dock = std::make_unique<sim::Dock>();
+        dock->owner = v;
+        dock->index = static_cast<int>(v->docks.size());
+        dock->pos = d.pos;
+        dock->dir = d.dir;
+        dock->rot = d.rot;
+        v->docks.push_back(std::move(dock));
+    }
+    for (const AttachmentSpec& a : cls.attachments) {
+        auto point = std::make_unique<Attachment>();
+        point->owner = v;
+        point->toParent = a.toParent;
+        point->pos = a.pos;
+        point->dir = a.dir;
+        point->rot = a.rot;
+        point->id = a.id;
+        point->loose = a.loose;
+        (a.toParent ? v->toParent : v->toChild).push_back(std::move(point));
+    }
+    if (!module && !cls.meshName.empty()) {
+        MeshSlot slot;
+        slot.present = true;
+        slot.name = cls.meshName;
+        slot.mesh = LoadMesh(cls.meshName.c_str());
+        v->meshes.push_back(slot);
+    }
+    vessels.push_back(std::move(owned));
+    SetState(v, state);
+
+    v->iface = module ? static_cast<VESSEL2*>(module->init(v, v->flightModel))
+                      : new GenericVessel(v, v->flightModel);
+    if (!v->iface) {
+        vessels.pop_back();
+        return fail("ovcInit of module " + cls.module + " gave no vessel");
+    }
+    Log(EventKind::Create, name, className);
+    v->iface->clbkSetClassCaps(nullptr);
+    if (state.fuel >= 0 && !v->tanks.empty())
+        v->tanks[0]->mass = v->tanks[0]->maxMass * std::min(state.fuel, 1.0);
+    return v;
+}
+
+void World::StartVessel(Vessel* v) {
+    v->iface->clbkPostCreation();
+    if (v->alive) CreateVisual(v);
+}
+
+bool World::DeleteVessel(Vessel* v, Vessel* alternativeFocus) {
+    const int index = IndexOf(v);
+    if (index < 0) return false;
+    Release(v);
+    v->alive = false;
+    deleted.push_back(std::move(vessels[index]));
+    vessels.erase(vessels.begin() + index);
+    Log(EventKind::Delete, v->name);
+    if (focus == v) {
+        focus = nullptr;
+        Vessel* next = Find(alternativeFocus);
+        if (!next && !vessels.empty()) next = vessels.front().get();
+        if (next) SetFocus(next);
+    }
+    if (busy == 0) FlushDeleted();
+    return true;
+}
+
+void World::FlushDeleted() {
+    // Ending a vessel can delete others; take the list first.
+    while (!deleted.empty()) {
+        std::vector<std::unique_ptr<Vessel>> ending;
+        ending.swap(deleted);
+        for (auto& v : ending) {
+            ++busy;
+            DestroyVisual(v.get());
+            if (v->module)
+                v->module->exit(v->iface);
+            else
+                delete v->iface;
+            v->iface = nullptr;
+            --busy;
+        }
+    }
+}
+
+void World::SetFocus(Vessel* v) {
+    if (v == focus) return;
+    Vessel* old = focus;
+    focus = v;
+    if (old && old->alive) old->iface->clbkFocusChanged(false, v, old);
+    if (v) {
+        v->iface->clbkFocusChanged(true, v, old);
+        Log(EventKind::Focus, v->name);
+    }
+}
+
+void World::Clear() {
+    ++busy;
+    box = InputBox{};
+    while (!vessels.empty()) {
+        Vessel* v = vessels.back().get();
+        Release(v);
+        v->alive = false;
+        deleted.push_back(std::move(vessels.back()));
+        vessels.pop_back();
+    }
+    focus = nullptr;
+    --busy;
+    FlushDeleted();
+    meshes.clear();
+}
+
+MESHHANDLE World::LoadMesh(const char* name) {
+    if (!name || !*name) return nullptr;
+    const std::string path = std::string("Meshes\\") + name + ".msh";
+    char native[4096];
+    if (!platform::ResolvePath(path.c_str(), native, sizeof native) ||
+        !platform::FileExists(path.c_str()))
+        return nullptr;
+    for (const auto& m : meshes)
+        if (m->path == native) return m.get();
+    meshes.push_back(std::make_unique<Mesh>(Mesh{name, native}));
+    return meshes.back().get();
+}
+
+void World::CreateVisual(Vessel* v) {
+    if (v->visual) return;
+    v->visual = std::make_unique<Visual>(Visual{v, ++v->visualGenerations});
+    v->visualHandle = v->visual.get();
+    v->iface->clbkVisualCreated(v->visualHandle, 1);
+}
+
+void World::DestroyVisual(Vessel* v) {
+    if (!v->visual) return;
+    VISHANDLE handle = v->visualHandle;
+    v->iface->clbkVisualDestroyed(handle, 0);
+    v->visualHandle = nullptr;
+    v->visual.reset();
+}
+
+void World::DrawHud() {
+    canvas.BeginFrame();
+    if (!focus || hudMode == HUD_NONE) return;
+    HUDPAINTSPEC hps;
+    hps.W = hudWidth;
+    hps.H = hudHeight;
+    hps.CX = hudWidth / 2;
+    hps.CY = hudHeight / 2;
+    hps.Scale = hudHeight / 2.0;
+    hps.Markersize = hudHeight / 40;
+    focus->iface->clbkDrawHUD(hudMode, &hps, &canvas);
+}
+
+void World::Log(EventKind kind, const std::string& name, const std::string& detail, double value) {
+    events.push_back(Event{simTime, kind, name, detail, value});
+}
+
+void World::CheckDebugLine() {
+    const size_t n = strnlen(debugLine, sizeof debugLine);
+    if (loggedDebug.size() == n && std::memcmp(loggedDebug.data(), debugLine, n) == 0) return;
+    loggedDebug.assign(debugLine, n);
+    Log(EventKind::Debug, {}, loggedDebug);
+}
+
+void World::SetWarp(double factor) {
+    // The simulator's range of time acceleration.
+    if (!(factor > 0)) return;
+    factor = std::clamp(factor, 0.1, 100000.0);
+    if (factor == warp) return;
+    warp = factor;
+    Log(EventKind::Warp, {}, {}, factor);
+}
+
+bool World::OpenInputBox(const char* title, KeyFunc callback, const char* initial, int width,
+                         void* userData) {
+    if (box.open || !callback) return false;
+    box.open = true;
+    box.inCallback = false;
+    box.info.title = title ? title : "";
+    box.info.width = width;
+    box.info.initialText = initial ? initial : "";
+    box.callback = callback;
+    box.userData = userData;
+    Log(EventKind::InputBox, {}, box.info.title, width);
+    return true;
+}
+
+} // namespace sim

@@ -1,0 +1,209 @@
+// The host's world: the reference body, the vessels in creation order, focus, time,
+// the debug line, the input box, the HUD canvas and everything recorded for tests.
+// One world exists at a time (Host owns it); the oapi functions and the VESSEL methods
+// reach it through World::Current(). Internal to sim/: tests use sim/Host.h.
+#pragma once
+
+#include "sim/Canvas.h"
+#include "sim/ModuleLoader.h"
+#include "sim/Records.h"
+#include "sim/ScenarioFile.h"
+#include "sim/Vessel.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+struct Body {
+    std::string name = "Earth";
+    double radius = 6371000.0;
+};
+
+// Where a new vessel starts.
+struct InitialState {
+    bool landed = false;
+    VECTOR3 pos{}, vel{}, angVel{};
+    MATRIX3 rot = identity3();
+    double lng = 0, lat = 0, heading = 0; // radians, when landed
+    double fuel = -1;                     // level 0..1 of the first tank; < 0 keeps it full
+};
+
+// The FILEHANDLE of a vessel's block while it loads, of a save, and of a class file.
+constexpr uint32_t kReaderMagic = 0x52454144; // "READ"
+constexpr uint32_t kWriterMagic = 0x57524954; // "WRIT"
+constexpr uint32_t kStatusMagic = 0x53544154; // "STAT"
+
+struct ScenarioReader {
+    uint32_t magic = kReaderMagic;
+    const std::vector<std::string>* lines = nullptr;
+    size_t next = 0;
+    std::vector<char> buffer; // the line handed out; the module may write into it
+};
+
+struct ScenarioWriter {
+    uint32_t magic = kWriterMagic;
+    std::string text;
+};
+
+struct DockInfo {
+    int dock = 0, mateDock = 0;
+    std::string mate;
+};
+
+struct AttachInfo {
+    int point = 0, parentPoint = 0;
+    std::string parent;
+};
+
+// The status handed to clbkLoadStateEx and back to ParseScenarioLineEx. It starts with
+// the simulator's extended status so that it is one for whoever reads it as such.
+struct LoadStatus {
+    VESSELSTATUS2 status{};
+    uint32_t magic = kStatusMagic;
+    bool hasStatus = false;
+    bool landed = false;
+    std::string bodyName;
+    bool hasPos = false, hasVel = false, hasArot = false, hasVrot = false;
+    bool hasSurface = false, hasHeading = false, hasAdCtrl = false;
+    VECTOR3 rpos{}, rvel{}, arotDeg{}, vrotDeg{};
+    double lngDeg = 0, latDeg = 0, headingDeg = 0;
+    DWORD adCtrl = 0;
+    std::vector<std::pair<int, double>> propellant;
+    std::vector<DockInfo> docks;
+    std::vector<AttachInfo> attachments;
+};
+
+struct InputBox {
+    bool open = false;
+    bool inCallback = false;
+    InputBoxInfo info;
+    KeyFunc callback = nullptr;
+    void* userData = nullptr;
+};
+
+class World {
+  public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    // Lookup. Find answers only for vessels still in the world.
+    Vessel* Find(OBJHANDLE handle) const;
+    Vessel* FindByName(std::string_view name) const;
+    bool IsBody(OBJHANDLE handle) const { return handle == static_cast<const void*>(&body); }
+    OBJHANDLE BodyHandle() { return &body; }
+    int IndexOf(const Vessel* v) const;
+
+    // Vessels. CreateVessel runs ovcInit and clbkSetClassCaps; the caller goes on with
+    // loading or with StartVessel (clbkPostCreation and the visual).
+    Vessel* CreateVessel(const std::string& name, const std::string& className,
+                         const InitialState& state, std::string* error);
+    void StartVessel(Vessel* v);
+    bool DeleteVessel(Vessel* v, Vessel* alternativeFocus);
+    void SetFocus(Vessel* v);
+    void Dock(Dock* a, Dock* b);
+    void Attach(Attachment* parentPoint, Attachment* childPoint);
+    void Release(Vessel* v); // all docks and attachments of v
+
+    // State changes that keep docked and attached vessels together.
+    void SetState(Vessel* v, const InitialState& state);
+    void Land(Vessel* v, double lng, double lat, double heading);
+    void Regroup();
+    void FollowRoots();
+    // After v was moved or turned: a root carries its group along, any other vessel
+    // keeps its new place in its group.
+    void Moved(Vessel* v);
+
+    // Time.
+    void Step();
+    double SimStep() const { return realStep * warp; }
+    double Mjd() const { return startMjd + simTime / 86400.0; }
+    void SetWarp(double factor);
+
+    // Visuals and meshes.
+    MESHHANDLE LoadMesh(const char* name);
+    void CreateVisual(Vessel* v);
+    void DestroyVisual(Vessel* v);
+
+    // HUD, events, the debug line.
+    void DrawHud();
+    void Log(EventKind kind, const std::string& name = {}, const std::string& detail = {},
+             double value = 0);
+    void CheckDebugLine();
+
+    // Input box.
+    bool OpenInputBox(const char* title, KeyFunc callback, const char* initial, int width,
+                      void* userData);
+
+    // Scenario.
+    bool LoadScenarioText(const std::string& text, std::string* error);
+    std::string SaveText();
+    void ApplyLoadStatus(Vessel* v, const LoadStatus& status);
+    void WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const;
+    bool ParseVesselLine(Vessel* v, const char* line, LoadStatus* status);
+
+    // Ends every vessel (clbkVisualDestroyed, ovcExit) and clears the world; the modules
+    // stay loaded.
+    void Clear();
+    void FlushDeleted();
+
+    Body body;
+    std::vector<std::unique_ptr<Vessel>> vessels; // index order
+    std::vector<std::unique_ptr<Vessel>> deleted; // left the world, not yet ended
+    Vessel* focus = nullptr;
+    ModuleLoader loader;
+    std::vector<std::unique_ptr<Mesh>> meshes;
+
+    double simTime = 0;
+    double sysTime = 0;
+    double realStep = 0.1; // seconds of real time per step
+    double warp = 1;
+    double lastSimStep = 0, lastSysStep = 0;
+    double startMjd = 51544.5;
+    std::mt19937 rng{1};
+
+    char debugLine[256] = {};
+    std::string loggedDebug;
+
+    InputBox box;
+
+    int hudMode = HUD_ORBIT;
+    std::vector<int> hudModeRequests;
+    int hudWidth = 1024, hudHeight = 768;
+    Canvas canvas;
+
+    PanelRecord panel;
+    std::vector<MeshTransformRecord> meshTransforms;
+    std::vector<double> warpRequests;
+    std::vector<Event> events;
+    ScenarioFile head; // the loaded scenario's parts besides the vessels
+
+    LoadStatus* activeStatus = nullptr; // the block being loaded
+    int busy = 0; // nesting of host operations; deletions end when it returns to 0
+
+  private:
+    std::vector<Vessel*> stepList_; // reused by Step
+};
+
+// Marks a host operation: vessels deleted during it end when the outermost one
+// finishes, and the debug line is checked for a change then.
+class Busy {
+  public:
+    explicit Busy(World& w) : w_(w) { ++w_.busy; }
+    ~Busy();
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    World& w_;
+};
+
+} // namespace sim

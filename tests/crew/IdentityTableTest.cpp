@@ -1,0 +1,165 @@
+// The crew identity table: file names split into entries, the table built from a real
+// identity folder, and the two lookups (mesh without regard to case, description exact).
+#include "crew/CrewIdentity.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch working folder holding only what a test puts there, entered for the test's
+// lifetime because identity files are found relative to the working folder.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        char pattern[] = "/tmp/crew-identity-XXXXXX";
+        root_ = ::mkdtemp(pattern);
+        previous_ = fs::current_path();
+        fs::current_path(root_);
+    }
+    ~ScratchFolder() {
+        fs::current_path(previous_);
+        fs::remove_all(root_);
+    }
+    void AddIdentityFile(const std::string& name) {
+        fs::create_directories(root_ / "Config" / "VASKIdConfig");
+        std::ofstream(root_ / "Config" / "VASKIdConfig" / name) << "; identity\n";
+    }
+
+  private:
+    fs::path root_;
+    fs::path previous_;
+};
+
+std::string FileCode(int i) {
+    return "F" + std::to_string(i);
+}
+
+void AddNumberedFiles(ScratchFolder& folder, int count) {
+    for (int i = 0; i < count; ++i)
+        folder.AddIdentityFile("vaskF-file" + std::to_string(i) + "-" + FileCode(i) + ".cfg");
+}
+
+} // namespace
+
+TEST(IdentityFileName, SplitsOrRefusesEachName) {
+    struct Case {
+        const char* fileName;
+        bool fits;
+        const char* code;
+        const char* mesh;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"vaskMED-doctor-Doc.cfg", true, "Doc", "vask/vaskMED", "doctor"},
+        {"vaskMED-doctor.cfg", false, "", "", ""},           // one "-"
+        {"vaskMED-doctor-D.cfg", false, "", "", ""},         // code of one letter
+        {"vaskMED-doctor-Docto.cfg", false, "", "", ""},     // code of five letters
+        {"vaskMED.cfg", false, "", "", ""},                  // no "-" at all
+        {"vaskMED-doctor-Doc", false, "", "", ""},           // no "." after the code
+        {"abcdefghijklmnopqrs-x-Ab.cfg", false, "", "", ""}, // meshpart of 19
+        {"abcdefghijklmnopqr-x-Ab.cfg", true, "Ab", "vask/abcdefghijklmnopqr", "x"},
+        {"m-flight surgeon-Surg.cfg", true, "Surg", "vask/m", "flight surgeon"},
+        {"m-abcdefghijklmnopqrstuvwxyz-Ab.cfg", true, "Ab", "vask/m", "abcdefghijklmnopqrstuvwx"},
+        {"m-d-a-b.cfg", true, "a-b", "vask/m", "d"}, // the code runs up to the "."
+        {"-pilot-Pil.cfg", true, "Pil", "vask/", "pilot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        CrewIdentity entry{};
+        ASSERT_EQ(ParseIdentityFileName(c.fileName, entry), c.fits);
+        EXPECT_STREQ(entry.code, c.code);
+        EXPECT_STREQ(entry.mesh, c.mesh);
+        EXPECT_STREQ(entry.description, c.description);
+    }
+}
+
+TEST(IdentityTable, WithoutFolderHoldsPassengerAndBuiltIns) {
+    ScratchFolder folder;
+    BuildIdentityTable();
+    const CrewIdentityTable& table = GetCrewIdentityTable();
+    ASSERT_EQ(table.count, 17);
+    EXPECT_STREQ(table.entries[0].code, "");
+    EXPECT_STREQ(table.entries[0].mesh, "vask/vask");
+    EXPECT_STREQ(table.entries[0].description, "passenger");
+    EXPECT_STREQ(table.entries[1].code, "Capt");
+    EXPECT_STREQ(table.entries[1].mesh, "vask/vaskp");
+    EXPECT_STREQ(table.entries[16].code, "Spe");
+    EXPECT_STREQ(table.entries[16].description, "mission specialist");
+    EXPECT_STREQ(table.entries[17].mesh, "");
+
+    struct Lookup {
+        const char* code;
+        const char* mesh;
+        const char* description; // null: the crew list finds none
+    };
+    const Lookup lookups[] = {
+        {"Doc", "vask/vaskMED", "doctor"},
+        {"doc", "vask/vaskMED", nullptr}, // mesh ignores case, the description does not
+        {"", "vask/vask", "passenger"},
+        {"Crew", "vask/vask", nullptr}, // offered by the add-crew dialog, not built in
+        {"Pax", "vask/vask", nullptr},
+        {"Tech", "vask/vaskTECH", "technician"},
+    };
+    for (const Lookup& l : lookups) {
+        SCOPED_TRACE(l.code);
+        EXPECT_STREQ(SelectCrewMesh(l.code), l.mesh);
+        const char* description = FindCrewDescription(l.code);
+        if (l.description)
+            EXPECT_STREQ(description, l.description);
+        else
+            EXPECT_EQ(description, nullptr);
+    }
+    EXPECT_STREQ(SelectCrewMesh(nullptr), "vask/vask");
+}
+
+TEST(IdentityTable, BuiltInsFollowOnlyFewFiles) {
+    struct Case {
+        int files;
+        int count;
+    };
+    // 13 files and entry 0 leave room for the built-ins; with 14 they are left out.
+    const Case cases[] = {{1, 18}, {13, 30}, {14, 15}, {20, 21}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files);
+        ScratchFolder folder;
+        AddNumberedFiles(folder, c.files);
+        BuildIdentityTable();
+        EXPECT_EQ(GetCrewIdentityTable().count, c.count);
+        // Every file's entry comes before the built-ins.
+        for (int i = 0; i < c.files; ++i)
+            EXPECT_STREQ(SelectCrewMesh(FileCode(i).c_str()), "vask/vaskF");
+        const bool builtIns = c.files < 14;
+        EXPECT_STREQ(SelectCrewMesh("Sec"), builtIns ? "vask/vaskSEC" : "vask/vask");
+        EXPECT_EQ(FindCrewDescription("Sec") != nullptr, builtIns);
+    }
+}
+
+TEST(IdentityTable, UnfittingNamesAreSkipped) {
+    ScratchFolder folder;
+    folder.AddIdentityFile("vaskMED-doctor.cfg");
+    folder.AddIdentityFile("vaskMED-doctor-D.cfg");
+    folder.AddIdentityFile("vaskX-medic-Doc.cfg"); // redefines a built-in code
+    folder.AddIdentityFile("notes.txt");           // not an identity file at all
+    BuildIdentityTable();
+    EXPECT_EQ(GetCrewIdentityTable().count, 18);
+    EXPECT_STREQ(SelectCrewMesh("DOC"), "vask/vaskX");
+    EXPECT_STREQ(FindCrewDescription("Doc"), "medic");
+}
+
+TEST(IdentityTable, FilesFillAtMost253Entries) {
+    ScratchFolder folder;
+    AddNumberedFiles(folder, 260);
+    BuildIdentityTable();
+    const CrewIdentityTable& table = GetCrewIdentityTable();
+    EXPECT_EQ(table.count, 253);
+    EXPECT_STREQ(table.entries[253].mesh, "");
+    EXPECT_STREQ(table.entries[254].mesh, "");
+}
