@@ -243,7 +243,8 @@ void World::DrawHud() {
     hps.CY = hudHeight / 2;
     hps.Scale = hudHeight / 2.0;
     hps.Markersize = hudHeight / 40;
-    focus->iface->clbkDrawHUD(hudMode, &hps, &canvas);
+    focus->iface->clbkDrawHUD(hudMode, &hps, canvas.Dc());
+    canvas.EndFrame();
 }
 
 void World::Log(EventKind kind, const std::string& name, const std::string& detail, double value) {
