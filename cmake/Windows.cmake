@@ -78,6 +78,10 @@ function(station_windows_finish)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "MODULE_LIBRARY")
       station_windows_standalone_dll(${target})
+    elseif(type STREQUAL "EXECUTABLE" AND target MATCHES "^tests_")
+      # The tests are written against POSIX; the few calls MinGW lacks are supplied.
+      target_compile_options(${target} PRIVATE
+        -include ${CMAKE_SOURCE_DIR}/tests/support/WindowsCompat.h)
     endif()
   endforeach()
 endfunction()
