@@ -1,0 +1,111 @@
+// Cargo tests through the headless host: a temporary copy of the demo installation
+// (cargo files, meshes, the cargo system's marker), a generic vessel class "Carrier"
+// (450000 kg, no module) that a test's own CargoManager can be started on, and the
+// station module linked into the test so that its ShuttlePB can be looked into.
+//
+//   LoadShips(Ship("Carrier", "Carrier"));   // one generic vessel
+//   CargoManager cargo;
+//   cargo.Init(CarrierHandle());
+//
+//   LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+//   Station()->cargo.GetCargoCount();
+#pragma once
+
+#include "CargoTestFiles.h"
+
+#include "cargo/CargoManager.h"
+#include "sim/Host.h"
+#include "station/ShuttlePB.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern "C" VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel);
+extern "C" void ovcExit(VESSEL* vessel);
+
+constexpr double kCarrierEmptyMass = 450000.0;
+
+// The geometry the station gives its first slots (position m, rotation degrees).
+inline VECTOR3 SlotPosition(int slot) {
+    const double x[4] = {8, 10, -8, -10};
+    return _V(x[slot % 4], 0.78, slot % 8 < 4 ? 1.15 : -0.56);
+}
+inline VECTOR3 SlotRotation(int slot) {
+    return _V(slot % 8 < 4 ? 41 : -41, 0, 0);
+}
+
+// One vessel block of a scenario, in orbit, with the module's lines after the host's.
+inline std::string Ship(const std::string& name, const std::string& className,
+                        const std::vector<std::string>& lines = {}, double x = 6771000.0) {
+    std::string block = name + ":" + className + "\n  STATUS Orbiting Earth\n  RPOS " +
+                        std::to_string(x) + " 0 0\n  RVEL 0 7670 0\n";
+    for (const std::string& line : lines)
+        block += "  " + line + "\n";
+    return block + "END\n";
+}
+
+class CargoHost : public TempInstallation {
+  protected:
+    void SetUp() override {
+        TempInstallation::SetUp();
+        std::filesystem::copy(STATION_INSTALL_DIR, root_,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        Write("Config/Vessels/Carrier.cfg", "Mass = 450000\nSize = 20\n");
+        host_.RegisterModule("ShuttlePB", ovcInit, ovcExit);
+    }
+    void TearDown() override {
+        host_.Unload();
+        TempInstallation::TearDown();
+    }
+
+    void RemoveMarker() { Remove("Meshes/Drevanik/bin/ConfigDarkScreen.msh"); }
+
+    // Loads a scenario of the given vessel blocks; the first vessel has the focus.
+    void LoadShips(const std::string& ships, const std::string& focus = "") {
+        const std::string focusName = focus.empty() ? ships.substr(0, ships.find(':')) : focus;
+        Write("Scenarios/Cargo.scn", "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
+                                     "BEGIN_FOCUS\n  Ship " +
+                                         focusName + "\nEND_FOCUS\nBEGIN_SHIPS\n" + ships +
+                                         "END_SHIPS\n");
+        std::string error;
+        ASSERT_TRUE(host_.Load(root_.string(), "Scenarios/Cargo.scn", &error)) << error;
+    }
+    // Loads a scenario text as the host saved it.
+    void LoadScenarioText(const std::string& text) {
+        Write("Scenarios/Saved.scn", text);
+        std::string error;
+        ASSERT_TRUE(host_.Load(root_.string(), "Scenarios/Saved.scn", &error)) << error;
+    }
+
+    sim::Vessel* Carrier() const { return host_.Find("Carrier"); }
+    OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host_.Find("Carrier")); }
+    ShuttlePB* Station() const { return host_.Interface<ShuttlePB>("ISS"); }
+
+    // Starts a manager on the carrier with the station's eight slots declared.
+    void StartOnCarrier(CargoManager& cargo, int slots = kStationCargoSlots) {
+        ASSERT_EQ(cargo.Init(CarrierHandle()), 1);
+        for (int slot = 0; slot < slots; ++slot)
+            cargo.DeclareCargoSlot(slot, SlotPosition(slot), SlotRotation(slot));
+    }
+
+    // The mesh at index slot + 24 of a vessel, or null.
+    static const sim::MeshSlot* CargoMesh(const sim::Vessel* vessel, int slot) {
+        const size_t index = static_cast<size_t>(slot + kCargoMeshBase);
+        if (!vessel || index >= vessel->meshes.size() || !vessel->meshes[index].present)
+            return nullptr;
+        return &vessel->meshes[index];
+    }
+
+    // Rotations the module applied to one vessel's visual of a given generation.
+    std::vector<MESHGROUP_TRANSFORM> Transforms(const std::string& vessel, int generation) const {
+        std::vector<MESHGROUP_TRANSFORM> found;
+        for (const sim::MeshTransformRecord& record : host_.MeshTransforms())
+            if (record.vessel == vessel && record.visual == generation)
+                found.push_back(record.transform);
+        return found;
+    }
+
+    sim::Host host_;
+};

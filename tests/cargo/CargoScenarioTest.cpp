@@ -1,0 +1,190 @@
+// The cargo aboard in the station's scenario block: the "ZOLB" lines written on save and
+// read back on load, with the rules that stop the reading of a line.
+#include "CargoHost.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kMarker = "BEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\nEND_ATTACHMENT\n";
+
+class CargoScenario : public CargoHost {
+  protected:
+    void SetUp() override {
+        CargoHost::SetUp();
+        WriteCargo("Fuel.cfg",
+                   "ZoDescription = Fuel\nMass = 500\nMeshName = CargoFuelTank\n" + kMarker);
+        WriteCargo("Odd.cfg",
+                   "ZoDescription = Odd mass\nMass = 500.7\nMeshName = CargoFuelTank\n" + kMarker);
+    }
+
+    // The module's "ZOLB" lines of one vessel in a saved scenario, without the indent.
+    std::vector<std::string> CargoLines(const std::string& saved) const {
+        std::vector<std::string> lines;
+        std::istringstream in(saved);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("  ZOLB ", 0) == 0) lines.push_back(line.substr(2));
+        return lines;
+    }
+
+    double StationEmptyMass() const { return host_.Find("ISS")->emptyMass; }
+};
+
+TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    ASSERT_EQ(Station()->cargo.AddCargo("Fuel", 0), CargoLoaded);
+    const std::vector<std::string> expected = {
+        "ZOLB @@0,1,1,500,Fuel,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,",
+        "ZOLB @@7,1,0,0,",
+    };
+    EXPECT_EQ(CargoLines(host_.SaveText()), expected);
+}
+
+TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    ASSERT_EQ(Station()->cargo.AddCargo("FuelTank", 0), CargoLoaded);
+    ASSERT_EQ(Station()->cargo.AddCargo("OxygenTank", 5), CargoLoaded);
+    const std::string saved = host_.SaveText();
+
+    LoadScenarioText(saved);
+    CargoManager& cargo = Station()->cargo;
+    EXPECT_EQ(cargo.GetCargoCount(), 2);
+    EXPECT_EQ(cargo.GetCargoSlotMass(0), 500.0);
+    EXPECT_EQ(cargo.GetCargoSlotMass(5), 480.0);
+    EXPECT_STREQ(cargo.GetCargoSlotDescription(0), "Fuel tank 500 kg");
+    EXPECT_STREQ(cargo.GetCargoSlotDescription(5), "Oxygen bottles 480 kg");
+    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 0)->name, "CargoFuelTank");
+    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 5)->name, "CargoOxygenTank");
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 980);
+    EXPECT_EQ(CargoLines(host_.SaveText()), CargoLines(saved));
+}
+
+TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    ASSERT_EQ(Station()->cargo.AddCargo("Odd", 0), CargoLoaded);
+    const std::vector<std::string> lines = CargoLines(host_.SaveText());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("ZOLB @@0,1,1,500,Odd,", 0), 0u) << lines[0];
+
+    LoadScenarioText(host_.SaveText());
+    EXPECT_EQ(Station()->cargo.GetCargoSlotMass(0), 500.0);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500);
+
+    // A cargo partly used up comes back with the mass it was saved with.
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,120,FuelTank,"}));
+    EXPECT_EQ(Station()->cargo.GetCargoSlotMass(0), 120.0);
+    EXPECT_EQ(Station()->cargo.GetCargoMass(), 120.0);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 120);
+}
+
+// The limit on names read back once lay below what a slot holds, so a cargo with a long
+// file name was saved but lost on load. Every name a slot can hold comes back.
+TEST_F(CargoScenario, LongCargoNamesComeBack) {
+    for (int length : {27, 28, 40, kCargoNameChars}) {
+        const std::string name = std::string(static_cast<size_t>(length - 1), 'L') + "X";
+        WriteCargo(name + ".cfg",
+                   "ZoDescription = Long\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
+        LoadShips(Ship("ISS", "ShuttlePB"));
+        ASSERT_EQ(Station()->cargo.AddCargo(name.c_str(), 2), CargoLoaded) << length;
+        const std::string saved = host_.SaveText();
+
+        LoadScenarioText(saved);
+        EXPECT_STREQ(Station()->cargo.GetSlot(2)->cargoName, name.c_str()) << length;
+        EXPECT_EQ(Station()->cargo.GetCargoSlotMass(2), 50.0) << length;
+        EXPECT_EQ(CargoLines(host_.SaveText()), CargoLines(saved)) << length;
+    }
+}
+
+TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
+    Remove("Config/Vessels/ZOLB/Cargos/FoodCrate.cfg");
+    LoadShips(
+        Ship("ISS", "ShuttlePB",
+             {"ZOLB @@0,1,1,480,FoodCrate,@@1,1,1,500,FuelTank,@@2,1,1,500,FuelTank,",
+              "ZOLB @@12,1,1,500,FuelTank,@@3,1,1,500,FuelTank,", "ZOLB @@5,1,1,480,OxygenTank,"}));
+    CargoManager& cargo = Station()->cargo;
+    for (int slot : {0, 1, 2, 3, 12})
+        EXPECT_EQ(cargo.GetSlot(slot)->occupied, 0) << slot;
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(5), 1);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 480);
+    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 12), nullptr);
+}
+
+// Each line read by a fresh manager with the station's eight slots declared.
+TEST_F(CargoScenario, EntriesFollowTheirStopRules) {
+    LoadShips(Ship("Carrier", "Carrier"));
+    struct Case {
+        const char* line;
+        int result;
+        const char* occupied; // per slot 0..7, "1" occupied
+        const char* usable;   // per slot 0..7
+        const char* why;
+    } cases[] = {
+        {"ZOLB @@0,1,1,500,FuelTank,@@1,1,1,480,OxygenTank,", 1, "11000000", "11111111",
+         "two entries"},
+        {"  ZOLB @@0,1,1,500,FuelTank,", 1, "10000000", "11111111", "found anywhere in the line"},
+        {"ZOLB 0,1,1,500,FuelTank,", 0, "00000000", "11111111", "no \"ZOLB @@\""},
+        {"zolb @@0,1,1,500,FuelTank,", 0, "00000000", "11111111", "key case matters"},
+        {"ZOLB @@3,0,0,0,@@4,0,1,500,FuelTank,", 1, "00001000", "11100111", "usable is stored"},
+        {"ZOLB @@40,1,1,500,FuelTank,@@1,1,1,500,FuelTank,", 1, "00000000", "11111111",
+         "slot out of range"},
+        {"ZOLB @@-1,1,1,500,FuelTank,@@1,1,1,500,FuelTank,", 1, "00000000", "11111111",
+         "negative slot"},
+        {"ZOLB @@2,2,1,500,FuelTank,@@1,1,1,500,FuelTank,", 1, "00000000", "11111111",
+         "usable 2 stops"},
+        {"ZOLB @@2,1,3,500,FuelTank,@@1,1,1,500,FuelTank,", 1, "00000000", "11111111",
+         "occupied 3 stops"},
+        {"ZOLB @@2,1,1,10001,FuelTank,@@1,1,1,500,FuelTank,", 1, "00000000", "11111111",
+         "mass above 10000"},
+        {"ZOLB @@2,1,1,-1,FuelTank,@@1,1,1,500,FuelTank,", 1, "00000000", "11111111",
+         "mass below 0"},
+        {"ZOLB @@2,1,1,10000,FuelTank,", 1, "00100000", "11111111", "mass 10000 kept"},
+        {"ZOLB @@2,1,1,500,FuelTank", 1, "00000000", "11111111", "a name without its comma"},
+        {"ZOLB @@1,1,0,0,@@2,1,1,500,FuelTank,", 1, "00100000", "11111111",
+         "an empty slot, then the next entry"},
+        {"ZOLB @@1,1,0,0", 1, "00000000", "11111111", "an empty slot at the end of the line"},
+    };
+    for (const Case& c : cases) {
+        CargoManager cargo;
+        StartOnCarrier(cargo);
+        EXPECT_EQ(cargo.LoadCargoState(c.line), c.result) << c.why;
+        std::string occupied, usable;
+        for (int slot = 0; slot < kStationCargoSlots; ++slot) {
+            occupied += cargo.GetSlot(slot)->occupied ? '1' : '0';
+            usable += cargo.GetSlot(slot)->usable ? '1' : '0';
+        }
+        EXPECT_EQ(occupied, c.occupied) << c.why;
+        EXPECT_EQ(usable, c.usable) << c.why;
+    }
+}
+
+TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {
+    LoadShips(Ship("Carrier", "Carrier"));
+    CargoManager cargo;
+    ASSERT_EQ(cargo.Init(CarrierHandle()), 1);
+    EXPECT_EQ(cargo.LoadCargoState("ZOLB @@0,1,1,500,FuelTank,"), 0);
+    cargo.DeclareCargoSlot(0, SlotPosition(0), SlotRotation(0));
+    EXPECT_EQ(cargo.LoadCargoState("ZOLB @@0,1,1,500,FuelTank,"), 1);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+}
+
+TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB 0,1,1,500,FuelTank,"}));
+    const std::vector<std::string>& unknown = host_.Find("ISS")->unknownLines;
+    bool handedOn = false;
+    for (const std::string& line : unknown)
+        handedOn |= line.find("ZOLB 0,1,1") != std::string::npos;
+    EXPECT_TRUE(handedOn);
+    EXPECT_EQ(Station()->cargo.GetCargoCount(), 0);
+}
+
+TEST_F(CargoScenario, WithoutTheCargoSystemNothingIsWrittenOrRead) {
+    RemoveMarker();
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+    EXPECT_EQ(Station()->cargo.GetCargoCount(), 0);
+    EXPECT_TRUE(CargoLines(host_.SaveText()).empty());
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// The crew and the cargo system change the same empty mass of the station: the crew by
+// its members' weights, the cargo by the cargo aboard. Neither may undo the other.
+#include "CargoHost.h"
+
+namespace {
+
+class CargoWithCrew : public CargoHost {
+  protected:
+    double StationEmptyMass() const { return host_.Find("ISS")->emptyMass; }
+};
+
+TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
+    LoadShips(Ship("ISS", "ShuttlePB",
+                   {"VASKCREW Capt-John_Doe-35-70-70", "ZOLB @@0,1,1,500,FuelTank,",
+                    "VASKCREW -Mary_Ann-29-70-62"}));
+    ShuttlePB* station = Station();
+    ASSERT_EQ(station->crew.GetCrewCount(), 2);
+    ASSERT_EQ(station->cargo.GetCargoCount(), 1);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 70 + 62);
+
+    ASSERT_EQ(station->crew.AddCrewMember("Bob", 30, 70, 80, ""), 1);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 70 + 62 + 80);
+    ASSERT_EQ(station->cargo.AddCargo("OxygenTank", 1), CargoLoaded);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62 + 80);
+    ASSERT_EQ(station->crew.RemoveCrewMember("Bob"), 1);
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62);
+    ASSERT_EQ(station->cargo.AddCargo("FoodCrate", 1), CargoLoaded); // replaces the oxygen
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62);
+    ASSERT_EQ(station->cargo.AddCargo("FuelTank", 2), CargoLoaded);
+    const double expected = kStationEmptyMass + 500 + 480 + 500 + 70 + 62;
+    EXPECT_EQ(StationEmptyMass(), expected);
+
+    // Saved and loaded again, crew and cargo come back to the same empty mass.
+    LoadScenarioText(host_.SaveText());
+    EXPECT_EQ(Station()->crew.GetCrewCount(), 2);
+    EXPECT_EQ(Station()->cargo.GetCargoCount(), 3);
+    EXPECT_EQ(StationEmptyMass(), expected);
+}
+
+} // namespace
