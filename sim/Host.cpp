@@ -26,8 +26,10 @@ bool Fail(std::string* error, const std::string& reason) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* text) {
-    FILE* file = os::IsAbsolutePath(path) ? std::fopen(path.c_str(), "rb")
-                                               : platform::OpenFile(path.c_str(), "rb");
+    // The caller's own path: found without regard to case inside the installation,
+    // else taken as it stands.
+    FILE* file = path.size() && path[0] == '/' ? nullptr : platform::OpenFile(path.c_str(), "rb");
+    if (!file) file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     char buffer[8192];
     size_t n;

@@ -19,7 +19,8 @@ bool ResolveLibrary(const std::string& path, std::string* native, std::string* e
         *error = "module file " + path + " not found";
         return false;
     }
-    *native = buffer;
+    // The canonical path, so that two spellings of one file are one module.
+    *native = os::CanonicalPath(buffer);
     return true;
 }
 

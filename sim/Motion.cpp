@@ -72,6 +72,11 @@ void World::Regroup() {
             v->root = root;
             v->relPos = mul(inverse, v->pos - root->pos);
             v->relRot = mul(inverse, v->rot);
+            if (v != root) {
+                v->vel = root->vel;
+                v->angVel = tmul(v->relRot, root->angVel);
+                v->landed = root->landed;
+            }
         }
     }
 }
@@ -83,7 +88,7 @@ void World::FollowRoots() {
         v->pos = root->pos + mul(root->rot, v->relPos);
         v->rot = mul(root->rot, v->relRot);
         v->vel = root->vel;
-        v->angVel = VECTOR3{0, 0, 0};
+        v->angVel = tmul(v->relRot, root->angVel); // one body: the same turn, own axes
         v->landed = root->landed;
     }
 }

@@ -10,6 +10,8 @@
 #else
 #include "platform/Bitmap.h"
 
+#include <climits>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <unistd.h>
 #endif
@@ -30,6 +32,20 @@ void* FindSymbol(void* library, const char* name) {
 
 void CloseLibrary(void* library) {
     if (library) FreeLibrary(static_cast<HMODULE>(library));
+}
+
+std::string CanonicalPath(const std::string& path) {
+    HANDLE file =
+        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return path;
+    char buffer[4096];
+    const DWORD n = GetFinalPathNameByHandleA(file, buffer, sizeof buffer, VOLUME_NAME_DOS);
+    CloseHandle(file);
+    if (n == 0 || n >= sizeof buffer) return path;
+    // The answer carries the "\\?\" prefix of long paths, which LoadLibraryA does not need.
+    const char* start = std::strncmp(buffer, "\\\\?\\", 4) == 0 ? buffer + 4 : buffer;
+    return start;
 }
 
 std::string CurrentFolder() {
@@ -65,10 +81,17 @@ void* OpenLibrary(const std::string& nativePath, std::string* error) {
     return library;
 }
 
-void* FindSymbol(void* library, const char* name) { return dlsym(library, name); }
+void* FindSymbol(void* library, const char* name) {
+    return dlsym(library, name);
+}
 
 void CloseLibrary(void* library) {
     if (library) dlclose(library);
+}
+
+std::string CanonicalPath(const std::string& path) {
+    char canonical[PATH_MAX];
+    return ::realpath(path.c_str(), canonical) ? std::string(canonical) : path;
 }
 
 std::string CurrentFolder() {
@@ -82,7 +105,9 @@ bool ChangeFolder(const std::string& path, std::string* error) {
     return false;
 }
 
-bool IsAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool IsAbsolutePath(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 bool BitmapSize(HBITMAP bitmap, int* width, int* height) {
     if (!bitmap) return false;
@@ -92,4 +117,4 @@ bool BitmapSize(HBITMAP bitmap, int* width, int* height) {
 }
 #endif
 
-}  // namespace sim::os
+} // namespace sim::os

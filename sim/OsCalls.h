@@ -13,6 +13,10 @@ void* OpenLibrary(const std::string& nativePath, std::string* error);
 void* FindSymbol(void* library, const char* name);
 void CloseLibrary(void* library);
 
+// The absolute path of an existing file with links resolved (and on Windows the names
+// as spelt on disk), so that two spellings of one file compare equal; else `path`.
+std::string CanonicalPath(const std::string& path);
+
 // The working folder, empty when it cannot be told.
 std::string CurrentFolder();
 // Makes `path` the working folder; false with the reason.
@@ -23,4 +27,4 @@ bool IsAbsolutePath(const std::string& path);
 // Width and height of a bitmap the module gave; false for none.
 bool BitmapSize(HBITMAP bitmap, int* width, int* height);
 
-}  // namespace sim::os
+} // namespace sim::os

@@ -156,7 +156,11 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
                  : v->tanks[0]->mass / v->tanks[0]->maxMass;
     s.rbody = w ? w->BodyHandle() : nullptr;
     s.status = v->landed ? 1 : 0;
-    if (v->landed) s.vdata[0] = VECTOR3{v->lng, v->lat, v->heading};
+    if (v->landed) {
+        double lng = v->lng, lat = v->lat, heading = v->heading;
+        if (v->root != v) sim::SurfaceCoords(v->pos, v->rot, &lng, &lat, &heading);
+        s.vdata[0] = VECTOR3{lng, lat, heading};
+    }
 }
 
 void VESSEL::GetStatusEx(void* status) const {
@@ -173,7 +177,7 @@ void VESSEL::GetStatusEx(void* status) const {
     s->rvel = v->vel;
     s->vrot = v->angVel;
     s->arot = sim::MatrixToEuler(v->rot);
-    if (v->landed) {
+    if (v->landed && v->root == v) {
         s->surf_lng = v->lng;
         s->surf_lat = v->lat;
         s->surf_hdg = v->heading;

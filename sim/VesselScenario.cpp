@@ -289,8 +289,11 @@ void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
 }
 
 void World::WriteDefaultState(const Vessel* v, ScenarioWriter* w) const {
-    Line(w, "STATUS", std::string(v->landed ? "Landed " : "Orbiting ") + body.name);
-    if (v->landed) {
+    // A vessel docked or attached to another is written where it is; binding puts it
+    // back with its root, landed or not.
+    const bool landed = v->landed && v->root == v;
+    Line(w, "STATUS", std::string(landed ? "Landed " : "Orbiting ") + body.name);
+    if (landed) {
         Line(w, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
         Line(w, "HEADING", FormatFixed(v->heading / kDeg, 4));
     } else {

@@ -1,0 +1,106 @@
+// The order in which the host calls a vessel module: at load, per step, for a vessel
+// created while running, on save, on deletion and at the end.
+#include "Probe.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CallbackOrderTest : public testsupport::HostTest {
+  protected:
+    void SetUp() override {
+        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
+        // A has a block of lines and is docked to B; B has none and has the focus.
+        install.Write("Scenarios/Order.scn", "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\n"
+                                             "BEGIN_SHIPS\n"
+                                             "A:Probe\n  RPOS 7000000 0 0\n  DOCKINFO 0:1,B\nEND\n"
+                                             "B:Probe\nEND\n"
+                                             "END_SHIPS\n");
+        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
+        probe::Log().clear();
+    }
+
+    Lines TakeLog() {
+        Lines log;
+        log.swap(probe::Log());
+        return log;
+    }
+};
+
+TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
+    ASSERT_TRUE(Load("Scenarios/Order.scn"));
+    EXPECT_EQ(TakeLog(), (Lines{
+                             "A:ovcInit",
+                             "A:clbkSetClassCaps",
+                             "A:clbkLoadStateEx dock0=none", // docks are bound later
+                             "B:ovcInit",
+                             "B:clbkSetClassCaps", // B's block is empty
+                             "B:clbkFocusChanged(true)",
+                             "A:clbkPostCreation dock0=B",
+                             "B:clbkPostCreation dock0=none",
+                             "A:clbkVisualCreated",
+                             "B:clbkVisualCreated",
+                         }));
+
+    host.Step();
+    EXPECT_EQ(TakeLog(), (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep",
+                                "B:clbkPostStep", "B:clbkDrawHUD"}));
+
+    std::string error;
+    ASSERT_NE(host.Spawn("C", "Probe", "A", _V(0, 50, 0), &error), nullptr) << error;
+    EXPECT_EQ(TakeLog(), (Lines{"C:ovcInit", "C:clbkSetClassCaps", "C:clbkPostCreation dock0=none",
+                                "C:clbkVisualCreated"}));
+
+    host.SaveText();
+    EXPECT_EQ(TakeLog(), (Lines{"A:clbkSaveState", "B:clbkSaveState", "C:clbkSaveState"}));
+
+    EXPECT_EQ(host.PressKey(OAPI_KEY_K, true), 1);
+    EXPECT_EQ(TakeLog(), (Lines{"B:key 37 down shift", "B:key 37 up shift"}));
+
+    ASSERT_TRUE(host.Focus("A"));
+    EXPECT_EQ(TakeLog(), (Lines{"B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)"}));
+
+    ASSERT_TRUE(host.Delete("B"));
+    EXPECT_EQ(TakeLog(), (Lines{"B:clbkVisualDestroyed", "B:ovcExit"}));
+    EXPECT_EQ(host.VesselCount(), 2);
+    EXPECT_EQ(host.VesselAt(1)->name, "C") << "later vessels move up";
+
+    host.Unload();
+    const Lines end = TakeLog();
+    EXPECT_EQ(std::count(end.begin(), end.end(), "A:ovcExit"), 1);
+    EXPECT_EQ(std::count(end.begin(), end.end(), "C:ovcExit"), 1);
+}
+
+TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepMissesTheRestOfIt) {
+    ASSERT_TRUE(Load("Scenarios/Order.scn"));
+    // The first vessel deletes the second in its post-step.
+    struct Deleter : probe::Probe {
+        using Probe::Probe;
+        void clbkPostStep(double, double, double) override {
+            Note("clbkPostStep");
+            oapiDeleteVessel(oapiGetVesselByName(const_cast<char*>("B")));
+            seenCount = oapiGetVesselCount();
+        }
+        int seenCount = -1;
+    };
+    host.Unload();
+    host.RegisterModule(
+        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Deleter(h, f); }, &probe::Exit);
+    ASSERT_TRUE(Load("Scenarios/Order.scn"));
+    TakeLog();
+    host.Step();
+    // B leaves the list at once, so the focus moves to A, and B is ended when the step
+    // is over.
+    EXPECT_EQ(TakeLog(),
+              (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep", "A:clbkFocusChanged(true)",
+                     "A:clbkDrawHUD", "B:clbkVisualDestroyed", "B:ovcExit"}));
+    EXPECT_EQ(host.Interface<Deleter>("A")->seenCount, 1) << "gone from the list at once";
+    EXPECT_EQ(host.FocusVessel()->name, "A") << "the focus moves on";
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The path resolver: Windows-style relative paths found in a case-sensitive folder
+// tree, module names, and paths that would leave the installation.
+#include "platform/Paths.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class PathsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        install.Write("Config/Vessels/ShuttlePB.cfg", "Module = ShuttlePB\n");
+        install.Write("Config/Vessels/ZOLB/Cargos/Fuel.cfg", "Mass = 100\n");
+        install.Write("Modules/ShuttlePB.so", "");
+        install.Write("Modules/Plugin/Tembrel.so", "");
+        install.Write("Sound/ZAZUROZ/InGameHelp.txt", "help\n");
+        ASSERT_EQ(::getcwd(previous, sizeof previous), previous);
+        ASSERT_EQ(::chdir(install.Root().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(::chdir(previous), 0); }
+
+    testsupport::TempInstall install;
+    char previous[4096];
+};
+
+TEST_F(PathsTest, FindsFilesWrittenTheWindowsWay) {
+    struct Case {
+        const char* path;
+        const char* native; // null: refused
+        const char* why;
+    } const cases[] = {
+        {"Config\\Vessels\\ShuttlePB.cfg", "Config/Vessels/ShuttlePB.cfg", "backslashes"},
+        {"config\\vessels\\shuttlepb.CFG", "Config/Vessels/ShuttlePB.cfg",
+         "every component in other case"},
+        {"CONFIG/Vessels/ZOLB/cargos/fuel.cfg", "Config/Vessels/ZOLB/Cargos/Fuel.cfg",
+         "mixed separators and case"},
+        {"sound\\ZAZUROZ\\InGameHelp.txt", "Sound/ZAZUROZ/InGameHelp.txt",
+         "the two spellings of the sound folder"},
+        {"Modules\\ShuttlePB.dll", "Modules/ShuttlePB.so", "a module file is a shared object here"},
+        {"modules\\plugin\\TEMBREL.DLL", "Modules/Plugin/Tembrel.so", "module name in other case"},
+        {"config\\NewFile.txt", "Config/NewFile.txt", "a new file goes into the existing folder"},
+        {".\\Config\\Vessels\\ShuttlePB.cfg", "Config/Vessels/ShuttlePB.cfg",
+         "a leading dot component"},
+        {"..\\outside.txt", nullptr, "climbs out"},
+        {"Config\\..\\..\\outside.txt", nullptr, "climbs out further down"},
+        {"Config/Vessels/..", nullptr, "ends in a climb"},
+        {"/etc/passwd", nullptr, "absolute"},
+        {"\\Config\\Vessels\\ShuttlePB.cfg", nullptr, "leading backslash"},
+        {"C:\\Config\\Vessels\\ShuttlePB.cfg", nullptr, "drive"},
+        {"C:Config", nullptr, "drive-relative"},
+        {"", nullptr, "empty"},
+    };
+    for (const Case& c : cases) {
+        char native[4096];
+        const bool resolved = platform::ResolvePath(c.path, native, sizeof native);
+        if (!c.native) {
+            EXPECT_FALSE(resolved) << c.path << " (" << c.why << ")";
+            EXPECT_FALSE(platform::FileExists(c.path)) << c.path;
+            continue;
+        }
+        ASSERT_TRUE(resolved) << c.path << " (" << c.why << ")";
+        EXPECT_STREQ(native, c.native) << c.path << " (" << c.why << ")";
+    }
+}
+
+TEST_F(PathsTest, FileOperationsGoThroughTheResolver) {
+    EXPECT_TRUE(platform::FileExists("config\\vessels\\shuttlepb.cfg"));
+    EXPECT_FALSE(platform::FileExists("config\\vessels\\Missing.cfg"));
+
+    // Creating a file with a folder spelt in other case must not make a second folder.
+    FILE* f = platform::OpenFile("config\\Vasktmp.cfg", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(install.Exists("Config/Vasktmp.cfg"));
+    EXPECT_FALSE(install.Exists("config"));
+    EXPECT_EQ(platform::RemoveFile("CONFIG\\VASKTMP.CFG"), 0);
+    EXPECT_FALSE(install.Exists("Config/Vasktmp.cfg"));
+
+    EXPECT_EQ(platform::OpenFile("..\\escape.txt", "wb"), nullptr);
+    EXPECT_NE(platform::RemoveFile("..\\escape.txt"), 0);
+}
+
+TEST_F(PathsTest, LongPathsAreRefusedNotCut) {
+    std::string path = "Config";
+    while (path.size() < 5000)
+        path += "\\abcdefghij";
+    char native[64];
+    EXPECT_FALSE(platform::ResolvePath("Config\\Vessels\\ShuttlePB.cfg", native, 10));
+    EXPECT_FALSE(platform::ResolvePath(path.c_str(), native, sizeof native));
+}
+
+} // namespace

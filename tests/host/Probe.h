@@ -1,0 +1,110 @@
+// A vessel module for host tests, linked into the test: it writes every callback it
+// gets into a log ("NAME:callback"), and what it saw of the host where that matters.
+#pragma once
+
+#include "host/VesselAPI.h"
+
+#include <string>
+#include <vector>
+
+namespace probe {
+
+inline std::vector<std::string>& Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+struct StepSeen {
+    double simt, simdt;
+    bool groundContact;
+    VECTOR3 airspeed;
+};
+
+class Probe : public VESSEL2 {
+  public:
+    Probe(OBJHANDLE h, int fmodel) : VESSEL2(h, fmodel) {}
+
+    void Note(const std::string& what) { Log().push_back(std::string(GetName()) + ":" + what); }
+    std::string DockMate(int port) const {
+        DOCKHANDLE d = GetDockHandle(port);
+        OBJHANDLE mate = d ? GetDockStatus(d) : nullptr;
+        char name[64] = "none";
+        if (mate) oapiGetObjectName(mate, name, sizeof name);
+        return name;
+    }
+
+    void clbkSetClassCaps(FILEHANDLE) override { Note("clbkSetClassCaps"); }
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override {
+        Note("clbkLoadStateEx dock0=" + DockMate(0));
+        char* line = nullptr;
+        while (oapiReadScenario_nextline(scn, line)) {
+            lines.push_back(line);
+            ParseScenarioLineEx(line, status);
+        }
+    }
+    void clbkSaveState(FILEHANDLE scn) override {
+        Note("clbkSaveState");
+        SaveDefaultState(scn);
+        char key[] = "PROBE_VALUE", value[] = "42";
+        oapiWriteScenario_string(scn, key, value);
+    }
+    void clbkPostCreation() override { Note("clbkPostCreation dock0=" + DockMate(0)); }
+    void clbkFocusChanged(bool getfocus, OBJHANDLE, OBJHANDLE) override {
+        Note(getfocus ? "clbkFocusChanged(true)" : "clbkFocusChanged(false)");
+    }
+    void clbkPreStep(double, double, double) override { Note("clbkPreStep"); }
+    void clbkPostStep(double simt, double simdt, double) override {
+        Note("clbkPostStep");
+        VECTOR3 v{0, 0, 0};
+        GetHorizonAirspeedVector(v);
+        steps.push_back(StepSeen{simt, simdt, GroundContact(), v});
+    }
+    void clbkVisualCreated(VISHANDLE vis, int) override {
+        Note("clbkVisualCreated");
+        visual = vis;
+    }
+    void clbkVisualDestroyed(VISHANDLE, int) override { Note("clbkVisualDestroyed"); }
+    void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC) override {
+        Note("clbkDrawHUD");
+        hudMode = mode;
+        hudWidth = hps->W;
+    }
+    int clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) override {
+        Note(std::string("key ") + std::to_string(key) + (down ? " down" : " up") +
+             (KEYDOWN(kstate, OAPI_KEY_LSHIFT) ? " shift" : ""));
+        return 1;
+    }
+
+    std::vector<std::string> lines;
+    std::vector<StepSeen> steps;
+    VISHANDLE visual = nullptr;
+    int hudMode = -1;
+    int hudWidth = 0;
+};
+
+inline VESSEL* Init(OBJHANDLE h, int fmodel) {
+    Probe* p = new Probe(h, fmodel);
+    p->Note("ovcInit");
+    return p;
+}
+
+inline void Exit(VESSEL* v) {
+    static_cast<Probe*>(v)->Note("ovcExit");
+    delete static_cast<Probe*>(v);
+}
+
+// A class file for the probe with two docks and one attachment point each way.
+inline const char* kClassFile = "Module = Probe\n"
+                                "Mass = 1000\n"
+                                "Size = 2\n"
+                                "COG_Elev = 1\n"
+                                "BEGIN_DOCKLIST\n"
+                                "0 0 2  0 0 1  0 1 0\n"
+                                "0 0 -2  0 0 -1  0 1 0\n"
+                                "END_DOCKLIST\n"
+                                "BEGIN_ATTACHMENT\n"
+                                "P 0 -1 0  0 -1 0  0 0 1  PROBE\n"
+                                "C 0 1 0  0 1 0  0 0 1  PROBE LOOSE\n"
+                                "END_ATTACHMENT\n";
+
+} // namespace probe

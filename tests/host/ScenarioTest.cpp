@@ -1,0 +1,191 @@
+// Scenario files through the host: what a vessel module is handed, what the host keeps
+// of lines nobody knows, the host's own vessel lines, class files, and broken files.
+#include "Probe.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class ScenarioTest : public testsupport::HostTest {
+  protected:
+    void SetUp() override {
+        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
+        install.Write("Config/Vessels/Box.cfg", "; a plain box\nmass = 1000\nSIZE = 2\n");
+        install.Write("Config/Vessels/ZOLB/Cargos/Fuel.cfg",
+                      "ClassName = Fuel\n"
+                      "MeshName = Drum ; the drum\n"
+                      "Mass = 800\n"
+                      "ZoDescription = Spare fuel tank\n"
+                      "BEGIN_ATTACHMENT\n"
+                      "P 0 0.5 0  0 1 0  0 0 1  ZOLBCG\n"
+                      "C 0 -0.5 0  0 -1 0  0 0 1  ZOLBCG LOOSE\n"
+                      "X not an attachment line\n"
+                      "END_ATTACHMENT\n"
+                      "BEGIN_PROPELLANT\n500\n250\nEND_PROPELLANT\n");
+        install.Write("Config/Legacy.cfg", "Mass = 5\n");
+        install.Write("Meshes/Drum.msh", "placeholder\n");
+        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
+        probe::Log().clear();
+    }
+};
+
+TEST_F(ScenarioTest, AModuleGetsItsBlockCleanedAndTheHostKeepsWhatNobodyKnew) {
+    install.Write("Scenarios/Lines.scn", "BEGIN_SHIPS\n"
+                                         "B:Probe\n"
+                                         "  ; a comment line\n"
+                                         "  RPOS 7000000 1 2   ; where it is\n"
+                                         "\n"
+                                         "\tFOO bar  1\n"
+                                         "  RPOS not numbers\n"
+                                         "END\n"
+                                         "END_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Lines.scn"));
+    auto* b = host.Interface<probe::Probe>("B");
+    EXPECT_EQ(b->lines,
+              (std::vector<std::string>{"RPOS 7000000 1 2", "FOO bar  1", "RPOS not numbers"}));
+    EXPECT_EQ(host.Find("B")->unknownLines,
+              (std::vector<std::string>{"FOO bar  1", "RPOS not numbers"}));
+    EXPECT_NEAR(host.Find("B")->pos.z, 2, 1e-12);
+}
+
+TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
+    install.Write("Scenarios/Full.scn",
+                  "BEGIN_DESC\nSeveral vessels.\n  Indented text stays.\nEND_DESC\n"
+                  "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51982.25\nEND_ENVIRONMENT\n"
+                  "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\n"
+                  "BEGIN_CAMERA\n  TARGET B\nEND_CAMERA\n"
+                  "BEGIN_SHIPS\n"
+                  "A:Probe\n  RPOS 7000000.1234 -5 3\n  RVEL 1 2 3\n  AROT 180 -45.5 -180\n"
+                  "  VROT 0.1 0 -0.2\n  DOCKINFO 0:1,B\nEND\n"
+                  "B:Probe\n  RPOS 7000000 -5 7\n  DOCKINFO 1:0,A\nEND\n"
+                  "C:Probe\n  RPOS 7000000 -7 3\n  ATTACHED 0:0,A\nEND\n"
+                  "F:ZOLB\\Cargos\\Fuel\n  STATUS Landed Earth\n  POS -80.5 28.25\n  HEADING 90\n"
+                  "  PRPLEVEL 0:0.5 1:0.125\n  ADCTRL 24\nEND\n"
+                  "L:Legacy\nEND\n"
+                  "END_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Full.scn"));
+    const std::string first = host.SaveText();
+    install.Write("Scenarios/Again.scn", first);
+    ASSERT_TRUE(Load("Scenarios/Again.scn"));
+    EXPECT_EQ(host.SaveText(), first);
+
+    // The parts that must have survived.
+    for (const char* part :
+         {"  Indented text stays.\n", "  System Sol\n", "  Date MJD 51982.250000\n",
+          "BEGIN_CAMERA\n  TARGET B\nEND_CAMERA\n", "  Ship B\n", "  DOCKINFO 0:1,B\n",
+          "  ATTACHED 0:0,A\n", "F:ZOLB\\Cargos\\Fuel\n  STATUS Landed Earth\n",
+          "  POS -80.5000000 28.2500000\n  HEADING 90.0000\n", "  PRPLEVEL 0:0.500000 1:0.125000\n",
+          "  ADCTRL 24\n", "  AROT 180.0000 -45.5000 180.0000\n", "  PROBE_VALUE 42\n"})
+        EXPECT_NE(first.find(part), std::string::npos) << part << "\nin:\n" << first;
+}
+
+TEST_F(ScenarioTest, GenericVesselsComeFromTheirClassFiles) {
+    install.Write("Scenarios/Cargo.scn",
+                  "BEGIN_SHIPS\nF:ZOLB\\Cargos\\Fuel\nEND\nL:Legacy\nEND\nX:Box\nEND\nEND_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Cargo.scn"));
+    VESSEL* f = host.Interface<VESSEL>("F");
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(f->GetClassNameA(), "ZOLB\\Cargos\\Fuel");
+    EXPECT_DOUBLE_EQ(f->GetEmptyMass(), 800);
+    EXPECT_DOUBLE_EQ(f->GetMass(), 800 + 500 + 250);
+    EXPECT_EQ(f->GetPropellantCount(), 2u);
+    ASSERT_EQ(f->AttachmentCount(true), 1u);
+    ASSERT_EQ(f->AttachmentCount(false), 1u);
+    EXPECT_STREQ(f->GetAttachmentId(f->GetAttachmentHandle(true, 0)), "ZOLBCG");
+    VECTOR3 pos, dir, rot;
+    f->GetAttachmentParams(f->GetAttachmentHandle(true, 0), pos, dir, rot);
+    EXPECT_DOUBLE_EQ(pos.y, 0.5);
+    EXPECT_DOUBLE_EQ(rot.z, 1);
+    EXPECT_TRUE(host.Find("F")->toChild[0]->loose);
+    EXPECT_EQ(f->GetAttachmentHandle(true, 1), nullptr);
+    ASSERT_EQ(host.Find("F")->meshes.size(), 1u);
+    EXPECT_EQ(host.Find("F")->meshes[0].name, "Drum");
+    EXPECT_NE(host.Find("F")->meshes[0].mesh, nullptr);
+    EXPECT_DOUBLE_EQ(host.Interface<VESSEL>("L")->GetEmptyMass(), 5) << "Config\\CLASS.cfg";
+    EXPECT_DOUBLE_EQ(host.Interface<VESSEL>("X")->GetSize(), 2) << "keys in any case";
+}
+
+TEST_F(ScenarioTest, BrokenScenariosAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* reason; // part of the error
+    } const cases[] = {
+        {"BEGIN_SHIPS\nA:Nowhere\nEND\nEND_SHIPS\n",
+         "vessel A: vessel class \"Nowhere\" not found"},
+        {"BEGIN_SHIPS\nA:Box\n  RPOS 1 2 3\nEND_SHIPS\n", "vessel A has no END line"},
+        {"BEGIN_SHIPS\nA:Box\nEND\n", "BEGIN_SHIPS without END_SHIPS"},
+        {"BEGIN_SHIPS\nA Box\nEND\nEND_SHIPS\n", "line 2: expected NAME:CLASS"},
+        {"BEGIN_ENVIRONMENT\n  Body Vulcan\nEND_ENVIRONMENT\n", "unknown body \"Vulcan\""},
+        {"BEGIN_SHIPS\nA:Box\nEND\na:Box\nEND\nEND_SHIPS\n", "the name a is taken"},
+        {"BEGIN_ENVIRONMENT\n  Body Moon\nEND_ENVIRONMENT\nBEGIN_SHIPS\nA:Box\n  STATUS Orbiting "
+         "Mars\nEND\nEND_SHIPS\n",
+         "body Mars is not the scenario's body Moon"},
+        {"hello\n", "line 1: unexpected line"},
+    };
+    for (const Case& c : cases) {
+        install.Write("Scenarios/Bad.scn", c.text);
+        std::string error;
+        host.Unload();
+        EXPECT_FALSE(host.Load(install.Root(), "Scenarios/Bad.scn", &error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << "error: " << error;
+        EXPECT_EQ(host.VesselCount(), 0);
+    }
+    std::string error;
+    EXPECT_FALSE(host.Load(install.Root(), "Scenarios/Missing.scn", &error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
+TEST_F(ScenarioTest, TheBodyComesFromTheEnvironmentOrTheFirstStatus) {
+    install.Write("Scenarios/Moon.scn",
+                  "BEGIN_SHIPS\nA:Box\n  STATUS Landed Moon\n  POS 0 90\nEND\nEND_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Moon.scn"));
+    EXPECT_EQ(host.BodyName(), "Moon");
+    EXPECT_NEAR(host.Find("A")->pos.y, 1737400 + 1, 1e-6) << "at the pole, COG 1 m up";
+    EXPECT_NE(oapiGetObjectByName(const_cast<char*>("moon")), nullptr);
+}
+
+TEST_F(ScenarioTest, VesselsCreatedWhileRunning) {
+    install.Write("Scenarios/One.scn", "BEGIN_SHIPS\nA:Box\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    VESSEL* a = host.Interface<VESSEL>("A");
+
+    VESSELSTATUS2 landed{};
+    landed.version = 2;
+    a->GetStatusEx(&landed);
+    landed.status = 1;
+    landed.surf_lng = 0.5;
+    landed.surf_lat = -0.25;
+    OBJHANDLE h = oapiCreateVesselEx("F1", "ZOLB\\Cargos\\Fuel", &landed);
+    ASSERT_NE(h, nullptr);
+    VESSEL* f1 = oapiGetVesselInterface(h);
+    EXPECT_TRUE(f1->GroundContact());
+    VESSELSTATUS2 check{};
+    check.version = 2;
+    f1->GetStatusEx(&check);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NEAR(check.surf_lng, 0.5, 1e-12);
+    EXPECT_NEAR(check.surf_lat, -0.25, 1e-12);
+
+    VESSELSTATUS free;
+    a->GetStatus(free);
+    free.fuel = 0.5;
+    OBJHANDLE h2 = oapiCreateVessel("F2", "ZOLB\\Cargos\\Fuel", free);
+    ASSERT_NE(h2, nullptr);
+    EXPECT_DOUBLE_EQ(oapiGetVesselInterface(h2)->GetPropellantMass(
+                         oapiGetVesselInterface(h2)->GetPropellantHandleByIndex(0)),
+                     250)
+        << "the status's fuel level fills the first tank";
+
+    EXPECT_EQ(oapiCreateVessel("f2", "Box", free), nullptr) << "the name is taken";
+    EXPECT_EQ(oapiCreateVessel("Earth", "Box", free), nullptr) << "the body's name";
+    EXPECT_EQ(oapiCreateVessel("G", "Nothing\\Here", free), nullptr) << "no class file";
+    EXPECT_EQ(oapiCreateVessel("H", "..\\..\\Box", free), nullptr) << "outside the installation";
+    EXPECT_EQ(oapiCreateVessel("with space", "Box", free), nullptr);
+    EXPECT_EQ(host.VesselCount(), 3);
+    EXPECT_TRUE(HasEvent("create\tF1\tZOLB\\Cargos\\Fuel"));
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// The host's services to a module: meshes and visuals, input boxes, time and time
+// acceleration, random numbers, the debug line, the HUD canvas and the event log.
+#include "Probe.h"
+#include "platform/Gdi.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class ServicesTest : public testsupport::HostTest {
+  protected:
+    void SetUp() override {
+        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
+        install.Write("Meshes/Drum.msh", "placeholder\n");
+        install.Write("Scenarios/One.scn",
+                      "BEGIN_SHIPS\nP:Probe\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
+        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
+        ASSERT_TRUE(Load("Scenarios/One.scn"));
+        p = host.Interface<probe::Probe>("P");
+    }
+
+    probe::Probe* p = nullptr;
+};
+
+TEST_F(ServicesTest, MeshesByIndex) {
+    EXPECT_NE(oapiLoadMesh("drum"), nullptr) << "Meshes\\drum.msh in any case";
+    EXPECT_EQ(oapiLoadMesh("Missing"), nullptr);
+    EXPECT_EQ(oapiLoadMesh("..\\Scenarios\\One"), nullptr);
+
+    const sim::Vessel* v = host.Find("P");
+    EXPECT_EQ(p->AddMesh("Drum"), 0u);
+    EXPECT_EQ(p->InsertMesh(oapiLoadMesh("Drum"), 24), 24u)
+        << "beyond the end: the gap stays empty";
+    ASSERT_EQ(v->meshes.size(), 25u);
+    EXPECT_FALSE(v->meshes[5].present);
+    p->SetMeshVisibilityMode(24, MESHVIS_EXTERNAL);
+    EXPECT_EQ(p->InsertMesh("Missing", 24), 24u) << "replaces what is there";
+    EXPECT_EQ(v->meshes[24].name, "Missing");
+    EXPECT_EQ(v->meshes[24].mesh, nullptr);
+    EXPECT_TRUE(p->DelMesh(24));
+    EXPECT_FALSE(p->DelMesh(24)) << "already gone";
+    EXPECT_FALSE(p->DelMesh(99));
+    EXPECT_EQ(p->AddMesh("Drum"), 25u);
+}
+
+TEST_F(ServicesTest, VisualAndItsRecordedTransforms) {
+    VISHANDLE* vis = oapiObjectVisualPtr(p->GetHandle());
+    ASSERT_NE(vis, nullptr);
+    ASSERT_EQ(*vis, p->visual);
+    MESHGROUP_TRANSFORM mt{};
+    mt.transform = MESHGROUP_TRANSFORM::ROTATE;
+    mt.nmesh = 24;
+    mt.ngrp = -1;
+    mt.P.rotparam.axis = _V(1, 0, 0);
+    mt.P.rotparam.angle = 0.5f;
+    EXPECT_EQ(p->MeshgroupTransform(*vis, mt), 1);
+    EXPECT_EQ(p->MeshgroupTransform(nullptr, mt), 0);
+
+    ASSERT_TRUE(host.RecreateVisual("P"));
+    EXPECT_NE(*vis, nullptr);
+    EXPECT_EQ(*vis, p->visual);
+    EXPECT_EQ(p->MeshgroupTransform(*vis, mt), 1);
+    ASSERT_EQ(host.MeshTransforms().size(), 2u);
+    EXPECT_EQ(host.MeshTransforms()[0].visual, 1);
+    EXPECT_EQ(host.MeshTransforms()[1].visual, 2);
+    EXPECT_EQ(host.MeshTransforms()[1].transform.nmesh, 24);
+    EXPECT_FLOAT_EQ(host.MeshTransforms()[1].transform.P.rotparam.angle, 0.5f);
+}
+
+struct BoxCalls {
+    std::vector<std::string> texts;
+    bool accept = false;
+};
+
+bool BoxCallback(void*, char* text, void* data) {
+    auto* calls = static_cast<BoxCalls*>(data);
+    calls->texts.push_back(text);
+    return calls->accept;
+}
+
+TEST_F(ServicesTest, OneInputBoxAtATime) {
+    BoxCalls calls;
+    char title[] = "Enter crew's age";
+    EXPECT_EQ(host.TypeText("x"), -1) << "no box";
+    ASSERT_TRUE(oapiOpenInputBox(title, BoxCallback, nullptr, 30, &calls));
+    char other[] = "Another";
+    EXPECT_FALSE(oapiOpenInputBox(other, BoxCallback, nullptr, 4, &calls)) << "one at a time";
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    EXPECT_EQ(host.OpenInputBox()->title, "Enter crew's age");
+    EXPECT_EQ(host.OpenInputBox()->width, 30);
+    EXPECT_EQ(host.PressKey(OAPI_KEY_K), -1) << "the box holds the keyboard";
+
+    EXPECT_EQ(host.TypeText("7"), 0) << "refused";
+    EXPECT_NE(host.OpenInputBox(), nullptr) << "a refused entry keeps the box open";
+    calls.accept = true;
+    EXPECT_EQ(host.TypeText("07"), 1);
+    EXPECT_EQ(host.OpenInputBox(), nullptr);
+    EXPECT_EQ(calls.texts, (std::vector<std::string>{"7", "07"}));
+
+    ASSERT_TRUE(oapiOpenInputBox(other, BoxCallback, nullptr, 4, &calls));
+    EXPECT_TRUE(host.Escape());
+    EXPECT_FALSE(host.Escape());
+    EXPECT_EQ(calls.texts.size(), 2u) << "escape calls nothing";
+
+    const std::vector<std::string> events = EventLines();
+    const std::vector<std::string> boxEvents(events.end() - 4, events.end());
+    EXPECT_EQ(boxEvents,
+              (std::vector<std::string>{"inputbox\tEnter crew's age\t30", "inputbox-closed",
+                                        "inputbox\tAnother\t4", "inputbox-closed"}));
+}
+
+TEST_F(ServicesTest, TimeAccelerationAndSystemTime) {
+    host.SetStepLength(0.1);
+    host.Step();
+    EXPECT_NEAR(oapiGetSimStep(), 0.1, 1e-15);
+    oapiSetTimeAcceleration(10);
+    host.Step();
+    EXPECT_NEAR(oapiGetSimStep(), 1.0, 1e-12) << "step = real step x acceleration";
+    EXPECT_NEAR(oapiGetSimTime(), 1.1, 1e-12);
+    EXPECT_NEAR(oapiGetSysTime(), 0.2, 1e-12) << "system time runs unaccelerated";
+    EXPECT_EQ(host.Run(5), 5);
+    EXPECT_DOUBLE_EQ(oapiGetTimeAcceleration(), 10);
+    oapiSetTimeAcceleration(1e9);
+    EXPECT_DOUBLE_EQ(oapiGetTimeAcceleration(), 100000) << "clamped to the simulator's range";
+    EXPECT_EQ(host.WarpRequests(), (std::vector<double>{10, 1e9}));
+    EXPECT_TRUE(HasEvent("warp\t10"));
+    EXPECT_EQ(p->steps.back().simdt, 1.0);
+}
+
+TEST_F(ServicesTest, RandomNumbersRepeatForASeed) {
+    auto draw = [] {
+        std::vector<double> v;
+        for (int i = 0; i < 5; ++i)
+            v.push_back(oapiRand());
+        return v;
+    };
+    host.SetSeed(7);
+    const std::vector<double> first = draw();
+    host.SetSeed(7);
+    EXPECT_EQ(draw(), first);
+    for (double x : first) {
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 1);
+    }
+}
+
+TEST_F(ServicesTest, DebugLineIsLoggedWhenItChanges) {
+    char* line = oapiDebugString();
+    std::strcpy(line, "Oxygen low");
+    host.Step();
+    host.Step();
+    std::strcpy(line, "");
+    host.Step();
+    EXPECT_EQ(host.DebugLine(), "");
+    int debugEvents = 0;
+    for (const std::string& e : EventLines())
+        if (e.rfind("debug\t", 0) == 0) ++debugEvents;
+    EXPECT_EQ(debugEvents, 2);
+    EXPECT_TRUE(HasEvent("debug\tOxygen low"));
+    // A full buffer without its terminator is read as 256 characters, no further.
+    std::memset(line, 'x', 256);
+    host.Step();
+    EXPECT_EQ(host.DebugLine().size(), 256u);
+}
+
+TEST_F(ServicesTest, HudCanvasRecordsTextColourAndAlignment) {
+    struct Painter : probe::Probe {
+        using Probe::Probe;
+        void clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC dc) override {
+            TextOutA(dc, 10, 20, "first", 5);
+            SetTextColor(dc, RGB(255, 128, 0));
+            SetTextAlign(dc, TA_CENTER);
+            TextOutA(dc, hps->W / 2, 40, "centred\tand cut here", 7);
+            TextOutA(dc, 0, 60, "short", 99); // a count past the end stops at the end
+        }
+    };
+    host.Unload();
+    host.RegisterModule(
+        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Painter(h, f); }, &probe::Exit);
+    host.SetHudSize(800, 600);
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    const std::vector<sim::HudText>& texts = host.DrawHud();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(sim::FormatHud(texts), "10\t20\t00FF00\tL\tfirst\n"
+                                     "400\t40\tFF8000\tC\tcentred\n"
+                                     "0\t60\tFF8000\tC\tshort\n");
+    host.Step();
+    EXPECT_EQ(host.LastHud().size(), 3u) << "each frame starts empty";
+    EXPECT_EQ(host.LastHud()[0].colour, RGB(0, 255, 0)) << "and with the HUD's colour";
+}
+
+} // namespace

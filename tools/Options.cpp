@@ -1,0 +1,114 @@
+// Parsing of the runner's command line.
+#include "Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace runner {
+
+namespace {
+
+bool ParsePositive(const std::string& text, double* value) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v <= 0)
+        return false;
+    *value = v;
+    return true;
+}
+
+bool ParseUnsigned(const std::string& text, unsigned long* value) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long v = std::strtoul(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE) return false;
+    *value = v;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int* width, int* height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    unsigned long w = 0, h = 0;
+    if (!ParseUnsigned(text.substr(0, x), &w) || !ParseUnsigned(text.substr(x + 1), &h))
+        return false;
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+} // namespace
+
+const char* UsageText() {
+    return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
+           "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
+           "                   [--interactive] SCENARIO\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        *error = reason;
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            o->help = true;
+            return true;
+        }
+        if (arg.size() < 2 || arg[0] != '-' || arg == "-") {
+            if (!o->scenario.empty())
+                return fail("more than one scenario: " + o->scenario + ", " + arg);
+            o->scenario = arg;
+            continue;
+        }
+        if (arg == "--interactive") {
+            o->interactive = true;
+            continue;
+        }
+        std::string value;
+        const size_t eq = arg.find('=');
+        if (eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        } else if (arg == "--root" || arg == "--dt" || arg == "--seed" || arg == "--hud-size" ||
+                   arg == "--plugin" || arg == "--script" || arg == "--log" || arg == "--save") {
+            if (i + 1 >= argc) return fail(arg + " needs a value");
+            value = argv[++i];
+        } else {
+            return fail("unknown option " + arg);
+        }
+        if (value.empty()) return fail(arg + " needs a value");
+        unsigned long seed = 0;
+        if (arg == "--root")
+            o->root = value;
+        else if (arg == "--dt") {
+            if (!ParsePositive(value, &o->dt))
+                return fail("--dt needs a positive number of seconds");
+        } else if (arg == "--seed") {
+            if (!ParseUnsigned(value, &seed) || seed > 0xFFFFFFFFul)
+                return fail("--seed needs a whole number from 0 to 4294967295");
+            o->seed = static_cast<unsigned>(seed);
+        } else if (arg == "--hud-size") {
+            if (!ParseSize(value, &o->hudWidth, &o->hudHeight))
+                return fail("--hud-size needs WIDTHxHEIGHT, e.g. 1024x768");
+        } else if (arg == "--plugin")
+            o->plugins.push_back(value);
+        else if (arg == "--script")
+            o->script = value;
+        else if (arg == "--log")
+            o->log = value;
+        else if (arg == "--save")
+            o->save = value;
+        else
+            return fail("unknown option " + arg);
+    }
+    if (o->scenario.empty()) return fail("no scenario given");
+    return true;
+}
+
+} // namespace runner

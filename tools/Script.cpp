@@ -1,0 +1,215 @@
+// Running the runner's script commands on the host.
+#include "Script.h"
+
+#include "HudOutput.h"
+#include "KeyNames.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w)
+        words.push_back(w);
+    return words;
+}
+
+bool Number(const std::string& text, double* value) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+bool Count(const std::string& text, long* value) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || v < 0) return false;
+    *value = v;
+    return true;
+}
+
+bool Fail(std::string* reason, const std::string& text) {
+    *reason = text;
+    return false;
+}
+
+std::string FormatShort(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+std::string Script::UserPath(const std::string& startFolder, const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    return startFolder + "/" + path;
+}
+
+bool Script::Run(const std::vector<std::string>& lines, std::string* error) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string reason;
+        const bool done = Execute(lines[i], &reason);
+        log_.Catch(host_);
+        if (!done) {
+            *error = "script line " + std::to_string(i + 1) + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Script::WriteFile(const std::string& path, const std::string& text,
+                       std::string* reason) const {
+    const std::string full = UserPath(startFolder_, path);
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) return Fail(reason, "cannot write " + path);
+    return true;
+}
+
+bool Script::Execute(const std::string& raw, std::string* reason) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos) return true;
+    line = line.substr(start);
+
+    // `type` takes the rest of the line as it stands, "#" and all.
+    if (line.rfind("type", 0) == 0 && (line.size() == 4 || line[4] == ' ' || line[4] == '\t')) {
+        const std::string text = line.size() > 5 ? line.substr(5) : "";
+        const int result = host_.TypeText(text);
+        if (result < 0) return Fail(reason, "no input box is open");
+        return true;
+    }
+
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line = line.substr(0, hash);
+    const std::vector<std::string> w = Words(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    auto usage = [&](const char* text) { return Fail(reason, std::string("usage: ") + text); };
+
+    if (cmd == "step") {
+        long n = 1;
+        if (w.size() > 2 || (w.size() == 2 && !Count(w[1], &n))) return usage("step [N]");
+        host_.Step(static_cast<int>(std::min(n, 1000000000L)));
+        return true;
+    }
+    if (cmd == "run") {
+        double seconds = 0;
+        if (w.size() != 2 || !Number(w[1], &seconds) || seconds < 0) return usage("run SECONDS");
+        host_.Run(seconds);
+        return true;
+    }
+    if (cmd == "dt") {
+        double seconds = 0;
+        if (w.size() != 2 || !Number(w[1], &seconds) || seconds <= 0)
+            return usage("dt SECONDS (above 0)");
+        host_.SetStepLength(seconds);
+        return true;
+    }
+    if (cmd == "warp") {
+        double factor = 0;
+        if (w.size() != 2 || !Number(w[1], &factor) || factor <= 0)
+            return usage("warp FACTOR (above 0)");
+        host_.SetWarp(factor);
+        return true;
+    }
+    if (cmd == "key") {
+        KeyPress key;
+        if (w.size() != 2) return usage("key [Shift+][Ctrl+][Alt+]NAME");
+        if (!ParseKeySpec(w[1], &key)) return Fail(reason, "unknown key \"" + w[1] + "\"");
+        if (!host_.FocusVessel()) return Fail(reason, "no vessel has the focus");
+        if (host_.OpenInputBox())
+            return Fail(reason, "an input box is open (type or escape first)");
+        host_.PressKey(key.code, key.shift, key.ctrl, key.alt);
+        return true;
+    }
+    if (cmd == "escape") {
+        if (w.size() != 1) return usage("escape");
+        if (!host_.Escape()) return Fail(reason, "no input box is open");
+        return true;
+    }
+    if (cmd == "focus") {
+        if (w.size() != 2) return usage("focus NAME");
+        if (!host_.Focus(w[1])) return Fail(reason, "no vessel " + w[1]);
+        return true;
+    }
+    if (cmd == "place" || cmd == "spawn") {
+        const bool spawn = cmd == "spawn";
+        const size_t first = spawn ? 4 : 3;
+        VECTOR3 pos{};
+        if (w.size() != first + 3 || !Number(w[first], &pos.x) || !Number(w[first + 1], &pos.y) ||
+            !Number(w[first + 2], &pos.z))
+            return usage(spawn ? "spawn NAME CLASS REF X Y Z" : "place NAME REF X Y Z");
+        if (spawn) return host_.Spawn(w[1], w[2], w[3], pos, reason) != nullptr;
+        return host_.Place(w[1], w[2], pos, reason);
+    }
+    if (cmd == "delete") {
+        if (w.size() != 2) return usage("delete NAME");
+        if (!host_.Delete(w[1])) return Fail(reason, "no vessel " + w[1]);
+        return true;
+    }
+    if (cmd == "visual") {
+        if (w.size() != 2) return usage("visual NAME");
+        if (!host_.RecreateVisual(w[1])) return Fail(reason, "no vessel " + w[1]);
+        return true;
+    }
+    if (cmd == "save") {
+        if (w.size() != 2) return usage("save FILE");
+        return host_.Save(UserPath(startFolder_, w[1]), reason);
+    }
+    if (cmd == "hud" || cmd == "hud-svg" || cmd == "hud-ansi") {
+        if (w.size() != 2) return usage((cmd + " FILE").c_str());
+        const HudFormat format = cmd == "hud"       ? HudFormat::Text
+                                 : cmd == "hud-svg" ? HudFormat::Svg
+                                                    : HudFormat::Ansi;
+        std::string text;
+        if (!RenderHud(format, host_.DrawHud(), options_.hudWidth, options_.hudHeight, &text,
+                       reason))
+            return false;
+        return WriteFile(w[1], text, reason);
+    }
+    if (cmd == "vessels") {
+        if (w.size() != 2) return usage("vessels FILE");
+        return WriteFile(w[1], sim::FormatVessels(host_), reason);
+    }
+    if (cmd == "print") {
+        if (w.size() != 2) return usage("print debug|warp|time|focus");
+        std::string text;
+        if (w[1] == "debug")
+            text = host_.DebugLine();
+        else if (w[1] == "warp")
+            text = FormatShort(host_.Warp());
+        else if (w[1] == "time") {
+            char t[64];
+            std::snprintf(t, sizeof t, "%.3f", host_.SimTime());
+            text = t;
+        } else if (w[1] == "focus")
+            text = host_.FocusVessel() ? host_.FocusVessel()->name : "none";
+        else
+            return usage("print debug|warp|time|focus");
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    return Fail(reason, "unknown command \"" + cmd + "\"");
+}
+
+} // namespace runner

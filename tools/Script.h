@@ -1,0 +1,41 @@
+// The runner's script: one command per line, "#" starts a comment (except in `type`,
+// whose text is the rest of the line as it stands).
+//   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key SPEC | type TEXT | escape
+//   focus NAME | place NAME REF X Y Z | spawn NAME CLASS REF X Y Z | delete NAME
+//   visual NAME | save FILE | hud FILE | hud-svg FILE | hud-ansi FILE | vessels FILE
+//   print debug|warp|time|focus
+// File names are taken from the folder the runner was started in.
+#pragma once
+
+#include "EventLog.h"
+#include "Options.h"
+#include "sim/Host.h"
+
+#include <string>
+#include <vector>
+
+namespace runner {
+
+class Script {
+  public:
+    Script(sim::Host& host, EventLog& log, const Options& options, std::string startFolder)
+        : host_(host), log_(log), options_(options), startFolder_(std::move(startFolder)) {}
+
+    // Runs the lines in order; stops at the first that fails, with
+    // "script line N: reason".
+    bool Run(const std::vector<std::string>& lines, std::string* error);
+
+    // A file name of the user's, from the folder the runner was started in.
+    static std::string UserPath(const std::string& startFolder, const std::string& path);
+
+  private:
+    bool Execute(const std::string& line, std::string* reason);
+    bool WriteFile(const std::string& path, const std::string& text, std::string* reason) const;
+
+    sim::Host& host_;
+    EventLog& log_;
+    const Options& options_;
+    std::string startFolder_;
+};
+
+} // namespace runner
