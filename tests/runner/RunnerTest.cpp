@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace {
 
@@ -45,12 +47,23 @@ class RunnerTest : public ::testing::Test {
 
     // Runs station-sim from the work folder with the installation as root.
     RunResult Run(const std::string& args) {
+#ifdef _WIN32
+        // cmd.exe quotes with double quotes only, and answers the program's exit code.
+        std::string quoted = args;
+        std::replace(quoted.begin(), quoted.end(), '\'', '"');
+        const std::string command = "cd /d \"" + work.Root() +
+                                    "\" && \"" STATION_BINARY_DIR "/station-sim.exe\" --root \"" +
+                                    install.Root() + "\" " + quoted + " >stdout.txt 2>stderr.txt";
+        RunResult r;
+        r.code = std::system(command.c_str());
+#else
         const std::string command = "cd '" + work.Root() +
                                     "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
                                     install.Root() + "' " + args + " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
         RunResult r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
         r.out = work.Read("stdout.txt");
         r.err = work.Read("stderr.txt");
         return r;
