@@ -184,9 +184,11 @@ int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
     if (alt) kstate[OAPI_KEY_LALT] = static_cast<char>(0x80);
     kstate[key] = static_cast<char>(0x80);
     Vessel* v = w.focus;
+    w.running = v;
     const int result = v->iface->clbkConsumeBufferedKey(key, true, kstate);
     kstate[key] = 0;
     if (v->alive) v->iface->clbkConsumeBufferedKey(key, false, kstate);
+    w.running = nullptr;
     return result;
 }
 

@@ -145,7 +145,11 @@ void World::Step() {
         stepList_.push_back(v.get());
 
     for (Vessel* v : stepList_)
-        if (v->alive) v->iface->clbkPreStep(simTime, dt, mjd);
+        if (v->alive) {
+            running = v;
+            v->iface->clbkPreStep(simTime, dt, mjd);
+        }
+    running = nullptr;
 
     // Motion: forces act for this step only, on the whole group of a docked vessel.
     for (auto& v : vessels) {
@@ -175,7 +179,11 @@ void World::Step() {
     FollowRoots();
 
     for (Vessel* v : stepList_)
-        if (v->alive) v->iface->clbkPostStep(simTime, dt, mjd);
+        if (v->alive) {
+            running = v;
+            v->iface->clbkPostStep(simTime, dt, mjd);
+        }
+    running = nullptr;
 
     // The step that touched the ground has shown its speed; now the vessel stands.
     bool landedAny = false;

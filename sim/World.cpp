@@ -166,6 +166,11 @@ void World::FlushDeleted() {
         std::vector<std::unique_ptr<Vessel>> ending;
         ending.swap(deleted);
         for (auto& v : ending) {
+            if (box.open && box.owner == v.get()) {
+                box = InputBox{};
+                Log(EventKind::InputBoxClosed);
+            }
+            if (running == v.get()) running = nullptr;
             ++busy;
             DestroyVisual(v.get());
             if (v->module)
@@ -243,8 +248,10 @@ void World::DrawHud() {
     hps.CY = hudHeight / 2;
     hps.Scale = hudHeight / 2.0;
     hps.Markersize = hudHeight / 40;
+    running = focus;
     focus->iface->clbkDrawHUD(hudMode, &hps, canvas.Dc());
     canvas.EndFrame();
+    running = nullptr;
 }
 
 void World::Log(EventKind kind, const std::string& name, const std::string& detail, double value) {
@@ -277,6 +284,7 @@ bool World::OpenInputBox(const char* title, KeyFunc callback, const char* initia
     box.info.initialText = initial ? initial : "";
     box.callback = callback;
     box.userData = userData;
+    box.owner = running;
     Log(EventKind::InputBox, {}, box.info.title, width);
     return true;
 }

@@ -33,10 +33,9 @@ struct InitialState {
     double fuel = -1;                     // level 0..1 of the first tank; < 0 keeps it full
 };
 
-// The FILEHANDLE of a vessel's block while it loads, of a save, and of a class file.
+// The FILEHANDLE of a vessel's block while it loads and of a save.
 constexpr uint32_t kReaderMagic = 0x52454144; // "READ"
 constexpr uint32_t kWriterMagic = 0x57524954; // "WRIT"
-constexpr uint32_t kStatusMagic = 0x53544154; // "STAT"
 
 struct ScenarioReader {
     uint32_t magic = kReaderMagic;
@@ -64,7 +63,6 @@ struct AttachInfo {
 // the simulator's extended status so that it is one for whoever reads it as such.
 struct LoadStatus {
     VESSELSTATUS2 status{};
-    uint32_t magic = kStatusMagic;
     bool hasStatus = false;
     bool landed = false;
     std::string bodyName;
@@ -84,6 +82,9 @@ struct InputBox {
     InputBoxInfo info;
     KeyFunc callback = nullptr;
     void* userData = nullptr;
+    // The vessel whose callback opened the box: when it ends, the box closes, since its
+    // callback data may live inside that vessel.
+    Vessel* owner = nullptr;
 };
 
 class World {
@@ -187,6 +188,7 @@ class World {
     ScenarioFile head; // the loaded scenario's parts besides the vessels
 
     LoadStatus* activeStatus = nullptr; // the block being loaded
+    Vessel* running = nullptr;          // whose step, key or HUD callback runs now
     int busy = 0; // nesting of host operations; deletions end when it returns to 0
 
   private:

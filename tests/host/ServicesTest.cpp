@@ -112,6 +112,33 @@ TEST_F(ServicesTest, OneInputBoxAtATime) {
                                         "inputbox\tAnother\t4", "inputbox-closed"}));
 }
 
+TEST_F(ServicesTest, ABoxClosesWhenTheVesselThatOpenedItEnds) {
+    // The box's callback data is the vessel itself; typing after the vessel is gone
+    // must not call into it.
+    struct Opener : probe::Probe {
+        using Probe::Probe;
+        void clbkPostStep(double, double, double) override {
+            char title[] = "Name?";
+            if (!opened) opened = oapiOpenInputBox(title, Typed, nullptr, 20, this);
+        }
+        static bool Typed(void*, char*, void* self) {
+            static_cast<Opener*>(self)->typed = true;
+            return true;
+        }
+        bool opened = false, typed = false;
+    };
+    host.Unload();
+    host.RegisterModule(
+        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    host.Step();
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    ASSERT_TRUE(host.Delete("P"));
+    EXPECT_EQ(host.OpenInputBox(), nullptr);
+    EXPECT_EQ(host.TypeText("Bob"), -1);
+    EXPECT_EQ(EventLines().back(), "inputbox-closed");
+}
+
 TEST_F(ServicesTest, TimeAccelerationAndSystemTime) {
     host.SetStepLength(0.1);
     host.Step();

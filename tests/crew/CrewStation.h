@@ -1,0 +1,85 @@
+// A station of the demo installation, made by the module code linked into the test so
+// that its CrewManager can be driven directly, and what the crew system shows the rest
+// of the world: the station's airlock point and its empty mass.
+#pragma once
+
+#include "crew/CrewManager.h"
+#include "station/ShuttlePB.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace crewtest {
+
+constexpr double kBaseMassKg = 450000.0;
+
+// The child points with the airlock id on a vessel, in creation order.
+inline std::vector<const sim::Attachment*> AirlockPoints(const sim::Vessel* vessel) {
+    std::vector<const sim::Attachment*> points;
+    if (!vessel) return points;
+    for (const auto& point : vessel->toChild)
+        if (point->id == "Vask") points.push_back(point.get());
+    return points;
+}
+
+// Compares a published vector; the airlock box is single precision.
+inline void ExpectVector(const VECTOR3& actual, double x, double y, double z) {
+    EXPECT_NEAR(actual.x, x, 1e-5);
+    EXPECT_NEAR(actual.y, y, 1e-5);
+    EXPECT_NEAR(actual.z, z, 1e-5);
+}
+
+// A scenario with one station "ISS" whose block holds `lines`.
+inline std::string StationScenario(const std::vector<std::string>& lines) {
+    std::string text = "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
+                       "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
+    for (const std::string& line : lines)
+        text += "  " + line + "\n";
+    return text + "END\nEND_SHIPS\n";
+}
+
+class CrewStationTest : public testsupport::HostTest {
+  protected:
+    // Loads the demo installation with `scenario` written as Scenarios/Crew.scn.
+    bool LoadStation(const std::string& scenario = StationScenario({})) {
+        install.CopyDemo();
+        install.Write("Scenarios/Crew.scn", scenario);
+        UseLinkedStation();
+        return Load("Scenarios/Crew.scn") && Station("ISS");
+    }
+
+    ShuttlePB* Station(const std::string& name) const {
+        ShuttlePB* station = host.Interface<ShuttlePB>(name);
+        if (!station) ADD_FAILURE() << "no station " << name;
+        return station;
+    }
+    CrewManager& Crew(const std::string& name = "ISS") const { return Station(name)->crew; }
+    double EmptyMass(const std::string& name = "ISS") const { return Vessel(name)->emptyMass; }
+
+    // The one airlock point of the station; fails the test when there is not exactly one.
+    const sim::Attachment& Airlock(const std::string& name = "ISS") const {
+        static const sim::Attachment none{};
+        const std::vector<const sim::Attachment*> points = AirlockPoints(Vessel(name));
+        if (points.size() != 1) {
+            ADD_FAILURE() << name << " has " << points.size() << " airlock points";
+            return none;
+        }
+        return *points[0];
+    }
+    int PublishedSeats(const std::string& name = "ISS") const {
+        return static_cast<int>(Airlock(name).rot.z);
+    }
+
+    std::vector<std::string> Names(const std::string& name = "ISS") const {
+        std::vector<std::string> names;
+        CrewManager& crew = Crew(name);
+        for (int i = 0; i < crew.GetCrewCount(); ++i)
+            names.push_back(crew.GetCrewNameByIndex(i));
+        return names;
+    }
+};
+
+} // namespace crewtest

@@ -1,0 +1,151 @@
+// The station's prepared display text through the headless host: crew lines with their
+// identity descriptions and living count, cargo slot lines, the help text and the
+// welcome message.
+#include "platform/BoundedText.h"
+#include "station/ShuttlePB.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kHelpFile = "Sound/ZAZUROZ/InGameHelp.txt";
+
+class DisplayTextTest : public testsupport::HostTest {
+  protected:
+    void LoadStation() {
+        install.CopyDemo();
+        UseLinkedStation();
+        ASSERT_TRUE(Load("Scenarios/ISS.scn"));
+        station = host.Interface<ShuttlePB>("ISS");
+        ASSERT_NE(station, nullptr);
+    }
+    std::string HelpLine(int i) const { return station->helpText[i]; }
+
+    ShuttlePB* station = nullptr;
+};
+
+TEST_F(DisplayTextTest, CrewLines) {
+    LoadStation();
+    EXPECT_EQ(station->crewLines.count, 0);
+    struct Member {
+        const char* name;
+        int age;
+        int pulse;
+        const char* code;
+        const char* line;
+        const char* why;
+    };
+    const Member members[] = {
+        {"Ann", 40, 5, "Doc", "Ann - doctor  aged 40 (dead!!!)", "a pulse of 5 is dead"},
+        {"Bob", 41, 6, "Doc", "Bob - doctor  aged 41", "a pulse of 6 is living"},
+        {"Mira", 30, 70, "Abcd", "Mira - Abcd  aged 30", "an unknown code is shown as itself"},
+        {"Pax", 25, 70, "", "Pax - crew  aged 25", "the \"passenger\" entry is shown as crew"},
+        {"Lee", 50, 70, "doc", "Lee - doc  aged 50", "codes are looked up with their case"},
+    };
+    for (const Member& m : members)
+        ASSERT_EQ(station->crew.AddCrewMember(m.name, m.age, m.pulse, 70, m.code), 1) << m.name;
+    station->RebuildCrewLines();
+
+    EXPECT_EQ(station->crewLines.count, 5);
+    EXPECT_EQ(station->livingCrewCount, 4);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_STREQ(station->crewLines.lines[i], members[i].line) << members[i].why;
+
+    // The lines show the roster as it was at the last rebuild, not as it is now.
+    station->crew.SetCrewPulseByIndex(1, 0);
+    EXPECT_EQ(station->livingCrewCount, 4);
+    station->RebuildCrewLines();
+    EXPECT_EQ(station->livingCrewCount, 3);
+    EXPECT_STREQ(station->crewLines.lines[1], "Bob - doctor  aged 41 (dead!!!)");
+}
+
+TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
+    // Without the crew vessel module the roster is never set up.
+    install.CopyDemo();
+    install.Remove("Modules/Vask.so");
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/ISS.scn"));
+    station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->crew.AddCrewMember("Ann", 40, 70, 70, "Doc"), 0);
+    station->RebuildCrewLines();
+    EXPECT_EQ(station->crewLines.count, 0);
+    EXPECT_EQ(station->livingCrewCount, 0);
+}
+
+TEST_F(DisplayTextTest, CargoLines) {
+    LoadStation();
+    for (int slot = 0; slot < kCargoLineCount; ++slot)
+        EXPECT_EQ(station->cargoLines[slot], "Cargo slot " + std::to_string(slot + 1) + ": none");
+
+    install.Write("Config/Vessels/ZOLB/Cargos/Probe.cfg",
+                  "ZoDescription = Probe crate\nMass = 250.5\nMeshName = CargoFoodCrate\n"
+                  "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
+    ASSERT_EQ(station->cargo.AddCargo("Probe", 1), 1);
+    station->RebuildCargoLines();
+    EXPECT_STREQ(station->cargoLines[1], "Cargo slot 2: Probe crate (250.50kg)");
+    EXPECT_STREQ(station->cargoLines[2], "Cargo slot 3: none");
+}
+
+TEST_F(DisplayTextTest, HelpTextIsReadAtStart) {
+    install.CopyDemo();
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "help " + std::to_string(i) + "\n";
+    install.Write(kHelpFile, text);
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/ISS.scn"));
+    station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_NE(station, nullptr);
+    // The first 50 lines, without their line feeds.
+    for (int i = 0; i < kHelpLineCount; ++i)
+        EXPECT_EQ(HelpLine(i), "help " + std::to_string(i));
+}
+
+TEST_F(DisplayTextTest, HelpTextPieces) {
+    LoadStation();
+    const std::string long700(700, 'h');
+    struct Case {
+        bool present; // false: no help file at all
+        std::string file;
+        std::vector<std::string> lines; // the first lines; all others empty
+        const char* why;
+    };
+    const Case cases[] = {
+        {true,
+         long700 + "\nnext\n",
+         {std::string(499, 'h'), std::string(201, 'h'), "next"},
+         "a long line continues in the next slot"},
+        {true, "one\r\ntwo\r\n", {"one", "two"}, "CR LF line ends read as line feeds"},
+        {true,
+         "\n\nthird",
+         {"", "", "third"},
+         "empty lines keep their slot; a last line without LF"},
+        {false, "", {}, "a missing file leaves every line empty"},
+    };
+    for (const Case& c : cases) {
+        if (c.present)
+            install.Write(kHelpFile, c.file);
+        else
+            install.Remove(kHelpFile);
+        station->LoadHelpText("sound\\ZAZUROZ\\InGameHelp.txt");
+        for (int i = 0; i < kHelpLineCount; ++i) {
+            const std::string expected = i < static_cast<int>(c.lines.size()) ? c.lines[i] : "";
+            EXPECT_EQ(HelpLine(i), expected) << c.why << ", line " << i;
+        }
+    }
+}
+
+TEST_F(DisplayTextTest, WelcomeMessageIsTheFirstMessage) {
+    LoadStation();
+    EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
+    // A post replaces the whole text.
+    platform::CopyText(station->PostMessageLine(), kMessageChars, "Hi");
+    EXPECT_STREQ(station->messageLine, "Hi");
+}
+
+} // namespace
