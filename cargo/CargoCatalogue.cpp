@@ -1,20 +1,65 @@
-// The catalogue of cargo files on disk, stepped through by the operator, and adding the
-// selected cargo. Until it is built the catalogue stays empty, so nothing is selected
-// and nothing can be added from it.
+// The catalogue of cargo files on disk, listed once when the cargo system starts, the
+// operator's stepping through it with its display line, and adding the selected cargo
+// to a slot.
 #include "cargo/CargoManager.h"
 
 #include "platform/BoundedText.h"
+#include "platform/FileSearch.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kCataloguePattern = "config\\vessels\\ZOLB\\Cargos\\*.cfg";
+
+} // namespace
 
 void CargoManager::BuildCatalogue() {
     catalogueCount_ = 0;
     selectedCatalogueEntry_ = -1;
+    platform::CopyText(catalogueLine_, sizeof catalogueLine_, "none");
+
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(kCataloguePattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        platform::CopyText(catalogue_[catalogueCount_], sizeof catalogue_[catalogueCount_],
+                           found.cFileName, kCatalogueEntryChars);
+        ++catalogueCount_;
+    } while (catalogueCount_ < kCatalogueEntries && FindNextFileA(search, &found));
+    // Entry 0 is selected at start; its line is built but not shown.
+    SelectNextCatalogueCargo();
+    FindClose(search);
 }
 
 const char* CargoManager::SelectNextCatalogueCargo() {
     platform::CopyText(catalogueLine_, sizeof catalogueLine_, "none");
+    if (!systemPresent_ || catalogueCount_ <= 0) return catalogueLine_;
+
+    const int entry =
+        selectedCatalogueEntry_ + 1 < catalogueCount_ ? selectedCatalogueEntry_ + 1 : 0;
+    selectedCatalogueEntry_ = entry;
+
+    // A file gone since the start shows "none"; the selection has still moved on.
+    CatalogueLineValues values;
+    if (!ReadCatalogueLineValues(catalogue_[entry], &values)) return catalogueLine_;
+
+    const char* fileName = catalogue_[entry];
+    const char* dot = std::strchr(fileName, '.');
+    const int stemChars = static_cast<int>(dot ? dot - fileName : std::strlen(fileName));
+    platform::FormatText(catalogueLine_, sizeof catalogueLine_, "%i-%s mass:%ikg [%.*s]", entry,
+                         values.description, values.massKg, stemChars, fileName);
     return catalogueLine_;
 }
 
-int CargoManager::AddSelectedCargo(int) {
-    return CargoNotLoaded;
+int CargoManager::AddSelectedCargo(int slot) {
+    if (slot < -1 || slot >= kCargoSlots || !systemPresent_ || selectedCatalogueEntry_ < 0 ||
+        selectedCatalogueEntry_ >= catalogueCount_)
+        return CargoNotLoaded;
+    if (slot == -1) {
+        slot = FirstFreeUsableSlot();
+        if (slot == -1) return CargoNotLoaded;
+    }
+    // The entry carries its extension, so the file opened is exactly the one listed.
+    return LoadCargoIntoSlot(catalogue_[selectedCatalogueEntry_], slot);
 }

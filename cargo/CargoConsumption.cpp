@@ -1,15 +1,81 @@
-// Using up cargo by its content. Until it is built no cargo is drained.
+// Using up cargo by its content: mass is taken from the closest matching cargo vessel in
+// grapple range first, then from the first matching cargo aboard; a cargo used up ends
+// (its vessel is deleted, or it leaves its slot).
 #include "cargo/CargoManager.h"
 
-double CargoManager::TakeFromClosestCargo(const char*, double) {
-    return -1.0;
+namespace {
+
+// A request is served once the mass taken is within this much of it; a request of this
+// size or less takes nothing.
+constexpr double kConsumeToleranceKg = 45.0;
+constexpr double kNothingTaken = -1.0;
+
+bool HasWord(const char* content) {
+    return content && content[0] != '\0';
 }
-double CargoManager::ConsumeCargo(const char*, double) {
-    return -1.0;
+
+} // namespace
+
+double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) {
+    if (!systemPresent_ || !HasStation() || !HasWord(content) || !(amountKg > 0.0))
+        return kNothingTaken;
+
+    SyncEmptyMass();
+
+    // Cargo floating nearby: its own mass falls, the station's does not change.
+    CargoCandidate candidate;
+    if (FindClosestCargo(&candidate, content)) {
+        const double massKg = candidate.mass;
+        if (amountKg < massKg) {
+            candidate.vessel->SetEmptyMass(massKg - amountKg);
+            return amountKg;
+        }
+        oapiDeleteVessel(candidate.handle);
+        return massKg;
+    }
+
+    int slot = -1;
+    for (int k = 0; k < kCargoSlots && slot == -1; ++k) {
+        const CargoSlot& s = slots_[k];
+        if (s.declared == 1 && s.occupied == 1 && s.mass > 0.0 &&
+            FindTextNoCase(s.description, content))
+            slot = k;
+    }
+    if (slot == -1) return kNothingTaken;
+
+    CargoSlot& s = slots_[slot];
+    double takenKg = amountKg;
+    if (amountKg < s.mass) {
+        s.mass -= amountKg;
+        RecountCargo();
+    } else {
+        takenKg = s.mass;
+        EmptySlot(slot);
+    }
+    UpdateStationMass();
+    return takenKg;
 }
-double CargoManager::ConsumeFuelCargo(double) {
-    return -1.0;
+
+double CargoManager::ConsumeCargo(const char* content, double amountKg) {
+    if (!systemPresent_ || !HasStation() || !HasWord(content)) return kNothingTaken;
+    if (baseEmptyMass_ < 0.0) baseEmptyMass_ = vessel_->GetEmptyMass();
+
+    // Each pass takes from one cargo; what was taken before a failure is kept.
+    double totalKg = 0.0;
+    while (totalKg < amountKg - kConsumeToleranceKg) {
+        const double takenKg = TakeFromClosestCargo(content, amountKg - totalKg);
+        if (takenKg <= kNothingTaken) break;
+        totalKg += takenKg;
+    }
+    return totalKg != 0.0 ? totalKg : kNothingTaken;
 }
-double CargoManager::ConsumeOxygenCargo(double) {
-    return -1.0;
+
+double CargoManager::ConsumeFuelCargo(double amountKg) {
+    if (!systemPresent_) return kNothingTaken;
+    return ConsumeCargo("fuel", amountKg);
+}
+
+double CargoManager::ConsumeOxygenCargo(double amountKg) {
+    if (!systemPresent_) return kNothingTaken;
+    return ConsumeCargo("oxygen", amountKg);
 }

@@ -1,11 +1,121 @@
-// Taking a cargo vessel floating near the station aboard. Until it is built no cargo
-// vessel is found, so nothing is grappled.
+// Taking a cargo vessel floating near the station aboard: the search for the closest
+// eligible cargo vessel (also used, with a content filter, to drain cargo where it
+// floats) and the grapple that loads its cargo file into a slot and deletes the vessel.
 #include "cargo/CargoManager.h"
 
-OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate*, const char*) {
-    return nullptr;
+#include <cstring>
+
+namespace {
+
+// The parent attachment point that marks a vessel as cargo; compared exactly.
+constexpr const char* kCargoMarkerId = "ZOLBCG";
+// Farther than any grapple range, so the first vessel in range is always closer.
+constexpr double kNoCandidateDistance = 10000.0;
+
+// Bits a cargo vessel's module reports through its attitude-control mode: the first says
+// that it reports its state at all, the second, together with it, that it refuses to be
+// taken.
+constexpr DWORD kCargoReportsState = 0x10;
+constexpr DWORD kCargoRefusesGrapple = 0x08;
+
+struct ParentPoints {
+    bool attached;
+    bool marked;
+};
+
+ParentPoints ExamineParentPoints(VESSEL* vessel) {
+    ParentPoints points = {false, false};
+    const DWORD count = vessel->AttachmentCount(true);
+    for (DWORD k = 0; k < count; ++k) {
+        ATTACHMENTHANDLE point = vessel->GetAttachmentHandle(true, k);
+        if (!point) continue;
+        if (vessel->GetAttachmentStatus(point)) points.attached = true;
+        const char* id = vessel->GetAttachmentId(point);
+        if (id && std::strcmp(id, kCargoMarkerId) == 0) points.marked = true;
+    }
+    return points;
 }
 
-int CargoManager::GrappleCargo(int) {
-    return -2;
+bool RefusesGrapple(VESSEL* vessel) {
+    const DWORD mode = vessel->GetADCtrlMode();
+    return (mode & kCargoReportsState) && (mode & kCargoRefusesGrapple);
+}
+
+} // namespace
+
+OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* filter) {
+    if (!candidate || !systemPresent_) return nullptr;
+    *candidate = CargoCandidate{};
+    if (!HasStation()) return nullptr;
+
+    double bestDistance = kNoCandidateDistance;
+    OBJHANDLE found = nullptr;
+    VECTOR3 stationGlobal;
+    oapiGetGlobalPos(station_, &stationGlobal);
+
+    // The count is read again after every vessel, so the pass stays within the list
+    // whatever the vessels do meanwhile.
+    for (int i = 0; i < oapiGetVesselCount(); ++i) {
+        OBJHANDLE handle = oapiGetVesselByIndex(i);
+        if (!handle || handle == station_) continue;
+        VESSEL* vessel = oapiGetVesselInterface(handle);
+        if (!vessel) continue;
+        const char* className = vessel->GetClassNameA();
+        if (!className) continue;
+        if (vessel->AttachmentCount(true) == 0) continue;
+
+        const ParentPoints points = ExamineParentPoints(vessel);
+        if (points.attached || !points.marked) continue;
+
+        VECTOR3 vesselGlobal;
+        oapiGetGlobalPos(handle, &vesselGlobal);
+        VECTOR3 stationLocal, vesselLocal;
+        vessel_->Global2Local(stationGlobal, stationLocal);
+        vessel_->Global2Local(vesselGlobal, vesselLocal);
+        const double distance = length(vesselLocal - stationLocal);
+        // An equal distance replaces the best, so a tie goes to the higher index.
+        if (distance > grappleRange_ || distance > bestDistance) continue;
+
+        if (RefusesGrapple(vessel)) continue;
+        // The class file is read last, only for vessels that passed the cheaper tests.
+        if (filter && filter[0] != '\0' && !ClassDescriptionContains(className, filter)) continue;
+
+        bestDistance = distance;
+        candidate->distance = distance;
+        candidate->mass = vessel->GetMass();
+        candidate->className = className;
+        candidate->handle = handle;
+        candidate->vessel = vessel;
+        found = handle;
+    }
+    return found;
+}
+
+int CargoManager::GrappleCargo(int slot) {
+    if (!systemPresent_) return GrappleRefused;
+    if (slot < -1 || slot >= kCargoSlots || !HasStation()) return GrappleRefused;
+    if (slot == -1) {
+        slot = FirstFreeUsableSlot();
+        if (slot == -1) return GrappleNoFreeSlot;
+    }
+    const CargoSlot& s = slots_[slot];
+    if (!s.declared) return GrappleRefused;
+    if (s.occupied) return GrappleSlotOccupied;
+    if (s.usable == 0) return GrappleSlotNotUsable;
+
+    // Only the closest cargo is tried: if it cannot be loaded the grapple fails.
+    CargoCandidate candidate;
+    if (!FindClosestCargo(&candidate, nullptr)) return GrappleNothingInRange;
+
+    const int result = LoadCargoIntoSlot(candidate.className, slot);
+    if (result != CargoLoaded) return result;
+
+    oapiDeleteVessel(candidate.handle);
+    // A cargo that lost mass while it floated comes aboard with what is left of it.
+    if (candidate.mass != slots_[slot].mass) {
+        slots_[slot].mass = candidate.mass;
+        RecountCargo();
+        UpdateStationMass();
+    }
+    return CargoLoaded;
 }

@@ -219,3 +219,24 @@ int CargoManager::AddCargo(const char* cargoName, int slot) {
     }
     return LoadCargoIntoSlot(cargoName, slot);
 }
+
+int CargoManager::FirstFreeUsableSlot() const {
+    for (int k = 0; k < kCargoSlots; ++k) {
+        const CargoSlot& s = slots_[k];
+        if (s.declared && !s.occupied && s.usable == 1) return k;
+    }
+    return -1;
+}
+
+void CargoManager::EmptySlot(int slot) {
+    CargoSlot& s = slots_[slot];
+    vessel_->DelMesh(static_cast<unsigned int>(slot + kCargoMeshBase));
+    s.mass = 0.0;
+    s.occupied = 0;
+    s.description[0] = '\0';
+    s.cargoName[0] = '\0';
+    s.vesselNamePrefix[0] = '\0';
+    // Recounted rather than lowered by the slot's mass: a cargo of exactly 0 or 10000 kg
+    // never entered the totals, so taking it out must not change them.
+    RecountCargo();
+}

@@ -25,6 +25,15 @@ enum CargoLoadResult : int {
     CargoIncomplete = -2, // a required entry of the file is missing, or its mesh is
 };
 
+// Results of GrappleCargo besides those of LoadCargoIntoSlot, which it passes on.
+enum CargoGrappleResult : int {
+    GrappleNothingInRange = 0, // no eligible cargo vessel within range
+    GrappleRefused = -2,       // system absent, bad or undeclared slot, no station
+    GrappleSlotOccupied = -3,
+    GrappleSlotNotUsable = -4,
+    GrappleNoFreeSlot = -5, // slot -1 and no declared, empty, usable slot
+};
+
 enum class CargoSetupState { NotSetUp, Initialised, SlotsDeclared };
 
 struct CargoSlot {
@@ -78,6 +87,8 @@ class CargoManager {
     OBJHANDLE FindClosestCargo(CargoCandidate* candidate, const char* filter);
     int GrappleCargo(int slot);
     int ReleaseCargo(int slot);
+    // Turns a vessel by `angle` radians about its own x (0), y (1) or z (2) axis.
+    void RotateVesselAboutAxis(int axis, double angle, OBJHANDLE vessel);
     double TakeFromClosestCargo(const char* content, double amountKg);
     double ConsumeCargo(const char* content, double amountKg);
     double ConsumeFuelCargo(double amountKg);
@@ -107,6 +118,17 @@ class CargoManager {
     void UpdateStationMass();
     // Fills the catalogue from the cargo folder (part of Init).
     void BuildCatalogue();
+    // Lowest slot that is declared, empty and usable exactly 1 (what the system picks
+    // for slot -1 when cargo comes aboard), or -1.
+    int FirstFreeUsableSlot() const;
+    // Takes the cargo out of a slot (its mesh too) and recounts the totals; the slot
+    // stays declared with its flags and geometry.
+    void EmptySlot(int slot);
+    // Places a released cargo beside the station, free-flying or landed; null when the
+    // simulator creates no vessel.
+    OBJHANDLE CreateReleasedInSpace(const CargoSlot& slot, const char* name, const char* className);
+    OBJHANDLE CreateReleasedOnGround(const CargoSlot& slot, const char* name,
+                                     const char* className);
 
     CargoSlot slots_[kCargoSlots] = {};
     int32_t systemPresent_ = 0;

@@ -14,15 +14,18 @@ namespace {
 
 struct Search {
     bool inUse;
-    DIR* dir;
+    bool hasLast;
     char folder[4096];
     char pattern[MAX_PATH];
+    char last[MAX_PATH]; // the name returned last
 };
 
 constexpr int kMaxSearches = 8;
 Search gSearches[kMaxSearches];
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool WildcardMatch(const char* pattern, const char* name) {
     // Iterative match with backtracking to the last "*".
@@ -42,30 +45,56 @@ bool WildcardMatch(const char* pattern, const char* name) {
             return false;
         }
     }
-    while (*pattern == '*') ++pattern;
+    while (*pattern == '*')
+        ++pattern;
     return *pattern == '\0';
 }
 
-bool NextMatch(Search& s, WIN32_FIND_DATAA* data) {
-    while (struct dirent* entry = ::readdir(s.dir)) {
-        if (entry->d_name[0] == '.' &&
-            (entry->d_name[1] == '\0' || (entry->d_name[1] == '.' && entry->d_name[2] == '\0')))
-            continue;
-        if (!WildcardMatch(s.pattern, entry->d_name)) continue;
-        if (std::strlen(entry->d_name) >= sizeof data->cFileName) continue;
-        char full[4096 + MAX_PATH + 2];
-        platform::FormatText(full, sizeof full, "%s/%s", s.folder, entry->d_name);
-        struct stat st;
-        if (::stat(full, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        data->dwFileAttributes = 0x80;  // a normal file
-        data->nFileSizeLow = static_cast<DWORD>(st.st_size);
-        platform::CopyText(data->cFileName, sizeof data->cFileName, entry->d_name);
-        return true;
-    }
-    return false;
+// Names come in ascending order without regard to case, as the Windows search gives them
+// on its own file system, so that every listing is the same on every machine. Each call
+// scans the folder again for the least name after the last one returned: folders hold a
+// few hundred files at most, and no list of names has to be kept.
+int CompareNames(const char* a, const char* b) {
+    const int folded = platform::CompareNoCase(a, b);
+    return folded != 0 ? folded : std::strcmp(a, b);
 }
 
-}  // namespace
+bool Eligible(const Search& s, const char* name, struct stat* st) {
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) return false;
+    if (!WildcardMatch(s.pattern, name)) return false;
+    if (std::strlen(name) >= MAX_PATH) return false;
+    char full[4096 + MAX_PATH + 2];
+    platform::FormatText(full, sizeof full, "%s/%s", s.folder, name);
+    return ::stat(full, st) == 0 && S_ISREG(st->st_mode);
+}
+
+bool NextMatch(Search& s, WIN32_FIND_DATAA* data) {
+    DIR* dir = ::opendir(s.folder);
+    if (!dir) return false;
+    bool found = false;
+    char best[MAX_PATH];
+    off_t bestSize = 0;
+    while (struct dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (s.hasLast && CompareNames(name, s.last) <= 0) continue;
+        if (found && CompareNames(name, best) >= 0) continue;
+        struct stat st;
+        if (!Eligible(s, name, &st)) continue;
+        platform::CopyText(best, sizeof best, name);
+        bestSize = st.st_size;
+        found = true;
+    }
+    ::closedir(dir);
+    if (!found) return false;
+    platform::CopyText(s.last, sizeof s.last, best);
+    s.hasLast = true;
+    data->dwFileAttributes = 0x80; // a normal file
+    data->nFileSizeLow = static_cast<DWORD>(bestSize);
+    platform::CopyText(data->cFileName, sizeof data->cFileName, best);
+    return true;
+}
+
+} // namespace
 
 HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
     if (!pattern || !data) return INVALID_HANDLE_VALUE;
@@ -95,14 +124,9 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
     if (platform::CopyText(slot->pattern, sizeof slot->pattern, namePattern) !=
         std::strlen(namePattern))
         return INVALID_HANDLE_VALUE;
-    slot->dir = ::opendir(slot->folder);
-    if (!slot->dir) return INVALID_HANDLE_VALUE;
+    slot->hasLast = false;
+    if (!NextMatch(*slot, data)) return INVALID_HANDLE_VALUE;
     slot->inUse = true;
-    if (!NextMatch(*slot, data)) {
-        ::closedir(slot->dir);
-        slot->inUse = false;
-        return INVALID_HANDLE_VALUE;
-    }
     return slot;
 }
 
@@ -115,7 +139,6 @@ BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data) {
 BOOL FindClose(HANDLE search) {
     Search* s = static_cast<Search*>(search);
     if (!s || search == INVALID_HANDLE_VALUE || !s->inUse) return 0;
-    ::closedir(s->dir);
     s->inUse = false;
     return 1;
 }

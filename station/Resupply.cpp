@@ -1,6 +1,102 @@
-// Refilling oxygen, food and propellant from cargo. Until it is built nothing is refilled.
+// Refilling the oxygen and food reserves and the propellant tank by consuming cargo that
+// holds them, nearby cargo vessels first and then cargo aboard; emptied food cargo
+// leaves trash cargo behind.
 #include "station/ShuttlePB.h"
 
-void ShuttlePB::RefillOxygen() {}
-void ShuttlePB::RefillFood() {}
-void ShuttlePB::RefillFuel() {}
+#include "platform/BoundedText.h"
+
+namespace {
+
+// A reserve or tank missing less than this is treated as full.
+constexpr double kMinimumRefillKg = 20.0;
+constexpr const char* kTrashCargo = "CargoSpaceTrashR34.cfg";
+// Food cargo used up aboard leaves one trash cargo per one and a half items, at least
+// one and at most this many.
+constexpr double kEmptiedItemsPerTrash = 1.5;
+constexpr int kMaxTrashCargo = 8;
+
+double MissingKg(double levelPercent) {
+    return (100.0 - levelPercent) * kReserveKgPerPercent;
+}
+
+void Post(ShuttlePB& station, const char* text) {
+    platform::CopyText(station.PostMessageLine(), kMessageChars, text);
+}
+
+int TrashCargoFor(int emptiedItems) {
+    const int trash = static_cast<int>(emptiedItems / kEmptiedItemsPerTrash);
+    return trash < 1 ? 1 : (trash > kMaxTrashCargo ? kMaxTrashCargo : trash);
+}
+
+} // namespace
+
+void ShuttlePB::RefillOxygen() {
+    const double missing = MissingKg(o2Level);
+    if (missing < kMinimumRefillKg) {
+        Post(*this, "Oxygen tanks almost full");
+        return;
+    }
+    const double taken = cargo.ConsumeOxygenCargo(missing);
+    if (taken < 0) {
+        Post(*this, "no oxygen cargo found aboard or in vincinity");
+        return;
+    }
+    o2Level += taken / kReserveKgPerPercent;
+    platform::FormatText(PostMessageLine(), kMessageChars, "%.2fkg of oxygen added to ISS tank",
+                         taken);
+    RebuildCargoLines();
+}
+
+void ShuttlePB::RefillFood() {
+    const int before = cargo.GetCargoCount();
+    const double missing = MissingKg(foodLevel);
+    if (missing < kMinimumRefillKg) {
+        Post(*this, "Food reserve almost full");
+        return;
+    }
+    const double taken = cargo.ConsumeCargo("food", missing);
+    if (taken < 0) {
+        Post(*this, "no food cargo found aboard or in vincinity");
+        return;
+    }
+    foodLevel += taken / kReserveKgPerPercent;
+
+    const int after = cargo.GetCargoCount();
+    if (after < before) {
+        // Food taken from cargo floating outside leaves its trash out there.
+        const int trash = TrashCargoFor(before - after);
+        for (int i = 0; i < trash; ++i)
+            cargo.AddCargo(kTrashCargo, -1); // a full ship simply keeps less trash
+        platform::FormatText(PostMessageLine(), kMessageChars,
+                             "%.2fkg of food added to ISS reserve (%i trash cargo produced, "
+                             "deorbit them please)",
+                             taken, trash);
+    } else {
+        platform::FormatText(PostMessageLine(), kMessageChars,
+                             "%.2fkg of food added to ISS reserve", taken);
+    }
+    RebuildCargoLines();
+}
+
+void ShuttlePB::RefillFuel() {
+    PROPELLANT_HANDLE tank = GetPropellantHandleByIndex(0);
+    if (!tank) {
+        Post(*this, "ERROR NO PROPELLANT HANDLE");
+        return;
+    }
+    const double current = GetPropellantMass(tank);
+    const double missing = GetPropellantMaxMass(tank) - current;
+    if (missing < kMinimumRefillKg) {
+        Post(*this, "Fuel tanks almost full");
+        return;
+    }
+    const double taken = cargo.ConsumeFuelCargo(missing);
+    if (taken < 0) {
+        Post(*this, "no fuel cargo found aboard or in vincinity");
+        return;
+    }
+    SetPropellantMass(tank, current + taken);
+    platform::FormatText(PostMessageLine(), kMessageChars, "%.2fkg of fuel added to RCS tank",
+                         taken);
+    RebuildCargoLines();
+}

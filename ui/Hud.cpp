@@ -38,7 +38,7 @@ const char* const kSelectorLines[] = {
 };
 
 // Draws a fixed text.
-void DrawText(HDC dc, int x, int y, const char* text) {
+void DrawLabel(HDC dc, int x, int y, const char* text) {
     TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
 }
 
@@ -62,7 +62,7 @@ struct ReserveBlock {
 int DrawReserveBlock(HDC dc, int y, int a, const ReserveBlock& reserve, int livingCrew,
                      double stepLength) {
     if (reserve.months == 0) {
-        DrawText(dc, kBlockX, y, reserve.disabledText);
+        DrawLabel(dc, kBlockX, y, reserve.disabledText);
         return y + 2 * a;
     }
     const bool low = reserve.level < kLowReservePercent;
@@ -87,8 +87,8 @@ int DrawReserveBlock(HDC dc, int y, int a, const ReserveBlock& reserve, int livi
 // line below them, are a dimmer green than those before it. Returns the y of the page.
 int DrawDockBlock(const ShuttlePB& station, HDC dc, int y, int a) {
     SetTextColor(dc, kGrey);
-    DrawText(dc, kBlockX, y, "Dock display  (numpad key + or - to select active dock)");
-    DrawText(dc, kBlockX, y + a, "------------");
+    DrawLabel(dc, kBlockX, y, "Dock display  (numpad key + or - to select active dock)");
+    DrawLabel(dc, kBlockX, y + a, "------------");
     SetTextColor(dc, kGreen);
     y += 2 * a;
 
@@ -132,7 +132,7 @@ void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
 
     if (hudPage == HudPage::Help) {
         SetTextColor(hDC, kAmber);
-        DrawText(hDC, kFrameX, kFrameTop, kSelectorLines[static_cast<int>(HudPage::Help)]);
+        DrawLabel(hDC, kFrameX, kFrameTop, kSelectorLines[static_cast<int>(HudPage::Help)]);
         SetTextColor(hDC, kGrey);
         DrawHelpPage(kFrameTop + 2 * a, hps, hDC);
         return;
@@ -148,10 +148,10 @@ void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
     SetTextAlign(hDC, TA_LEFT);
 
     SetTextColor(hDC, kGrey);
-    DrawText(hDC, kFrameX, kFrameTop + a, "VASK & ZOLB ISS");
-    DrawText(hDC, kFrameX, kFrameTop + 2 * a, "------------------------");
+    DrawLabel(hDC, kFrameX, kFrameTop + a, "VASK & ZOLB ISS");
+    DrawLabel(hDC, kFrameX, kFrameTop + 2 * a, "------------------------");
     SetTextColor(hDC, kAmber);
-    DrawText(hDC, kFrameX, kFrameTop + 4 * a, kSelectorLines[static_cast<int>(hudPage)]);
+    DrawLabel(hDC, kFrameX, kFrameTop + 4 * a, kSelectorLines[static_cast<int>(hudPage)]);
     SetTextColor(hDC, kGrey);
 
     int y = kFrameTop + 7 * a;
@@ -175,34 +175,34 @@ void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
     }
 
     SetTextColor(hDC, kGreen);
-    DrawText(hDC, messageX, hps->H - kMessageTitleRise, "Last message:");
+    DrawLabel(hDC, messageX, hps->H - kMessageTitleRise, "Last message:");
     DrawBuffer(hDC, messageX, hps->H - kMessageTextRise, messageLine);
 }
 
 void ShuttlePB::DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     const int a = hps->H / kLinesPerHud;
     SetTextColor(hDC, kGrey);
-    DrawText(hDC, kFrameX, y, "VASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
-    DrawText(hDC, kFrameX, y + a, "-------------------");
+    DrawLabel(hDC, kFrameX, y, "VASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
+    DrawLabel(hDC, kFrameX, y + a, "-------------------");
     // Empty lines are drawn too, so the help block always takes the same height.
     for (int k = 0; k < kHelpLineCount; ++k)
         DrawBuffer(hDC, kFrameX, y + (2 + k) * a, helpText[k]);
     SetTextColor(hDC, kAmber);
-    DrawText(hDC, kFrameX, y + (2 + kHelpLineCount + 1) * a,
-             "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
+    DrawLabel(hDC, kFrameX, y + (2 + kHelpLineCount + 1) * a,
+              "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
 }
 
 void ShuttlePB::DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     const int a = hps->H / kLinesPerHud;
     SetTextColor(hDC, kGrey);
-    DrawText(hDC, kBlockX, y, "Vask display (1,2=select for EVA, E=eva, M=add a crew, S=info)");
-    DrawText(hDC, kBlockX, y + a, "-----------");
+    DrawLabel(hDC, kBlockX, y, "Vask display (1,2=select for EVA, E=eva, M=add a crew, S=info)");
+    DrawLabel(hDC, kBlockX, y + a, "-----------");
     SetTextColor(hDC, kGreen);
 
     int count = crewLines.count;
     if (count > kCrewLineCount) count = kCrewLineCount;
     if (count <= 0) {
-        DrawText(hDC, kBlockX, y + 2 * a, "No one aboard");
+        DrawLabel(hDC, kBlockX, y + 2 * a, "No one aboard");
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -212,8 +212,8 @@ void ShuttlePB::DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
 void ShuttlePB::DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     const int a = hps->H / kLinesPerHud;
     SetTextColor(hDC, kGrey);
-    DrawText(hDC, kBlockX, y, "Consumable");
-    DrawText(hDC, kBlockX, y + a, "----------");
+    DrawLabel(hDC, kBlockX, y, "Consumable");
+    DrawLabel(hDC, kBlockX, y + a, "----------");
     SetTextColor(hDC, kGreen);
 
     const ReserveBlock oxygen = {"O2 consumption disabled, see config",
@@ -236,9 +236,9 @@ void ShuttlePB::DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     DrawBuffer(hDC, kBlockX, r, line);
 
     SetTextColor(hDC, kWhite);
-    DrawText(hDC, kBlockX, r + 3 * a,
-             "Cargos (up/down arrow=select slot 9=Select from disk SHF+9=Add last selected)");
-    DrawText(hDC, kBlockX, r + 4 * a, "------");
+    DrawLabel(hDC, kBlockX, r + 3 * a,
+              "Cargos (up/down arrow=select slot 9=Select from disk SHF+9=Add last selected)");
+    DrawLabel(hDC, kBlockX, r + 4 * a, "------");
     SetTextColor(hDC, kGreen);
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
         platform::CopyText(line, sizeof line, cargoLines[slot], kCargoLineChars - 1);
@@ -254,20 +254,20 @@ void ShuttlePB::DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     }
 
     SetTextColor(hDC, kWhite);
-    DrawText(hDC, kBlockX, r + 15 * a, "CTL+O=Consume closest O2 cargo");
-    DrawText(hDC, kBlockX, r + 16 * a, "CTL+F=Consume closest food cargo");
-    DrawText(hDC, kBlockX, r + 17 * a, "CTL+S=Consume closest fuel cargo (For RCS tank)");
+    DrawLabel(hDC, kBlockX, r + 15 * a, "CTL+O=Consume closest O2 cargo");
+    DrawLabel(hDC, kBlockX, r + 16 * a, "CTL+F=Consume closest food cargo");
+    DrawLabel(hDC, kBlockX, r + 17 * a, "CTL+S=Consume closest fuel cargo (For RCS tank)");
 }
 
 void ShuttlePB::DrawConfigPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     const int a = hps->H / kLinesPerHud;
     SetTextColor(hDC, kGrey);
-    DrawText(hDC, kBlockX, y, "Configuration");
-    DrawText(hDC, kBlockX, y + a, "-------------");
-    DrawText(hDC, kBlockX, y + 3 * a,
-             "You can set O2 and food consumption in month for a full crew of 8 aboard.");
-    DrawText(hDC, kBlockX, y + 4 * a,
-             "Max 100 month, set to 0 to disable consumption. Setting are saved in scenario.");
+    DrawLabel(hDC, kBlockX, y, "Configuration");
+    DrawLabel(hDC, kBlockX, y + a, "-------------");
+    DrawLabel(hDC, kBlockX, y + 3 * a,
+              "You can set O2 and food consumption in month for a full crew of 8 aboard.");
+    DrawLabel(hDC, kBlockX, y + 4 * a,
+              "Max 100 month, set to 0 to disable consumption. Setting are saved in scenario.");
 
     char line[kScratchChars];
     SetTextColor(hDC, kGreen);

@@ -134,8 +134,6 @@ TEST_F(RunnerTest, FailuresExitWithTheirCodeAndOneLine) {
         {"spawn X Nothing ISS 0 0 0\n", "Scenarios/Test.scn", 1,
          "script line 1: vessel class \"Nothing\" not found (no Config\\Vessels\\Nothing.cfg)\n"},
         {"step -1\n", "Scenarios/Test.scn", 1, "script line 1: usage: step [N]\n"},
-        {"hud-svg h.svg\n", "Scenarios/Test.scn", 1,
-         "script line 1: hud-svg is not available in this build\n"},
         {"print nothing\n", "Scenarios/Test.scn", 1,
          "script line 1: usage: print debug|warp|time|focus\n"},
         {nullptr, "Scenarios/Missing.scn", 3,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 // The station module's entry points, from the module code linked into every test.
 extern "C" VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel);
@@ -29,10 +30,16 @@ TempInstall::~TempInstall() {
 }
 
 void TempInstall::CopyDemo() {
-    std::error_code error;
-    fs::copy(STATION_INSTALL_DIR, root_,
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    if (error) ADD_FAILURE() << "cannot copy " << STATION_INSTALL_DIR << ": " << error.message();
+    // The installation is the demo's own files and the built modules. Files that runs of
+    // build/demo leave behind (logs, exchange files, saved states) are not part of it.
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    for (const auto& [from, to] : {std::pair<fs::path, fs::path>{STATION_SOURCE_DIR "/demo", root_},
+                                   {STATION_INSTALL_DIR "/Modules", Path("Modules")}}) {
+        std::error_code error;
+        fs::create_directories(to, error);
+        fs::copy(from, to, options, error);
+        if (error) ADD_FAILURE() << "cannot copy " << from << ": " << error.message();
+    }
 }
 
 void TempInstall::Write(const std::string& relative, const std::string& text) {

@@ -1,8 +1,9 @@
 // Test support: a temporary installation folder and a headless host loaded from it.
 //
 //   TempInstall   a fresh folder under the system's temporary folder, removed at the end.
-//                 CopyDemo() fills it with the built demo installation (build/demo, with
-//                 Modules/ShuttlePB.so); Write() adds or replaces single files. Paths are
+//                 CopyDemo() fills it with the demo installation: the files of demo/ and
+//                 the built modules (Modules/ShuttlePB.so, ...) but nothing that runs of
+//                 build/demo left there; Write() adds or replaces single files. Paths are
 //                 relative to the installation, with "/" (use the demo's folder
 //                 spellings: Config/Vessels/, Scenarios/, Meshes/, Modules/, ...).
 //   HostTest      a GoogleTest fixture holding a TempInstall (`install`) and a sim::Host
@@ -46,7 +47,7 @@ class TempInstall {
     const std::string& Root() const { return root_; }
     std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
 
-    // Copies the built demo installation into the folder.
+    // Copies the demo installation (demo/ and the built modules) into the folder.
     void CopyDemo();
     // Writes a file (creating its folders), replacing what was there.
     void Write(const std::string& relative, const std::string& text);

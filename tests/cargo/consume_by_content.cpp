@@ -1,0 +1,120 @@
+// Using up cargo by its content: floating cargo first, closest first, then cargo aboard
+// slot by slot; the 45 kg rule that ends a request; what the station and the cargo
+// vessels weigh afterwards.
+#include "CargoOpsHost.h"
+
+namespace {
+
+class Consume : public CargoOpsHost {
+  protected:
+    void SetUp() override {
+        CargoOpsHost::SetUp();
+        WriteMarkedCargo("Oxy100", "Oxygen bottles", 100);
+        WriteMarkedCargo("Oxy120", "Oxygen bottles", 120);
+        WriteMarkedCargo("Oxy30", "Oxygen bottles", 30);
+        WriteMarkedCargo("SpareOxy", "Spare OXYGEN bottles", 100);
+        WriteMarkedCargo("OxyEmpty", "Oxygen, used up", 0);
+        WriteMarkedCargo("Fuel80", "Fuel drum", 80);
+    }
+};
+
+TEST_F(Consume, TheCloserCargoVesselIsUsedUpFirst) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Far", "Oxy100", _V(0, 0, 30));
+    SpawnCargo("Near", "Oxy100", _V(10, 0, 0));
+
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(150), 150.0);
+    EXPECT_FALSE(Exists("Near"));
+    ASSERT_TRUE(Exists("Far"));
+    EXPECT_EQ(host_.Find("Far")->emptyMass, 50.0);
+    // Cargo outside never was part of the station.
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
+}
+
+TEST_F(Consume, CargoAboardIsUsedWhenNoneFloatsInRange) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,120,Oxy120,@@1,1,1,480,OxygenTank,"}));
+    SpawnCargo("OutOfRange", "Oxy100", _V(60, 0, 0));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GetCargoCount(), 2);
+
+    // 120 kg is within 45 kg of 150, so the request ends with the first slot.
+    EXPECT_EQ(cargo.ConsumeOxygenCargo(150), 120.0);
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
+    EXPECT_EQ(CargoMesh(Iss(), 0), nullptr);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 480);
+
+    // Less than a cargo holds: the cargo stays, lighter.
+    EXPECT_EQ(cargo.ConsumeOxygenCargo(100), 100.0);
+    EXPECT_EQ(cargo.GetCargoSlotMass(1), 380.0);
+    EXPECT_NE(CargoMesh(Iss(), 1), nullptr);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 380);
+    EXPECT_EQ(host_.Find("OutOfRange")->emptyMass, 100.0);
+}
+
+TEST_F(Consume, ARequestGathersFromOutsideAndAboardUntilNothingIsLeft) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@4,1,1,30,Oxy30,"}));
+    SpawnCargo("Outside", "Oxy30", _V(0, 20, 0));
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), 60.0);
+    EXPECT_FALSE(Exists("Outside"));
+    EXPECT_EQ(StationCargo().GetCargoCount(), 0);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);
+}
+
+TEST_F(Consume, RequestsOfFortyFiveKilogramsOrLessTakeNothing) {
+    const struct {
+        double requestKg;
+        double resultKg;
+    } cases[] = {{40, -1}, {45, -1}, {46, 46}, {0, -1}, {-10, -1}};
+    for (const auto& c : cases) {
+        LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
+        SpawnCargo("Outside", "Oxy100", _V(10, 0, 0));
+        EXPECT_EQ(StationCargo().ConsumeOxygenCargo(c.requestKg), c.resultKg) << c.requestKg;
+        const double outsideKg = c.resultKg > 0 ? 100 - c.resultKg : 100;
+        EXPECT_EQ(host_.Find("Outside")->emptyMass, outsideKg) << c.requestKg;
+        EXPECT_EQ(StationCargo().GetCargoSlotMass(0), 480.0) << c.requestKg;
+    }
+}
+
+// The content is looked for in descriptions, ignoring case; other cargo and cargo of no
+// mass are passed over however close.
+TEST_F(Consume, OnlyCargoWithTheContentAndSomeMassIsUsed) {
+    LoadShips(Ship("ISS", "ShuttlePB",
+                   {"ZOLB @@0,1,1,0,OxyEmpty,@@1,1,1,500,FuelTank,"
+                    "@@2,1,1,100,SpareOxy,"}));
+    SpawnCargo("Drum", "Fuel80", _V(5, 0, 0));
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.ConsumeOxygenCargo(100), 100.0);
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
+    EXPECT_EQ(cargo.GetCargoSlotMass(1), 500.0);
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(2), 0);
+    EXPECT_EQ(host_.Find("Drum")->emptyMass, 80.0);
+
+    // Fuel comes from the drum outside first, then from the tank aboard.
+    EXPECT_EQ(cargo.ConsumeFuelCargo(200), 200.0);
+    EXPECT_FALSE(Exists("Drum"));
+    EXPECT_EQ(cargo.GetCargoSlotMass(1), 380.0);
+    EXPECT_EQ(cargo.ConsumeCargo("food", 100), -1.0);
+}
+
+TEST_F(Consume, BadArgumentsAndAnAbsentSystemTakeNothing) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.TakeFromClosestCargo(nullptr, 100), -1.0);
+    EXPECT_EQ(cargo.TakeFromClosestCargo("", 100), -1.0);
+    EXPECT_EQ(cargo.TakeFromClosestCargo("oxygen", 0), -1.0);
+    EXPECT_EQ(cargo.ConsumeCargo("", 100), -1.0);
+    EXPECT_EQ(cargo.GetCargoSlotMass(0), 480.0);
+
+    RemoveMarker();
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Outside", "Oxy100", _V(10, 0, 0));
+    EXPECT_EQ(StationCargo().ConsumeFuelCargo(100), -1.0);
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);
+    EXPECT_EQ(StationCargo().ConsumeCargo("oxygen", 100), -1.0);
+    EXPECT_EQ(host_.Find("Outside")->emptyMass, 100.0);
+}
+
+} // namespace

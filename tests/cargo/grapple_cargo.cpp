@@ -1,0 +1,152 @@
+// Grappling cargo vessels near the station: the 50 m range, which vessels count as free
+// cargo, the slot checks that come before any search, and the mass a cargo brings aboard.
+#include "CargoOpsHost.h"
+
+namespace {
+
+class Grapple : public CargoOpsHost {
+  protected:
+    void SetUp() override {
+        CargoOpsHost::SetUp();
+        WriteMarkedCargo("Box", "Spare parts", 500);
+        WriteMarkedCargo("LowerMark", "Spare parts", 500, "", "zolbcg");
+    }
+};
+
+TEST_F(Grapple, ReachesFiftyMetresAndNoFarther) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.GrappleCargo(0), GrappleNothingInRange); // nothing else in the world
+
+    SpawnCargo("Far", "Box", _V(50.1, 0, 0));
+    EXPECT_EQ(cargo.GrappleCargo(0), GrappleNothingInRange);
+    EXPECT_TRUE(Exists("Far"));
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
+
+    std::string error;
+    ASSERT_TRUE(host_.Place("Far", "ISS", _V(50.0, 0, 0), &error)) << error;
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    EXPECT_FALSE(Exists("Far"));
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
+    EXPECT_STREQ(cargo.GetSlot(0)->cargoName, "Box");
+    EXPECT_NE(CargoMesh(Iss(), 0), nullptr);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
+}
+
+// Closer vessels that are not free cargo are passed over for the farther one that is.
+TEST_F(Grapple, PassesOverCarriedUnmarkedAndRefusingVessels) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    std::string error;
+    ASSERT_NE(host_.Spawn("Crane", "Crane", "ISS", _V(0, 0, 4), &error), nullptr) << error;
+    SpawnCargo("Carried", "Box", _V(0, 0, 5));
+    ASSERT_TRUE(host_.Attach("Crane", 0, "Carried", 0, &error)) << error;
+    SpawnCargo("Lower", "LowerMark", _V(0, 0, 10));
+    SpawnCargo("Refusing", "Box", _V(0, 0, 15))->iface->SetADCtrlMode(0x18);
+    // Without the reporting bit the refusal bit means nothing.
+    SpawnCargo("Silent", "Box", _V(0, 0, 20))->iface->SetADCtrlMode(0x08);
+
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    EXPECT_FALSE(Exists("Silent"));
+    EXPECT_EQ(cargo.GrappleCargo(1), GrappleNothingInRange);
+    for (const char* name : {"Carried", "Lower", "Refusing"})
+        EXPECT_TRUE(Exists(name)) << name;
+}
+
+TEST_F(Grapple, TheLaterOfTwoEquallyCloseVesselsIsTaken) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("First", "Box", _V(0, 30, 0));
+    SpawnCargo("Second", "Box", _V(0, -30, 0));
+    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoLoaded);
+    EXPECT_TRUE(Exists("First"));
+    EXPECT_FALSE(Exists("Second"));
+}
+
+// Every refusal of the slot comes before the search: the cargo in range stays outside.
+TEST_F(Grapple, SlotRefusalsLeaveTheCargoOutside) {
+    // Slot 0 holds cargo, slot 2 is marked unusable by the scenario.
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@2,0,0,0,"}));
+    SpawnCargo("Near", "Box", _V(10, 0, 0));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GetSlot(2)->usable, 0);
+
+    const struct {
+        int slot;
+        int result;
+    } cases[] = {
+        {0, GrappleSlotOccupied}, {2, GrappleSlotNotUsable}, {8, GrappleRefused}, // not declared
+        {40, GrappleRefused},     {-2, GrappleRefused},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cargo.GrappleCargo(c.slot), c.result) << c.slot;
+        EXPECT_TRUE(Exists("Near")) << c.slot;
+    }
+    EXPECT_STREQ(cargo.GetSlot(0)->cargoName, "FuelTank");
+
+    // Slot -1 takes the first free usable slot, passing over the unusable one; once all
+    // are full it has nowhere to go.
+    for (int slot : {1, 3, 4, 5, 6, 7})
+        ASSERT_EQ(cargo.AddCargo("FuelTank", slot), CargoLoaded);
+    EXPECT_EQ(cargo.GrappleCargo(-1), GrappleNoFreeSlot);
+    EXPECT_TRUE(Exists("Near"));
+}
+
+TEST_F(Grapple, FromSlotMinusOneIntoTheFirstFreeUsableSlot) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@1,0,0,0,"}));
+    SpawnCargo("Near", "Box", _V(10, 0, 0));
+    EXPECT_EQ(StationCargo().GrappleCargo(-1), CargoLoaded);
+    EXPECT_STREQ(StationCargo().GetSlot(2)->cargoName, "Box");
+}
+
+TEST_F(Grapple, TheVesselsMassOutranksItsFile) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Drained", "Box", _V(10, 0, 0))->iface->SetEmptyMass(300);
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    EXPECT_EQ(cargo.GetCargoSlotMass(0), 300.0);
+    EXPECT_EQ(cargo.GetCargoMass(), 300.0);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 300);
+}
+
+TEST_F(Grapple, ACargoWhoseFileIsGoneStaysInSpace) {
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Orphan", "Box", _V(10, 0, 0));
+    Remove("Config/Vessels/ZOLB/Cargos/Box.cfg");
+    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoNotLoaded);
+    EXPECT_TRUE(Exists("Orphan"));
+    EXPECT_EQ(StationCargo().IsCargoSlotOccupied(0), 0);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
+}
+
+TEST_F(Grapple, WithoutTheCargoSystemNothingIsSearched) {
+    RemoveMarker();
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Near", "Box", _V(10, 0, 0));
+    CargoCandidate candidate;
+    EXPECT_EQ(StationCargo().FindClosestCargo(&candidate, nullptr), nullptr);
+    EXPECT_EQ(StationCargo().GrappleCargo(0), GrappleRefused);
+    EXPECT_TRUE(Exists("Near"));
+}
+
+TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
+    WriteMarkedCargo("Oxy", "Spare OXYGEN bottles", 80);
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    SpawnCargo("Near", "Box", _V(3, 4, 0));
+    sim::Vessel* oxy = SpawnCargo("Oxy", "Oxy", _V(0, 0, 12));
+
+    CargoCandidate candidate;
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.FindClosestCargo(&candidate, nullptr), host_.Find("Near"));
+    EXPECT_DOUBLE_EQ(candidate.distance, 5.0);
+    EXPECT_EQ(candidate.mass, 500.0);
+    EXPECT_STREQ(candidate.className, "ZOLB\\Cargos\\Box");
+
+    ASSERT_EQ(cargo.FindClosestCargo(&candidate, "oxygen"), oxy);
+    EXPECT_EQ(candidate.vessel, oxy->iface);
+    EXPECT_EQ(candidate.mass, 80.0);
+    EXPECT_EQ(cargo.FindClosestCargo(&candidate, "food"), nullptr);
+    EXPECT_EQ(cargo.FindClosestCargo(nullptr, nullptr), nullptr);
+}
+
+} // namespace

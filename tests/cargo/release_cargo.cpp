@@ -1,0 +1,222 @@
+// Releasing cargo as vessels of their own: the free numbered name, the place, attitude
+// and push in space, the landed vessel beside a station on the ground, what the station
+// loses, and the slots that release nothing.
+#include "CargoOpsHost.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kStep = 0.1; // the host's default step, s
+
+// The turn about one axis as the release applies it, angle in degrees.
+MATRIX3 AxisTurn(int axis, double degrees) {
+    const double a = static_cast<float>(degrees * kPi / 180.0);
+    const double c = std::cos(a), s = std::sin(a);
+    if (axis == 0) return MATRIX3{1, 0, 0, 0, c, s, 0, -s, c};
+    if (axis == 1) return MATRIX3{c, 0, s, 0, 1, 0, -s, 0, c};
+    return MATRIX3{c, s, 0, -s, c, 0, 0, 0, 1};
+}
+
+void ExpectMatrixNear(const MATRIX3& actual, const MATRIX3& expected, double tolerance) {
+    const double a[9] = {actual.m11, actual.m12, actual.m13, actual.m21, actual.m22,
+                         actual.m23, actual.m31, actual.m32, actual.m33};
+    const double e[9] = {expected.m11, expected.m12, expected.m13, expected.m21, expected.m22,
+                         expected.m23, expected.m31, expected.m32, expected.m33};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(a[i], e[i], tolerance) << "element " << i;
+}
+
+void ExpectVectorNear(const VECTOR3& actual, const VECTOR3& expected, double tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class Release : public CargoOpsHost {
+  protected:
+    void SetUp() override {
+        CargoOpsHost::SetUp();
+        WriteMarkedCargo("Plain", "Spare parts", 200); // no zoForceName: "CARG" names
+        WriteMarkedCargo("Heavy", "Heavy girder", 10000);
+    }
+};
+
+TEST_F(Release, NamesTakeTheFirstFreeNumberAfterTheirPrefix) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,200,Plain,@@1,1,1,500,FuelTank,"}));
+    std::string error;
+    for (const char* taken : {"CARG01", "CARG02", "FUEL02"})
+        ASSERT_NE(host_.Spawn(taken, "Carrier", "ISS", _V(0, 500, 0), &error), nullptr) << error;
+
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.ReleaseCargo(0), 1);
+    EXPECT_EQ(cargo.ReleaseCargo(1), 1);
+    ASSERT_TRUE(Exists("CARG03"));
+    EXPECT_EQ(host_.Find("CARG03")->className, "ZOLB\\Cargos\\Plain");
+    ASSERT_TRUE(Exists("FUEL01"));
+    EXPECT_EQ(host_.Find("FUEL01")->className, "ZOLB\\Cargos\\FuelTank");
+}
+
+// Names are tried up to number 399; with all of them taken the cargo stays aboard rather
+// than be given a name that another vessel has.
+TEST_F(Release, WithEveryNumberTakenTheCargoStaysAboard) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,200,Plain,"}));
+    std::string error;
+    for (int number = 1; number <= 398; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "CARG%02i", number);
+        ASSERT_NE(host_.Spawn(name, "Carrier", "ISS", _V(0, 1000, 0), &error), nullptr) << error;
+    }
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.ReleaseCargo(0), 1);
+    EXPECT_EQ(host_.Find("CARG399")->className, "ZOLB\\Cargos\\Plain");
+
+    ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoaded);
+    const int vessels = host_.VesselCount();
+    EXPECT_EQ(cargo.ReleaseCargo(0), 0);
+    EXPECT_EQ(host_.VesselCount(), vessels);
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 200);
+}
+
+TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
+    LoadShips(
+        Ship("ISS", "ShuttlePB", {"AROT 10 20 30", "RVEL 0 7670 5", "ZOLB @@0,1,1,500,FuelTank,"}));
+    const sim::Vessel* iss = Iss();
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GetCargoCount(), 1);
+
+    ASSERT_EQ(cargo.ReleaseCargo(0), 1);
+    const sim::Vessel* released = host_.Find("FUEL01");
+    ASSERT_NE(released, nullptr);
+    EXPECT_EQ(released->emptyMass, 500.0);
+    EXPECT_FALSE(released->landed);
+    ExpectVectorNear(released->pos, iss->pos + mul(iss->rot, SlotPosition(0)), 1e-6);
+    ExpectVectorNear(released->vel, iss->vel, 1e-9);
+    // Slot 0 is turned 41 degrees about x; the vessel is turned back by as much.
+    ExpectMatrixNear(released->rot, mul(iss->rot, AxisTurn(0, -41)), 1e-9);
+
+    // The station without it.
+    EXPECT_EQ(iss->emptyMass, kStationEmptyMass);
+    EXPECT_EQ(cargo.GetCargoCount(), 0);
+    EXPECT_EQ(CargoMesh(iss, 0), nullptr);
+    const CargoSlot* slot = cargo.GetSlot(0);
+    EXPECT_EQ(slot->occupied, 0);
+    EXPECT_EQ(slot->mass, 0.0);
+    EXPECT_STREQ(slot->cargoName, "");
+    EXPECT_EQ(slot->declared, 1);
+    EXPECT_EQ(slot->usable, 1);
+
+    // 200 N per kg and unit of release speed: about 1000 N on 500 kg, for one step, along
+    // the cargo's own y axis.
+    const VECTOR3 before = released->vel - iss->vel;
+    host_.Step();
+    const VECTOR3 gained = tmul(released->rot, (released->vel - iss->vel) - before);
+    ExpectVectorNear(gained, _V(0, 1000.0 / 500.0 * kStep, 0), 1e-6);
+    const VECTOR3 afterPush = released->vel;
+    host_.Step();
+    ExpectVectorNear(released->vel, afterPush, 1e-9);
+}
+
+TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
+    LoadShips(Ship("Carrier", "Carrier", {"AROT -15 40 5"}));
+    CargoManager cargo;
+    ASSERT_EQ(cargo.Init(CarrierHandle()), 1);
+    cargo.DeclareCargoSlot(0, _V(1, 2, 3), _V(10, 20, 30));
+    ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoaded);
+    ASSERT_EQ(cargo.ReleaseCargo(0), 1);
+
+    const MATRIX3 expected =
+        mul(mul(mul(Carrier()->rot, AxisTurn(0, -10)), AxisTurn(1, -20)), AxisTurn(2, -30));
+    ExpectMatrixNear(host_.Find("CARG01")->rot, expected, 1e-9);
+}
+
+TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
+    LoadScenarioText("BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
+                     "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\n"
+                     "ISS:ShuttlePB\n  STATUS Landed Earth\n  POS -80.5 28.4\n  HEADING 70\n"
+                     "  ZOLB @@5,1,1,480,OxygenTank,\nEND\nEND_SHIPS\n");
+    const sim::Vessel* iss = Iss();
+    ASSERT_TRUE(iss->landed);
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.ReleaseCargo(5), 1);
+
+    const sim::Vessel* released = host_.Find("OXY01");
+    ASSERT_NE(released, nullptr);
+    EXPECT_TRUE(released->landed);
+    EXPECT_EQ(released->emptyMass, 480.0);
+    EXPECT_EQ(iss->emptyMass, kStationEmptyMass);
+    EXPECT_EQ(cargo.GetCargoCount(), 0);
+
+    // Slot 5's ground point lies 0.7 m to the station's -x and 1.4 m to its -z: the
+    // cargo stands there, to within a centimetre.
+    const VECTOR3 spot = iss->pos + mul(iss->rot, cargo.GetSlot(5)->groundReleaseOffset);
+    const VECTOR3 expected = spot / length(spot);
+    const VECTOR3 actual = released->pos / length(released->pos);
+    EXPECT_LT(length(actual - expected) * host_.BodyRadius(), 0.01);
+    EXPECT_GT(length(released->pos / length(released->pos) - iss->pos / length(iss->pos)) *
+                  host_.BodyRadius(),
+              1.0);
+
+    // Neither pushed nor turned away: it stays where it was put.
+    const VECTOR3 where = released->pos;
+    host_.Step();
+    ExpectVectorNear(released->pos, where, 1e-6);
+}
+
+TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {
+    // Slot 0 is empty, slot 1 holds cargo but is unusable, slot 2 holds cargo.
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,0,0,@@1,0,1,500,FuelTank,@@2,1,1,200,Plain,"}));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GetSlot(1)->occupied, 1);
+    const int vessels = host_.VesselCount();
+    for (int slot : {0, 1, 3, 8, 40, -2})
+        EXPECT_EQ(cargo.ReleaseCargo(slot), 0) << slot;
+    EXPECT_EQ(host_.VesselCount(), vessels);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 700);
+
+    // Slot -1 means the first occupied usable slot: 2, not the unusable 1.
+    EXPECT_EQ(cargo.ReleaseCargo(-1), 1);
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(2), 0);
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(1), 1);
+    EXPECT_EQ(cargo.ReleaseCargo(-1), 0);
+}
+
+TEST_F(Release, WithoutTheCargoSystemNothingIsReleased) {
+    RemoveMarker();
+    LoadShips(Ship("ISS", "ShuttlePB"));
+    const int vessels = host_.VesselCount();
+    EXPECT_EQ(StationCargo().ReleaseCargo(-1), 0);
+    EXPECT_EQ(StationCargo().ReleaseCargo(0), 0);
+    EXPECT_EQ(host_.VesselCount(), vessels);
+}
+
+// A cargo of exactly 10000 kg is aboard but never in the totals; releasing it must not
+// take its mass off the station a second time.
+TEST_F(Release, ACargoOutsideTheTotalsLeavesTheStationsMassAlone) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,10000,Heavy,@@1,1,1,500,FuelTank,"}));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GetCargoCount(), 1);
+    ASSERT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
+    EXPECT_EQ(cargo.ReleaseCargo(0), 1);
+    EXPECT_EQ(host_.Find("CARG01")->emptyMass, 10000.0);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+    EXPECT_EQ(cargo.GetCargoMass(), 500.0);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
+}
+
+// The released vessel flies with its file's marker point, so it can be taken back.
+TEST_F(Release, AReleasedCargoCanBeGrappledAgain) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@3,1,1,480,FoodCrate,"}));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.ReleaseCargo(3), 1);
+    host_.Step(5);
+    ASSERT_TRUE(Exists("FOOD01"));
+    EXPECT_EQ(cargo.GrappleCargo(6), CargoLoaded);
+    EXPECT_FALSE(Exists("FOOD01"));
+    EXPECT_STREQ(cargo.GetSlot(6)->cargoName, "FoodCrate");
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 480);
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// The file search stand-in: wildcard patterns in a folder matched without regard to
+// case, names in ascending order whatever order the folder keeps them in.
+#include "platform/FileSearch.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Search(const char* pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(pattern, &data);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.push_back(data.cFileName);
+    } while (FindNextFileA(search, &data));
+    EXPECT_TRUE(FindClose(search));
+    return names;
+}
+
+class FileSearchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
+        // Written out of order, so that the folder's own order is not the sorted one.
+        for (const char* name : {"Cargos/zeta.cfg", "Cargos/B.CFG", "Cargos/a.cfg",
+                                 "Cargos/notes.txt", "Cargos/Sub.cfg/inner.cfg"})
+            install_.Write(std::string("Config/") + name, ";\n");
+        ASSERT_EQ(chdir(install_.Root().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
+
+    testsupport::TempInstall install_;
+    char previous_[4096];
+};
+
+TEST_F(FileSearchTest, MatchesWithoutRegardToCaseInAscendingOrder) {
+    const std::vector<std::string> expected = {"a.cfg", "B.CFG", "zeta.cfg"};
+    // Folders are matched without regard to case too; a folder named like a match is
+    // not a file and is left out.
+    EXPECT_EQ(Search("config\\cargos\\*.cfg"), expected);
+    EXPECT_EQ(Search("Config/Cargos/*.CFG"), expected);
+}
+
+TEST_F(FileSearchTest, NothingFoundHoldsNoSearch) {
+    EXPECT_TRUE(Search("Config\\Cargos\\*.msh").empty());
+    EXPECT_TRUE(Search("Config\\Missing\\*.cfg").empty());
+    EXPECT_TRUE(Search("..\\*.cfg").empty());
+    // Every search above was released: more of them than the pool holds still work.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Search("Config\\Cargos\\?.cfg").size(), 2u);
+}
+
+} // namespace

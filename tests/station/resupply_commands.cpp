@@ -1,0 +1,158 @@
+// Refilling oxygen, food and propellant from cargo: the 20 kg threshold, the mass taken
+// into the reserve or tank, the trash left by food cargo used up aboard, and every
+// message of the three commands.
+#include "cargo/CargoOpsHost.h"
+
+#include <string>
+
+namespace {
+
+class Resupply : public CargoOpsHost {
+  protected:
+    void SetUp() override {
+        CargoOpsHost::SetUp();
+        WriteMarkedCargo("Food100", "Food rations", 100);
+    }
+
+    std::string Message() const { return Station()->messageLine; }
+
+    int SlotsHolding(const char* cargoName) const {
+        int count = 0;
+        for (int slot = 0; slot < kCargoSlots; ++slot)
+            if (StationCargo().IsCargoSlotOccupied(slot) &&
+                std::string(StationCargo().GetSlot(slot)->cargoName) == cargoName)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(Resupply, OxygenNeedsTwentyKilogramsMissingAndMoreThanFortyFiveToTakeAny) {
+    const struct {
+        double levelPercent;
+        const char* message;
+    } cases[] = {
+        {99.2, "Oxygen tanks almost full"},                     // 19.2 kg missing
+        {99.1, "no oxygen cargo found aboard or in vincinity"}, // 21.6 kg: tried, too little
+        {99.0, "no oxygen cargo found aboard or in vincinity"}, // 24 kg
+    };
+    for (const auto& c : cases) {
+        LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
+        ShuttlePB* station = Station();
+        station->o2Level = c.levelPercent;
+        station->RefillOxygen();
+        EXPECT_EQ(Message(), c.message) << c.levelPercent;
+        EXPECT_EQ(station->o2Level, c.levelPercent);
+        EXPECT_EQ(StationCargo().GetCargoSlotMass(0), 480.0) << c.levelPercent;
+    }
+}
+
+TEST_F(Resupply, OxygenIsTakenFromCargoIntoTheReserve) {
+    LoadShips(Ship("ISS", "ShuttlePB",
+                   {"ZOLB @@0,1,1,480,OxygenTank,@@1,1,1,480,OxygenTank,"
+                    "@@2,1,1,480,OxygenTank,"}));
+    ShuttlePB* station = Station();
+    station->o2Level = 50; // 1200 kg missing
+    station->RefillOxygen();
+    EXPECT_EQ(Message(), "1200.00kg of oxygen added to ISS tank");
+    EXPECT_DOUBLE_EQ(station->o2Level, 100.0);
+    EXPECT_EQ(StationCargo().GetCargoCount(), 1);
+    EXPECT_STREQ(station->cargoLines[0], "Cargo slot 1: none");
+    EXPECT_STREQ(station->cargoLines[2], "Cargo slot 3: Oxygen bottles 480 kg (240.00kg)");
+    EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), 0); // only food leaves trash
+
+    station->o2Level = 40;
+    station->RefillOxygen();
+    EXPECT_EQ(Message(), "240.00kg of oxygen added to ISS tank");
+    station->RefillOxygen();
+    EXPECT_EQ(Message(), "no oxygen cargo found aboard or in vincinity");
+}
+
+// One trash cargo per one and a half food cargos emptied aboard, at least one, at most
+// eight.
+TEST_F(Resupply, FoodUsedUpAboardLeavesTrash) {
+    const struct {
+        int emptied;
+        int trash;
+    } cases[] = {{1, 1}, {2, 1}, {3, 2}, {12, 8}};
+    for (const auto& c : cases) {
+        LoadShips(Ship("ISS", "ShuttlePB"));
+        ShuttlePB* station = Station();
+        CargoManager& cargo = StationCargo();
+        for (int slot = kStationCargoSlots; slot < 12; ++slot)
+            cargo.DeclareCargoSlot(slot, _V(0, 0, slot), _V(0, 0, 0));
+        for (int slot = 0; slot < c.emptied; ++slot)
+            ASSERT_EQ(cargo.AddCargo("Food100", slot), CargoLoaded);
+        // More missing than all of it, so every item is used up.
+        const double missingKg = 100.0 * c.emptied + 100.0;
+        station->foodLevel = 100.0 - missingKg / kReserveKgPerPercent;
+        const double before = station->foodLevel;
+
+        station->RefillFood();
+        const double takenKg = 100.0 * c.emptied;
+        char expected[200];
+        std::snprintf(expected, sizeof expected,
+                      "%.2fkg of food added to ISS reserve (%i trash cargo produced, deorbit "
+                      "them please)",
+                      takenKg, c.trash);
+        EXPECT_EQ(Message(), expected) << c.emptied;
+        EXPECT_DOUBLE_EQ(station->foodLevel, before + takenKg / kReserveKgPerPercent);
+        EXPECT_EQ(SlotsHolding("Food100"), 0) << c.emptied;
+        EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), c.trash) << c.emptied;
+        // The trash fills the first free slots.
+        for (int slot = 0; slot < c.trash; ++slot)
+            EXPECT_STREQ(cargo.GetSlot(slot)->cargoName, "CargoSpaceTrashR34") << slot;
+    }
+}
+
+TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+    SpawnCargo("Crate", "FoodCrate", _V(10, 0, 0));
+    ShuttlePB* station = Station();
+    station->foodLevel = 90; // 240 kg missing
+
+    station->RefillFood();
+    EXPECT_EQ(Message(), "240.00kg of food added to ISS reserve");
+    EXPECT_DOUBLE_EQ(station->foodLevel, 100.0);
+    EXPECT_EQ(host_.Find("Crate")->emptyMass, 240.0);
+    EXPECT_EQ(StationCargo().GetCargoCount(), 1);
+    EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), 0);
+
+    station->RefillFood();
+    EXPECT_EQ(Message(), "Food reserve almost full");
+    station->foodLevel = 0;
+    host_.Delete("Crate");
+    station->RefillFood();
+    EXPECT_EQ(Message(), "no food cargo found aboard or in vincinity");
+    EXPECT_EQ(station->foodLevel, 0.0);
+}
+
+TEST_F(Resupply, FuelGoesIntoTheFirstTank) {
+    LoadShips(Ship("ISS", "ShuttlePB",
+                   {"PRPLEVEL 0:0.9", "ZOLB @@0,1,1,500,FuelTank,@@1,1,1,500,FuelTank,"}));
+    ShuttlePB* station = Station();
+    PROPELLANT_HANDLE tank = station->GetPropellantHandleByIndex(0);
+    ASSERT_EQ(station->GetPropellantMass(tank), 18000.0);
+
+    station->RefillFuel();
+    EXPECT_EQ(Message(), "1000.00kg of fuel added to RCS tank");
+    EXPECT_EQ(station->GetPropellantMass(tank), 19000.0);
+    EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
+    EXPECT_EQ(StationCargo().GetCargoCount(), 0);
+
+    station->RefillFuel();
+    EXPECT_EQ(Message(), "no fuel cargo found aboard or in vincinity");
+    station->SetPropellantMass(tank, 19990.0);
+    station->RefillFuel();
+    EXPECT_EQ(Message(), "Fuel tanks almost full");
+}
+
+TEST_F(Resupply, FuelNeedsATank) {
+    // The station's class without its propellant list.
+    Write("Config/Vessels/ShuttlePB.cfg", "Module = ShuttlePB\nSize = 55\nMass = 450000\n");
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+    Station()->RefillFuel();
+    EXPECT_EQ(Message(), "ERROR NO PROPELLANT HANDLE");
+    EXPECT_EQ(StationCargo().GetCargoSlotMass(0), 500.0);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// The installation behind StationHudTest: a station class with a chosen number of
+// docking ports, a small generic vessel that can dock to it, and one scenario.
+#include "StationHud.h"
+
+namespace {
+
+const char* const kDockLines[] = {
+    "0 -5.8 20.5   0 0 1    0 1 0", "0 -20.4 -3.5  0 -1 0   0 0 1", "0 -4.3 -41.5  0 0 -1   0 1 0",
+    "0 -11.2 12.5  0 0 1    0 1 0", "0 -21.0 -22.5 0 -1 0   0 0 1",
+};
+
+} // namespace
+
+const sim::HudText* Frame::Find(const std::string& text) const {
+    for (const sim::HudText& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+const sim::HudText* Frame::FindPrefix(const std::string& prefix) const {
+    for (const sim::HudText& t : texts)
+        if (t.text.compare(0, prefix.size(), prefix) == 0) return &t;
+    return nullptr;
+}
+
+void StationHudTest::Load(const StationSetup& setup) {
+    std::string classText = "ClassName = ShuttlePB\nModule = ShuttlePB\nSize = 55\n"
+                            "Mass = 450000\nBEGIN_DOCKLIST\n";
+    for (int i = 0; i < setup.docks && i < 5; ++i)
+        classText += std::string(kDockLines[i]) + "\n";
+    classText += "END_DOCKLIST\nBEGIN_PROPELLANT\n20000\nEND_PROPELLANT\n";
+    install.Write("Config/Vessels/ShuttlePB.cfg", classText);
+    install.Write("Config/Vessels/Tug.cfg", "ClassName = Tug\nMass = 5000\nSize = 4\n"
+                                            "BEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
+    // The crew system starts only where the crew vessel module is installed; it looks for
+    // the file alone.
+    install.Write("Modules/Vask.so", "");
+    install.Write("Scenarios/Test.scn",
+                  "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
+                  "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 0\n" +
+                      setup.stationLines + "END\n" + setup.extraVessels + "END_SHIPS\n");
+
+    UseLinkedStation();
+    ASSERT_TRUE(HostTest::Load("Scenarios/Test.scn"));
+    station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_NE(station, nullptr);
+}
+
+Frame StationHudTest::Draw(int width, int height) {
+    host.SetHudSize(width, height);
+    return Frame{host.DrawHud()};
+}
