@@ -2,6 +2,7 @@
 #include "support/RunStationSim.h"
 
 #include <cstdlib>
+#include <sstream>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -43,6 +44,15 @@ int RunStationSim(const std::string& folder, const std::vector<std::string>& arg
 #else
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
+}
+
+int RunStationSim(const std::string& folder, const std::string& words,
+                  const std::string& outFile, const std::string& errFile) {
+    std::vector<std::string> args;
+    std::istringstream in(words);
+    for (std::string word; in >> word;)
+        args.push_back(word);
+    return RunStationSim(folder, args, outFile, errFile);
 }
 
 } // namespace testsupport
