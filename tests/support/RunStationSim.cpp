@@ -2,7 +2,6 @@
 #include "support/RunStationSim.h"
 
 #include <cstdlib>
-#include <sstream>
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -49,9 +48,22 @@ int RunStationSim(const std::string& folder, const std::vector<std::string>& arg
 int RunStationSim(const std::string& folder, const std::string& words,
                   const std::string& outFile, const std::string& errFile) {
     std::vector<std::string> args;
-    std::istringstream in(words);
-    for (std::string word; in >> word;)
-        args.push_back(word);
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (char c : words) {
+        if (c == '\'') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord) args.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) args.push_back(word);
     return RunStationSim(folder, args, outFile, errFile);
 }
 

@@ -16,7 +16,8 @@ namespace testsupport {
 // as it stands (none may hold a double quote, which cmd.exe cannot pass on).
 int RunStationSim(const std::string& folder, const std::vector<std::string>& args,
                   const std::string& outFile, const std::string& errFile);
-// The same with the arguments as words separated by blanks (none of them quoted).
+// The same with the arguments as words separated by blanks; a part in single quotes
+// keeps its blanks ("--save 'my file.scn'").
 int RunStationSim(const std::string& folder, const std::string& words,
                   const std::string& outFile, const std::string& errFile);
 
