@@ -45,8 +45,8 @@ int RunStationSim(const std::string& folder, const std::vector<std::string>& arg
 #endif
 }
 
-int RunStationSim(const std::string& folder, const std::string& words,
-                  const std::string& outFile, const std::string& errFile) {
+int RunStationSim(const std::string& folder, const std::string& words, const std::string& outFile,
+                  const std::string& errFile) {
     std::vector<std::string> args;
     std::string word;
     bool inWord = false, quoted = false;
