@@ -47,7 +47,9 @@ bool RecordText(const ENHMETARECORD* record, std::string* text) {
 
 } // namespace
 
-Canvas::Canvas() { memory_ = CreateCompatibleDC(nullptr); }
+Canvas::Canvas() {
+    memory_ = CreateCompatibleDC(nullptr);
+}
 
 Canvas::~Canvas() {
     EndFrame();

@@ -11,7 +11,7 @@ TEST(CanvasRecording, TextsCarryTheStateInForce) {
     sim::Canvas canvas;
     canvas.BeginFrame();
     HDC dc = canvas.Dc();
-    TextOutA(dc, 1, 2, "first", 5);  // the HUD colour, left aligned
+    TextOutA(dc, 1, 2, "first", 5); // the HUD colour, left aligned
     EXPECT_EQ(SetTextColor(dc, RGB(255, 0, 0)), sim::Canvas::kDefaultColour);
     SetTextAlign(dc, TA_CENTER);
     SetBkMode(dc, TRANSPARENT);
@@ -20,7 +20,7 @@ TEST(CanvasRecording, TextsCarryTheStateInForce) {
     TextOutA(dc, 3, 60, "cut at the count", 6);
     TextOutA(dc, 3, 80, "stops\0at the terminator", 20);
     TextOutA(dc, 3, 100, "", 0);
-    TextOutA(dc, 3, 120, "caf\xe9 \xb0", 6);  // bytes of the ANSI code page stay as given
+    TextOutA(dc, 3, 120, "caf\xe9 \xb0", 6); // bytes of the ANSI code page stay as given
     canvas.EndFrame();
 
     const struct {
@@ -70,4 +70,4 @@ TEST(CanvasRecording, EachFrameStartsAfresh) {
     EXPECT_TRUE(canvas.Texts().empty());
 }
 
-}  // namespace
+} // namespace

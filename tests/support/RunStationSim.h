@@ -18,7 +18,7 @@ int RunStationSim(const std::string& folder, const std::vector<std::string>& arg
                   const std::string& outFile, const std::string& errFile);
 // The same with the arguments as words separated by blanks; a part in single quotes
 // keeps its blanks ("--save 'my file.scn'").
-int RunStationSim(const std::string& folder, const std::string& words,
-                  const std::string& outFile, const std::string& errFile);
+int RunStationSim(const std::string& folder, const std::string& words, const std::string& outFile,
+                  const std::string& errFile);
 
 } // namespace testsupport
