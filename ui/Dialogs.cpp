@@ -89,6 +89,15 @@ bool FoodEntry(void*, char* text, void* data) {
     return ConsumptionEntry(text, data, Reserve::Food);
 }
 
+// The simulator holds one input box at a time; a crew box that cannot open because
+// another box is open is tried again at the next step instead of leaving the dialog
+// waiting for an entry that can never come.
+void OpenCrewBox(AddCrewDialog& dialog, char* title, AddCrewDialogState openState) {
+    const uint8_t before = dialog.state;
+    dialog.state = openState;
+    if (!oapiOpenInputBox(title, CrewEntry, nullptr, kCrewBoxWidth, &dialog)) dialog.state = before;
+}
+
 } // namespace
 
 void ShuttlePB::StartAddCrewDialog() {
@@ -99,16 +108,13 @@ void ShuttlePB::StartAddCrewDialog() {
 void ShuttlePB::AdvanceAddCrewDialog() {
     switch (addCrewDialog.state) {
     case DialogArmed:
-        addCrewDialog.state = DialogNameOpen;
-        oapiOpenInputBox(nameBoxTitle, CrewEntry, nullptr, kCrewBoxWidth, &addCrewDialog);
+        OpenCrewBox(addCrewDialog, nameBoxTitle, DialogNameOpen);
         break;
     case DialogNameReceived:
-        addCrewDialog.state = DialogAgeOpen;
-        oapiOpenInputBox(ageBoxTitle, CrewEntry, nullptr, kCrewBoxWidth, &addCrewDialog);
+        OpenCrewBox(addCrewDialog, ageBoxTitle, DialogAgeOpen);
         break;
     case DialogAgeReceived:
-        addCrewDialog.state = DialogFunctionOpen;
-        oapiOpenInputBox(functionBoxTitle, CrewEntry, nullptr, kCrewBoxWidth, &addCrewDialog);
+        OpenCrewBox(addCrewDialog, functionBoxTitle, DialogFunctionOpen);
         break;
     case DialogFunctionReceived: {
         addCrewDialog.state = DialogIdle;

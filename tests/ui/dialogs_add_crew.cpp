@@ -159,6 +159,22 @@ TEST_F(AddCrewDialogTest, EscapeEndsTheDialogUntilTheNextM) {
     EXPECT_EQ(BoxTitle(), kNameBox);
 }
 
+TEST_F(AddCrewDialogTest, ACrewBoxWaitsForAnotherOpenBoxToClose) {
+    ASSERT_TRUE(LoadStation());
+    // M arms the dialog for the next step; the oxygen box opens at once, before it.
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    ASSERT_EQ(Press(OAPI_KEY_O, /*shift=*/true), 0);
+    host.Step(3);
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    EXPECT_NE(BoxTitle(), kNameBox) << "the oxygen box is still the open one";
+    ASSERT_TRUE(host.Escape());
+    host.Step();
+    EXPECT_EQ(BoxTitle(), kNameBox);
+    ASSERT_EQ(host.TypeText("Dana"), 1);
+    host.Step();
+    EXPECT_EQ(BoxTitle(), kAgeBox);
+}
+
 TEST_F(AddCrewDialogTest, MRestartsFromTheNameBox) {
     ASSERT_TRUE(LoadStation());
     ASSERT_EQ(Press(OAPI_KEY_M), 1);
