@@ -75,6 +75,16 @@ void ShuttlePB::LoadHelpText(const char* path) {
             break;
         }
         size_t length = platform::BoundedLength(line, kHelpLineChars);
+        // A read that filled up on the CR of a CR LF pair: text mode would have read the
+        // pair as one line feed within this piece, so take the LF into it.
+        if (length == kHelpReadChars && line[length - 1] == '\r') {
+            const int next = std::fgetc(file);
+            if (next == '\n') {
+                line[length - 1] = '\n';
+            } else if (next != EOF) {
+                std::ungetc(next, file);
+            }
+        }
         if (length == 0 || line[length - 1] != '\n') continue;
         line[--length] = '\0';
         // A file written with CR LF line ends reads as it does where text mode drops the CR.

@@ -1,0 +1,171 @@
+// The station's whole scenario block: what a save writes and in which order, what a
+// load restores, clamps and recomputes, and what every load starts afresh.
+#include "station/ShuttlePB.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+std::string StationScenario(const std::string& blockLines) {
+    return "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
+           "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
+           "BEGIN_SHIPS\n"
+           "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 7670 0\n" +
+           blockLines + "END\nEND_SHIPS\n";
+}
+
+// A station with both kinds of crew line, cargo in slots 0 and 5 (slot 5 partly used:
+// 300 kg of a 480 kg oxygen cargo), changed levels and settings.
+const char* const kFullBlock =
+    "  O2_TANK 42.50\n"
+    "  FOOD_TANK 63.25\n"
+    "  CFG_MONTH_O2 12.00\n"
+    "  CFG_MONTH_FOOD 0.05\n"
+    "  ZOLB @@0,1,1,500,FuelTank,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,"
+    "@@5,1,1,300,OxygenTank,@@6,1,0,0,@@7,1,0,0,\n"
+    "  VASKCREW Capt-John_Doe-35-70-82\n"
+    "  VASKCREW -Mary_Ann-29-70-62\n";
+
+// The lines of the station's own block in a saved scenario, in order.
+std::vector<std::string> StationLines(const std::string& saved) {
+    std::vector<std::string> lines;
+    std::istringstream in(saved);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line == "ISS:ShuttlePB")
+            inside = true;
+        else if (inside && line == "END")
+            break;
+        else if (inside)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+class ScenarioBlockTest : public testsupport::HostTest {
+  protected:
+    int RunStationSim(const std::string& args) {
+        const std::string command = "cd '" + install.Root() +
+                                    "' && '" STATION_BINARY_DIR "/station-sim' --root . " + args +
+                                    " >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ShuttlePB* LoadLinked(const std::string& blockLines) {
+        install.CopyDemo();
+        install.Write("Scenarios/Test.scn", StationScenario(blockLines));
+        UseLinkedStation();
+        if (!Load("Scenarios/Test.scn")) return nullptr;
+        return host.Interface<ShuttlePB>("ISS");
+    }
+};
+
+TEST_F(ScenarioBlockTest, SaveLoadSaveThroughTheRunnerGivesTheSameText) {
+    install.CopyDemo();
+    install.Write("Scenarios/Full.scn", StationScenario(kFullBlock));
+    install.Write("save.script", "save First.scn\nvessels vessels.txt\n");
+    ASSERT_EQ(RunStationSim("--script save.script Scenarios/Full.scn"), 0)
+        << install.Read("err.txt");
+    ASSERT_EQ(RunStationSim("--script save.script --save Second.scn First.scn"), 0)
+        << install.Read("err.txt");
+
+    const std::string first = install.Read("First.scn");
+    EXPECT_EQ(first, install.Read("Second.scn"));
+
+    // The registry, then the cargo, then the crew, after the host's own lines.
+    const std::vector<std::string> lines = StationLines(first);
+    std::vector<std::string> own;
+    for (const std::string& line : lines)
+        if (line.rfind("  O2_TANK", 0) == 0 || line.rfind("  FOOD_TANK", 0) == 0 ||
+            line.rfind("  CFG_MONTH", 0) == 0 || line.rfind("  ZOLB", 0) == 0 ||
+            line.rfind("  VASKCREW", 0) == 0)
+            own.push_back(line);
+    const std::vector<std::string> expected = {
+        "  O2_TANK 42.50",
+        "  FOOD_TANK 63.25",
+        "  CFG_MONTH_O2 12.00",
+        "  CFG_MONTH_FOOD 0.05",
+        "  ZOLB @@0,1,1,500,FuelTank,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,"
+        "@@5,1,1,300,OxygenTank,",
+        "  ZOLB @@6,1,0,0,@@7,1,0,0,",
+        "  VASKCREW Capt-John_Doe-35-70-82",
+        "  VASKCREW -Mary_Ann-29-70-62",
+    };
+    EXPECT_EQ(own, expected);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("  STATUS", 0), 0u) << "the host's lines come first";
+
+    // Empty mass after load: the station, the cargo as saved, the crew's weights.
+    const std::string vessels = install.Read("vessels.txt");
+    EXPECT_NE(vessels.find("ISS\tShuttlePB\t450944.000\t"), std::string::npos) << vessels;
+}
+
+TEST_F(ScenarioBlockTest, LoadedValuesAreClampedAndRatesDerivedAgain) {
+    struct Case {
+        const char* lines;
+        double o2Level, foodLevel, o2Months, foodMonths;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", 100, 100, 6, 6, "a block without the keys is a new station"},
+        {"  O2_TANK -5\n  FOOD_TANK 250\n", 0, 100, 6, 6, "levels are held within 0..100"},
+        {"  CFG_MONTH_O2 150\n  CFG_MONTH_FOOD -5\n", 100, 100, 100, 0,
+         "months are held within 0..100; 0 disables"},
+        {"  CFG_MONTH_FOOD 0.05\n", 100, 100, 6, 0.05, "the lower bound on load is 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ShuttlePB* station = LoadLinked(c.lines);
+        ASSERT_NE(station, nullptr);
+        EXPECT_DOUBLE_EQ(station->o2Level, c.o2Level);
+        EXPECT_DOUBLE_EQ(station->foodLevel, c.foodLevel);
+        EXPECT_DOUBLE_EQ(station->o2Months, c.o2Months);
+        EXPECT_DOUBLE_EQ(station->foodMonths, c.foodMonths);
+        EXPECT_DOUBLE_EQ(station->o2Rate, c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
+        EXPECT_DOUBLE_EQ(station->foodRate, c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
+        host.Unload();
+    }
+}
+
+TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) {
+    install.CopyDemo();
+    install.Write("Scenarios/Full.scn", StationScenario(kFullBlock));
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/Full.scn"));
+    ShuttlePB* station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_NE(station, nullptr);
+    // Change everything that is not saved, then save and load again.
+    station->ChangeActiveDock(+1);
+    station->ChangeActiveDock(+1);
+    station->selectedCargoSlot = 5;
+    station->selectedCrewIndex = 1;
+    host.Step();
+    ASSERT_NE(station->hudPage, HudPage::Help);
+    std::string error;
+    ASSERT_TRUE(host.Save(install.Path("Scenarios/Again.scn"), &error)) << error;
+    host.Unload();
+
+    ASSERT_TRUE(Load("Scenarios/Again.scn"));
+    station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->hudPage, HudPage::Help);
+    EXPECT_EQ(station->activeDock, 0);
+    EXPECT_EQ(station->selectedCargoSlot, 0);
+    EXPECT_EQ(station->selectedCrewIndex, 0);
+    EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
+    EXPECT_EQ(station->o2UsedLastStep, 0.0);
+    EXPECT_EQ(station->crew.GetCrewCount(), 2);
+    EXPECT_EQ(station->cargo.GetCargoCount(), 2);
+    EXPECT_EQ(station->livingCrewCount, 2);
+}
+
+} // namespace
