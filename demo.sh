@@ -1,6 +1,40 @@
 #!/usr/bin/env bash
-# Builds the project if needed and runs the station of the demo installation.
+# Builds the project if needed and runs the demo installation: the station in this
+# terminal when there is one, otherwise the tour, printing its HUD pages as terminal text.
+#
+#   ./demo.sh [SCENARIO] [station-sim options]      e.g. ./demo.sh Scenarios/Docked.scn
 set -euo pipefail
 cd "$(dirname "$0")"
-cmake -S . -B build >/dev/null && cmake --build build -j"$(nproc)" >/dev/null
-exec ./build/station-sim --root build/demo Scenarios/ISS.scn "$@"
+
+scenario=Scenarios/Crewed.scn
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  scenario=$1
+  shift
+fi
+
+# The build is quiet unless it fails; a build that is up to date takes a moment.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { cmake -S . -B build && cmake --build build -j"$(nproc)"; } >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  echo "demo.sh: the build failed (above)" >&2
+  exit 1
+fi
+
+rm -f "$log"
+trap - EXIT
+
+if [ -t 0 ] && [ -t 1 ]; then
+  exec ./build/station-sim --root build/demo "$@" "$scenario"
+fi
+# Without a terminal: the scenario's demo script (the four pages for any other scenario).
+case "$(basename "$scenario")" in
+  Crewed.scn) script=demo/tour.script ;;
+  CargoNearby.scn) script=demo/scripts/cargo-nearby.script ;;
+  Crew.scn) script=demo/scripts/crew-outside.script ;;
+  Docked.scn) script=demo/scripts/docked.script ;;
+  Landed.scn) script=demo/scripts/landed.script ;;
+  LowOxygen.scn) script=demo/scripts/low-oxygen.script ;;
+  *) script=demo/scripts/pages.script ;;
+esac
+exec ./build/station-sim --root build/demo --script "$script" "$@" "$scenario"

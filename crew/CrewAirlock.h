@@ -15,6 +15,20 @@ constexpr int kUnpublishedSeats = 1000;
 constexpr int kUnpublishedReserved = 1000;
 constexpr int kInboundDefaultWeight = 60;
 
+// Results of DetectInboundCrew.
+enum InboundScan : int {
+    ScanNothing = 0,
+    ScanAirlockEntry = 1,
+    ScanTransfer = 2,
+    ScanNoStation = -3,
+};
+
+constexpr double kInboundScanSeconds = 0.25; // simulated time between scans
+
+// A double from another vessel cut to an integer; values beyond the integer range are
+// held at its ends and a value that is not a number gives 0.
+int32_t CutToInt(double value);
+
 struct CrewAirlock {
     int32_t activeDock;
     float xMin, xMax, yMin, yMax, zMin, zMax; // metres, station frame
@@ -39,4 +53,8 @@ struct CrewAirlock {
     // A publication before the point exists is ignored and stores nothing.
     void PublishFreeSeats(int seats);
     void PublishReserved(int value);
+
+    // Looks, at most every kInboundScanSeconds, for a crew vessel inside the airlock box
+    // or a transfer vessel addressed to this station; sets inboundVessel and the member.
+    int DetectInboundCrew();
 };

@@ -1,8 +1,245 @@
-// A member leaving the station: EVA through the airlock, or transfer to the vessel
-// docked at the active port. Neither is available yet; every request is refused as a
-// crew system error and the roster stays as it is.
+// A member leaving the station: EVA through the airlock door, or transfer into the
+// airlock of the vessel docked at the active port. Either way the member becomes a crew
+// vessel of class "Vask", handed his data in an exchange file, and leaves the roster only
+// once that vessel exists.
+#include "crew/CrewIdentity.h"
 #include "crew/CrewManager.h"
+#include "crew/CrewTransferRecord.h"
 
-int CrewManager::EvaCrewMember(const char*) {
-    return CrewSystemError;
+#include "platform/BoundedText.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kDisplayNameChars = kCrewCodeChars + 1 + kCrewNameChars;
+constexpr size_t kVesselNameBytes = kCrewVesselNameChars + 4; // room for the number
+
+// Limits of what a crew vessel is sent; a value outside them is replaced, not clamped.
+constexpr int kSentAgeMax = 120, kSentAgeDefault = 41;
+constexpr int kSentAuxMax = 4000, kSentAuxDefault = 100;
+constexpr int kSentPulseMax = 140, kSentPulseDefault = 60;
+
+// Push out of the airlock per radian per second of the station's turn about x and y.
+constexpr double kEvaPushPerTurn = 5.0;
+
+// Points a docked vessel publishes for the crew scheme: child points with the airlock
+// id. The rotation holds the open flag (x) and the free seats (z).
+bool IsAirlockPoint(const VESSEL* vessel, ATTACHMENTHANDLE point) {
+    const char* id = point ? vessel->GetAttachmentId(point) : nullptr;
+    return id && std::strcmp(id, kAirlockPointId) == 0;
+}
+
+int SentValue(int value, int max, int replacement) {
+    return value < 0 || value > max ? replacement : value;
+}
+
+void SpacesToUnderscores(char* text) {
+    for (; *text; ++text)
+        if (*text == ' ') *text = '_';
+}
+
+// The first of base, base1 … base399 that names no object. False when every one of them
+// is taken: a second vessel of a taken name would be the wrong one found by name.
+bool FindFreeVesselName(const char* base, char (&name)[kVesselNameBytes]) {
+    platform::CopyText(name, sizeof name, base);
+    if (!oapiGetObjectByName(name)) return true;
+    for (int number = 1; number <= kCrewVesselNumbers; ++number) {
+        platform::FormatText(name, sizeof name, "%s%i", base, number);
+        if (!oapiGetObjectByName(name)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& a) {
+    const double sx = std::sin(a.x), cx = std::cos(a.x);
+    const double sy = std::sin(a.y), cy = std::cos(a.y);
+    const double sz = std::sin(a.z), cz = std::cos(a.z);
+    const MATRIX3 rx = _M(1, 0, 0, 0, cx, sx, 0, -sx, cx);
+    const MATRIX3 ry = _M(cy, 0, sy, 0, 1, 0, -sy, 0, cy);
+    const MATRIX3 rz = _M(cz, sz, 0, -sz, cz, 0, 0, 0, 1);
+    return mul(mul(mul(R, rx), ry), rz);
+}
+
+void ApplyDoorRotation(const VECTOR3& angles, OBJHANDLE vessel) {
+    VESSEL* created = oapiGetVesselInterface(vessel);
+    if (!created) return;
+    MATRIX3 R;
+    created->GetRotationMatrix(R);
+    created->SetRotationMatrix(RotateByDoorAngles(R, angles));
+}
+
+OBJHANDLE CrewManager::DockedAtActivePort() const {
+    const VESSEL* station = airlock_.station;
+    const int dock = airlock_.activeDock;
+    if (!station || dock < 0 || static_cast<unsigned>(dock) >= station->DockCount()) return nullptr;
+    DOCKHANDLE handle = station->GetDockHandle(static_cast<unsigned>(dock));
+    return handle ? station->GetDockStatus(handle) : nullptr;
+}
+
+int CrewManager::GetDockedFreeSeats(int dock) const {
+    const VESSEL* station = airlock_.station;
+    if (!station || !airlock_.point || dock < 0) return -1;
+    DOCKHANDLE handle = station->GetDockHandle(static_cast<unsigned>(dock));
+    OBJHANDLE docked = handle ? station->GetDockStatus(handle) : nullptr;
+    const VESSEL* target = docked ? oapiGetVesselInterface(docked) : nullptr;
+    if (!target) return -1;
+    const DWORD points = target->AttachmentCount(false);
+    for (DWORD i = 0; i < points; ++i) {
+        ATTACHMENTHANDLE point = target->GetAttachmentHandle(false, i);
+        if (!IsAirlockPoint(target, point)) continue;
+        VECTOR3 position{}, direction{}, rotation{};
+        target->GetAttachmentParams(point, position, direction, rotation);
+        return CutToInt(rotation.z);
+    }
+    return -1;
+}
+
+int CrewManager::EvaCrewMember(const char* name) {
+    // Emptied first, so that every refusal leaves it empty.
+    lastEvaName_[0] = '\0';
+    if (!Ready()) return CrewSystemError;
+    if (!name || platform::BoundedLength(name, kCrewNameQueryLimit) >= kCrewNameQueryLimit)
+        return NoSuchMember;
+    if (memberCount_ <= 0) return NoCrewAboard;
+    if (!airlockOpen_) return AirlockClosed;
+
+    // The docked vessel's seats are checked before the member is looked for.
+    if (DockedAtActivePort()) {
+        const int freeSeats = GetDockedFreeSeats(airlock_.activeDock);
+        if (freeSeats == 0) return TargetFull;
+        if (freeSeats < 0) return TargetIncompatible;
+    }
+
+    const CrewMember* member = FindByName(name);
+    if (!member) return NoSuchMember;
+
+    char displayName[kDisplayNameChars + 1];
+    if (member->functionCode[0] != '\0')
+        platform::FormatText(displayName, sizeof displayName, "%s-%s", member->functionCode,
+                             member->name);
+    else
+        platform::CopyText(displayName, sizeof displayName, member->name);
+
+    const int spawned =
+        SpawnCrewVessel(displayName, member->age, auxValue_, member->pulse,
+                        static_cast<int>(member->weight), SelectCrewMesh(member->functionCode));
+    switch (spawned) {
+    case SpawnedEva:
+    case SpawnedTransfer: {
+        // The member record goes with the removal; keep the name first.
+        char leaving[kCrewNameChars + 1];
+        platform::CopyText(leaving, sizeof leaving, member->name);
+        RemoveCrewMember(leaving);
+        platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving);
+        return spawned;
+    }
+    case SpawnTargetClosed:
+        return TargetAirlockClosed;
+    case SpawnNoTargetPoint:
+        return TargetIncompatible;
+    default:
+        // No crew vessel exists, so the member stays aboard.
+        return CrewSystemError;
+    }
+}
+
+int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue, int pulse,
+                                 int weight, const char* mesh) {
+    age = SentValue(age, kSentAgeMax, kSentAgeDefault);
+    auxValue = SentValue(auxValue, kSentAuxMax, kSentAuxDefault);
+    pulse = SentValue(pulse, kSentPulseMax, kSentPulseDefault);
+
+    VESSEL* station = airlock_.station;
+    if (!station) return SpawnNoInterface;
+
+    CrewTransferRecord record{};
+    platform::FormatText(record.name, sizeof record.name, "%s%s", kEvaVesselPrefix,
+                         displayName ? displayName : "");
+    record.name[kTransferTextChars] = '\0';
+    record.age = age;
+    record.pulse = pulse;
+    record.auxValue = auxValue;
+    record.weight = weight;
+
+    char baseName[kCrewVesselNameChars + 1];
+    VESSELSTATUS status;
+    const char* exchangeFile = kEvaExchangeFile;
+    OBJHANDLE docked = DockedAtActivePort();
+
+    if (docked) {
+        const VESSEL* target = oapiGetVesselInterface(docked);
+        if (!target) return SpawnNoInterface;
+        const DWORD points = target->AttachmentCount(false);
+        if (points == 0) return SpawnNoTargetPoint;
+        bool open = false, closedSeen = false;
+        VECTOR3 boxLow{}, boxHigh{}, flags{};
+        for (DWORD i = 0; i < points && !open; ++i) {
+            ATTACHMENTHANDLE point = target->GetAttachmentHandle(false, i);
+            if (!IsAirlockPoint(target, point)) continue;
+            target->GetAttachmentParams(point, boxLow, boxHigh, flags);
+            if (flags.x != 0)
+                open = true;
+            else
+                closedSeen = true;
+        }
+        if (!open) return closedSeen ? SpawnTargetClosed : SpawnNoTargetPoint;
+
+        // The point holds the box as xMin, xMax, yMin | yMax, zMin, zMax.
+        const VECTOR3 centre =
+            _V((boxLow.x + boxLow.y) / 2, (boxLow.z + boxHigh.x) / 2, (boxHigh.y + boxHigh.z) / 2);
+        target->GetStatus(status);
+        status.fuel = 1.0;
+        status.eng_main = 0;
+        status.eng_hovr = 0;
+        status.status = 0;
+        target->Local2Rel(centre, status.rpos);
+
+        char destination[kCrewVesselNameChars + 1];
+        platform::CopyText(destination, sizeof destination, target->GetName(),
+                           kCrewVesselNameChars);
+        platform::FormatText(baseName, sizeof baseName, "%s%s", kTransferVesselPrefix, destination);
+        exchangeFile = kTransferExchangeFile;
+    } else {
+        // A turning station throws the member out along its +z axis.
+        VECTOR3 turn{};
+        station->GetAngularVel(turn);
+        const double push = (std::fabs(turn.x) + std::fabs(turn.y)) * kEvaPushPerTurn;
+        station->GetStatus(status);
+        status.fuel = 1.0;
+        status.eng_main = 0;
+        status.eng_hovr = 0;
+        status.status = 0;
+        VECTOR3 pushGlobal{};
+        station->GlobalRot(_V(0, 0, push), pushGlobal);
+        status.rvel = status.rvel + pushGlobal;
+        station->Local2Rel(doorPosition_, status.rpos);
+
+        platform::FormatText(baseName, sizeof baseName, "%s%s", kEvaVesselPrefix,
+                             displayName ? displayName : "");
+        platform::CopyText(record.mesh, sizeof record.mesh, mesh, kTransferTextChars);
+    }
+    SpacesToUnderscores(baseName);
+
+    // The name is settled before anything is written, so that a refusal leaves no trace.
+    char vesselName[kVesselNameBytes];
+    if (!FindFreeVesselName(baseName, vesselName)) return SpawnNotCreated;
+
+    // A file that cannot be written does not stop the member; the vessels that read it
+    // have their own way of going without.
+    WriteTransferRecord(exchangeFile, record);
+
+    OBJHANDLE created = oapiCreateVessel(vesselName, kCrewVesselClass, status);
+    if (created) ApplyDoorRotation(doorRotation_, created);
+
+    if (!docked) return created ? SpawnedEva : SpawnNotCreated;
+
+    VESSEL* crewVessel = created ? oapiGetVesselInterface(created) : nullptr;
+    if (!crewVessel) return SpawnNoTransferInterface;
+    crewVessel->CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
+                                 kCrewDataPointId, false);
+    return SpawnedTransfer;
 }

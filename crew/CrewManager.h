@@ -41,6 +41,26 @@ enum EvaResult : int {
     CrewSystemError = -6,
 };
 
+// Results of SpawnCrewVessel; EvaCrewMember turns them into its own codes.
+enum SpawnResult : int {
+    SpawnedEva = 1,
+    SpawnedTransfer = 2,
+    SpawnNotCreated = 0,          // no free name, or the host made no EVA vessel
+    SpawnNoTargetPoint = -1,      // the docked vessel has no airlock point
+    SpawnTargetClosed = -2,       // its airlock points are all closed
+    SpawnNoInterface = -3,        // no interface for the station or the docked vessel
+    SpawnNoTransferInterface = 3, // no interface for the new transfer vessel
+};
+
+// Crew vessels: their class, the name prefixes that tell an EVA vessel from one sent to
+// a docked vessel, and the point on which they carry their member's age, pulse and weight.
+constexpr const char* kCrewVesselClass = "Vask";
+constexpr const char* kEvaVesselPrefix = "Vask_";
+constexpr const char* kTransferVesselPrefix = "VaskT";
+constexpr const char* kCrewDataPointId = "V-As";
+constexpr int kCrewVesselNameChars = 38; // before a number is appended
+constexpr int kCrewVesselNumbers = 399;  // numbered names tried when a name is taken
+
 // Result codes of ProcessInboundCrew.
 enum InboundResult : int {
     InboundNone = 0,
@@ -70,6 +90,11 @@ enum CrewStartResult : int {
 // 1 when the crew vessel module's file is installed, CrewModuleMissing otherwise.
 int CheckCrewModule();
 
+// R times the door turns about x, y and z (radians), in that order.
+MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& angles);
+// Turns a vessel just created from the orientation it was created with.
+void ApplyDoorRotation(const VECTOR3& angles, OBJHANDLE vessel);
+
 class CrewManager {
   public:
     // Start-up and airlock.
@@ -96,6 +121,12 @@ class CrewManager {
 
     // Leaving and coming aboard.
     int EvaCrewMember(const char* name);
+    // The free seats published by the vessel docked at the station's port, or -1.
+    int GetDockedFreeSeats(int dock) const;
+    // Puts a member outside as a crew vessel: at the door for an EVA, in the docked
+    // vessel's airlock for a transfer. Writes the exchange file first.
+    int SpawnCrewVessel(const char* displayName, int age, int auxValue, int pulse, int weight,
+                        const char* mesh);
     int ProcessInboundCrew();
 
     // Scenario lines.
@@ -110,6 +141,8 @@ class CrewManager {
     void ClearRoster();
     void PublishSeats();
     bool ParseCrewLine(const char* line, CrewMember& member) const;
+    // The vessel docked at the active port, or null.
+    OBJHANDLE DockedAtActivePort() const;
 
     CrewMember members_[kMaxCrew] = {};
     int32_t memberCount_ = 0;

@@ -63,9 +63,11 @@ int main(int argc, char** argv) {
     runner::EventLog log;
     if (!options.log.empty() && !log.Open(runner::Script::UserPath(startFolder, options.log)))
         return Usage("cannot write log " + options.log);
-    const bool interactive = !scripted && (options.interactive || (::isatty(0) && ::isatty(1)));
+    const bool interactive = !scripted && (options.interactive || runner::InteractiveTerminal());
     if (interactive && options.interactive && !runner::InteractiveAvailable())
         return Usage("--interactive is not available in this build");
+    if (interactive && !runner::InteractiveTerminal())
+        return Usage("--interactive needs a terminal on standard input and output");
 
     sim::Host host;
     host.SetStepLength(options.dt);
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
             return kScriptFailed;
         }
     } else if (interactive && runner::InteractiveAvailable()) {
-        code = runner::RunInteractive(host, options);
+        code = runner::RunInteractive(host, log, options, startFolder);
         log.Catch(host);
     }
 

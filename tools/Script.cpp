@@ -73,8 +73,24 @@ bool Script::Run(const std::vector<std::string>& lines, std::string* error) {
     return true;
 }
 
+// "-" for a file is standard output, except on the interactive screen, which it would
+// overwrite.
+bool Script::WriteOut(const std::string& text, std::string* reason) const {
+    if (printTarget_) return Fail(reason, "\"-\" is the screen here: name a file");
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+bool Script::RunCommand(const std::string& line, std::string* reason) {
+    const bool done = Execute(line, reason);
+    log_.Catch(host_);
+    return done;
+}
+
 bool Script::WriteFile(const std::string& path, const std::string& text,
                        std::string* reason) const {
+    if (path == "-") return WriteOut(text, reason);
     const std::string full = UserPath(startFolder_, path);
     std::ofstream out(full, std::ios::binary | std::ios::trunc);
     out << text;
@@ -90,6 +106,15 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     if (start == std::string::npos) return true;
     line = line.substr(start);
 
+    // `echo` writes the rest of the line as it stands, "#" and all.
+    if (line.rfind("echo", 0) == 0 && (line.size() == 4 || line[4] == ' ' || line[4] == '\t')) {
+        const std::string text = (line.size() > 5 ? line.substr(5) : "") + "\n";
+        if (printTarget_) {
+            *printTarget_ += text;
+            return true;
+        }
+        return WriteOut(text, reason);
+    }
     // `type` takes the rest of the line as it stands, "#" and all.
     if (line.rfind("type", 0) == 0 && (line.size() == 4 || line[4] == ' ' || line[4] == '\t')) {
         const std::string text = line.size() > 5 ? line.substr(5) : "";
@@ -161,6 +186,13 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
         if (spawn) return host_.Spawn(w[1], w[2], w[3], pos, reason) != nullptr;
         return host_.Place(w[1], w[2], pos, reason);
     }
+    if (cmd == "dock") {
+        long portA = 0, portB = 0;
+        if (w.size() != 5 || !Count(w[2], &portA) || !Count(w[4], &portB) || portA > 1000 ||
+            portB > 1000)
+            return usage("dock NAME PORT NAME PORT (ports from 0)");
+        return host_.Dock(w[1], static_cast<int>(portA), w[3], static_cast<int>(portB), reason);
+    }
     if (cmd == "delete") {
         if (w.size() != 2) return usage("delete NAME");
         if (!host_.Delete(w[1])) return Fail(reason, "no vessel " + w[1]);
@@ -173,6 +205,7 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "save") {
         if (w.size() != 2) return usage("save FILE");
+        if (w[1] == "-") return WriteOut(host_.SaveText(), reason);
         return host_.Save(UserPath(startFolder_, w[1]), reason);
     }
     if (cmd == "hud" || cmd == "hud-svg" || cmd == "hud-ansi") {
@@ -205,6 +238,10 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
             text = host_.FocusVessel() ? host_.FocusVessel()->name : "none";
         else
             return usage("print debug|warp|time|focus");
+        if (printTarget_) {
+            *printTarget_ += text + "\n";
+            return true;
+        }
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
         return true;

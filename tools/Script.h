@@ -1,10 +1,11 @@
-// The runner's script: one command per line, "#" starts a comment (except in `type`,
-// whose text is the rest of the line as it stands).
+// The runner's script: one command per line, "#" starts a comment (except in `type` and
+// `echo`, whose text is the rest of the line as it stands).
 //   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key SPEC | type TEXT | escape
 //   focus NAME | place NAME REF X Y Z | spawn NAME CLASS REF X Y Z | delete NAME
+//   dock NAME PORT NAME PORT
 //   visual NAME | save FILE | hud FILE | hud-svg FILE | hud-ansi FILE | vessels FILE
-//   print debug|warp|time|focus
-// File names are taken from the folder the runner was started in.
+//   print debug|warp|time|focus | echo TEXT
+// File names are taken from the folder the runner was started in; "-" is standard output.
 #pragma once
 
 #include "EventLog.h"
@@ -24,6 +25,10 @@ class Script {
     // Runs the lines in order; stops at the first that fails, with
     // "script line N: reason".
     bool Run(const std::vector<std::string>& lines, std::string* error);
+    // Runs one command line, as typed on the interactive session's command line.
+    bool RunCommand(const std::string& line, std::string* reason);
+    // Where `print` writes: standard output unless a text is given (one line per print).
+    void SetPrintTarget(std::string* target) { printTarget_ = target; }
 
     // A file name of the user's, from the folder the runner was started in.
     static std::string UserPath(const std::string& startFolder, const std::string& path);
@@ -31,11 +36,13 @@ class Script {
   private:
     bool Execute(const std::string& line, std::string* reason);
     bool WriteFile(const std::string& path, const std::string& text, std::string* reason) const;
+    bool WriteOut(const std::string& text, std::string* reason) const;
 
     sim::Host& host_;
     EventLog& log_;
     const Options& options_;
     std::string startFolder_;
+    std::string* printTarget_ = nullptr;
 };
 
 } // namespace runner

@@ -1,10 +1,15 @@
 // The station's keyboard commands: one table row per key and modifier class, looked up on
-// every buffered key press. A key whose modifiers match no row is left to the simulator.
+// every buffered key press. Each row names the HUD page on which its result shows, the
+// action, and whether the simulator should still see the key. A key whose modifiers match
+// no row is left to the simulator untouched.
+#include "cargo/Settings.h"
+#include "platform/BoundedText.h"
 #include "station/ShuttlePB.h"
 
 namespace {
 
-// SHIFT and CTRL decide which command a key means; ALT is never looked at.
+// SHIFT and CTRL decide which command a key means; ALT is never looked at. A key held
+// with both SHIFT and CTRL means no command at all.
 enum class Modifiers { None, Shift, Ctrl, Both };
 
 Modifiers ModifierClass(const char* kstate) {
@@ -17,36 +22,213 @@ Modifiers ModifierClass(const char* kstate) {
     return Modifiers::None;
 }
 
-// Each action switches to the page on which its result shows and answers whether the
-// key was used.
+// Texts that may come back empty or missing from a subsystem are shown as empty.
+const char* Shown(const char* text) {
+    return text ? text : "";
+}
+
+void PostText(ShuttlePB& station, const char* text) {
+    platform::CopyText(station.PostMessageLine(), kMessageChars, text);
+}
+
+// Crew selection, EVA and transfer.
+
+void PostSelectedMember(ShuttlePB& station) {
+    const int index = station.selectedCrewIndex;
+    platform::FormatText(
+        station.PostMessageLine(), kMessageChars,
+        "%s \"%s\" aged %i Selected for EVA or Transfer, please press \"E\" to EVA",
+        Shown(station.crew.GetCrewFunctionByIndex(index)),
+        Shown(station.crew.GetCrewNameByIndex(index)), station.crew.GetCrewAgeByIndex(index));
+}
+
+// The selection stops at the ends of the roster; it does not wrap around.
+void SelectMember(ShuttlePB& station, int step) {
+    const int count = station.crew.GetCrewCount();
+    if (count <= 0) {
+        PostText(station, "Sorry no one aboard unable to select");
+        return;
+    }
+    if (step > 0 && station.selectedCrewIndex < count - 1) ++station.selectedCrewIndex;
+    if (step < 0 && station.selectedCrewIndex > 0) --station.selectedCrewIndex;
+    PostSelectedMember(station);
+}
+
+void SelectNextMember(ShuttlePB& station) {
+    SelectMember(station, +1);
+}
+void SelectPreviousMember(ShuttlePB& station) {
+    SelectMember(station, -1);
+}
+
+void EvaOrTransfer(ShuttlePB& station) {
+    // The name is copied out of the roster first: the EVA removes that very record.
+    char name[kCrewNameChars + 1];
+    platform::CopyText(name, sizeof name,
+                       station.crew.GetCrewNameByIndex(station.selectedCrewIndex));
+    const int result = station.crew.EvaCrewMember(name);
+    station.RebuildCrewLines();
+
+    switch (result) {
+    case EvaDone:
+        platform::FormatText(station.PostMessageLine(), kMessageChars, "EVA OK - %s left the ship",
+                             Shown(station.crew.GetLastEvaCrewName()));
+        station.selectedCrewIndex = 0;
+        break;
+    case TransferDone:
+        platform::FormatText(station.PostMessageLine(), kMessageChars,
+                             "Transfer to docked ship Ok - %s transfered",
+                             Shown(station.crew.GetLastEvaCrewName()));
+        station.selectedCrewIndex = 0;
+        break;
+    case NoCrewAboard:
+        PostText(station, "Error, no one on board, unable to EVA");
+        break;
+    case AirlockClosed:
+        PostText(station, "Error, airlock is closed, unable to EVA");
+        break;
+    case TargetAirlockClosed:
+        PostText(station, "Error, docked ship's airlock is closed, unable to transfer");
+        break;
+    case TargetFull:
+        PostText(station, "Error, docked ship is already full transfer failed");
+        break;
+    case NoSuchMember:
+        PostText(station, "Error, no crew by this name in ship");
+        break;
+    case TargetIncompatible:
+        platform::FormatText(station.PostMessageLine(), kMessageChars,
+                             "Error, docked ship do not use Vask 1.5, ask author to add it See %s",
+                             kDownloadSiteAddress);
+        break;
+    case CrewSystemError:
+        platform::FormatText(station.PostMessageLine(), kMessageChars,
+                             "Misc error with VASK See %s to install it again",
+                             kDownloadSiteAddress);
+        break;
+    default:
+        break; // a code the crew system does not define has no message
+    }
+}
+
+void ReportSeats(ShuttlePB& station) {
+    // Dead members still take a seat.
+    const int count = station.crew.GetCrewCount();
+    platform::FormatText(station.PostMessageLine(), kMessageChars,
+                         "%i souls aboard ISS, %i seats available", count, kStationSeats - count);
+}
+
+void AddCrew(ShuttlePB& station) {
+    station.StartAddCrewDialog();
+}
+
+// Active dock.
+
+void PreviousDock(ShuttlePB& station) {
+    station.ChangeActiveDock(-1);
+}
+void NextDock(ShuttlePB& station) {
+    station.ChangeActiveDock(+1);
+}
+
+// Cargo.
+
+void SelectCatalogueCargo(ShuttlePB& station) {
+    const char* entry = station.cargo.SelectNextCatalogueCargo();
+    platform::FormatText(station.PostMessageLine(), kMessageChars, "%s - selected",
+                         entry ? entry : "none");
+    station.RebuildCargoLines();
+}
+
+void AddCatalogueCargo(ShuttlePB& station) {
+    const int result = station.cargo.AddSelectedCargo(-1);
+    PostText(station, result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
+    station.RebuildCargoLines();
+}
+
+void SelectCargoSlot(ShuttlePB& station, int step) {
+    int slot = station.selectedCargoSlot + step;
+    if (slot < 0) slot = 0;
+    if (slot > kStationCargoSlots - 1) slot = kStationCargoSlots - 1;
+    station.selectedCargoSlot = slot;
+    platform::FormatText(station.PostMessageLine(), kMessageChars,
+                         "Cargo slot %i selected, ready for grapple/release operations", slot + 1);
+}
+
+void SelectPreviousSlot(ShuttlePB& station) {
+    SelectCargoSlot(station, -1);
+}
+void SelectNextSlot(ShuttlePB& station) {
+    SelectCargoSlot(station, +1);
+}
+
+void Grapple(ShuttlePB& station) {
+    const int result = station.cargo.GrappleCargo(station.selectedCargoSlot);
+    PostText(station, result > 0 ? "Cargo grappled"
+                                 : "Unable to grapple cargo (not in range or slot not empty?)");
+    station.RebuildCargoLines();
+}
+
+void Release(ShuttlePB& station) {
+    const int result = station.cargo.ReleaseCargo(station.selectedCargoSlot);
+    PostText(station, result != 0 ? "Cargo released" : "Cargo not released (empty slot?)");
+    station.RebuildCargoLines();
+}
+
+// Life support.
+
+void RefillOxygen(ShuttlePB& station) {
+    station.RefillOxygen();
+}
+void RefillFood(ShuttlePB& station) {
+    station.RefillFood();
+}
+void RefillFuel(ShuttlePB& station) {
+    station.RefillFuel();
+}
+void OpenOxygenBox(ShuttlePB& station) {
+    station.OpenOxygenBox();
+}
+void OpenFoodBox(ShuttlePB& station) {
+    station.OpenFoodBox();
+}
+
 struct KeyCommand {
     DWORD key;
     Modifiers modifiers;
-    int (*run)(ShuttlePB& station);
+    bool setsPage; // false: the page stays as it was
+    HudPage page;
+    void (*action)(ShuttlePB& station); // null: the key only switches the page
+    int result;                         // 1 consumed; 0 the simulator handles the key too
 };
 
-int PreviousDock(ShuttlePB& station) {
-    station.ChangeActiveDock(-1);
-    return 1;
-}
-
-int NextDock(ShuttlePB& station) {
-    station.ChangeActiveDock(+1);
-    return 1;
-}
-
-template <HudPage page> int ShowPage(ShuttlePB& station) {
-    station.hudPage = page;
-    return 1;
-}
+constexpr bool kSetsPage = true;
+constexpr bool kKeepsPage = false;
 
 const KeyCommand kKeyCommands[] = {
-    {OAPI_KEY_F5, Modifiers::None, ShowPage<HudPage::Help>},
-    {OAPI_KEY_F6, Modifiers::None, ShowPage<HudPage::Crew>},
-    {OAPI_KEY_F7, Modifiers::None, ShowPage<HudPage::Consumables>},
-    {OAPI_KEY_F8, Modifiers::None, ShowPage<HudPage::Config>},
-    {OAPI_KEY_SUBTRACT, Modifiers::None, PreviousDock},
-    {OAPI_KEY_ADD, Modifiers::None, NextDock},
+    {OAPI_KEY_E, Modifiers::None, kSetsPage, HudPage::Crew, EvaOrTransfer, 1},
+    {OAPI_KEY_1, Modifiers::None, kSetsPage, HudPage::Crew, SelectNextMember, 1},
+    {OAPI_KEY_2, Modifiers::None, kSetsPage, HudPage::Crew, SelectPreviousMember, 1},
+    {OAPI_KEY_S, Modifiers::None, kSetsPage, HudPage::Crew, ReportSeats, 1},
+    {OAPI_KEY_S, Modifiers::Ctrl, kSetsPage, HudPage::Consumables, RefillFuel, 1},
+    {OAPI_KEY_SUBTRACT, Modifiers::None, kSetsPage, HudPage::Crew, PreviousDock, 1},
+    {OAPI_KEY_ADD, Modifiers::None, kSetsPage, HudPage::Crew, NextDock, 1},
+    {OAPI_KEY_M, Modifiers::None, kSetsPage, HudPage::Crew, AddCrew, 1},
+    {OAPI_KEY_F5, Modifiers::None, kSetsPage, HudPage::Help, nullptr, 1},
+    {OAPI_KEY_F6, Modifiers::None, kSetsPage, HudPage::Crew, nullptr, 1},
+    {OAPI_KEY_F7, Modifiers::None, kSetsPage, HudPage::Consumables, nullptr, 1},
+    {OAPI_KEY_F8, Modifiers::None, kSetsPage, HudPage::Config, nullptr, 1},
+    {OAPI_KEY_9, Modifiers::None, kSetsPage, HudPage::Consumables, SelectCatalogueCargo, 1},
+    {OAPI_KEY_9, Modifiers::Shift, kSetsPage, HudPage::Consumables, AddCatalogueCargo, 1},
+    {OAPI_KEY_UP, Modifiers::None, kSetsPage, HudPage::Consumables, SelectPreviousSlot, 1},
+    {OAPI_KEY_DOWN, Modifiers::None, kSetsPage, HudPage::Consumables, SelectNextSlot, 1},
+    {OAPI_KEY_C, Modifiers::None, kSetsPage, HudPage::Consumables, Grapple, 1},
+    {OAPI_KEY_C, Modifiers::Shift, kSetsPage, HudPage::Consumables, Release, 1},
+    // The consumption boxes leave the key to the simulator's own handling as well.
+    {OAPI_KEY_O, Modifiers::Shift, kKeepsPage, HudPage::Help, OpenOxygenBox, 0},
+    {OAPI_KEY_O, Modifiers::Ctrl, kSetsPage, HudPage::Consumables, RefillOxygen, 1},
+    {OAPI_KEY_F, Modifiers::Shift, kKeepsPage, HudPage::Help, OpenFoodBox, 0},
+    {OAPI_KEY_F, Modifiers::Ctrl, kSetsPage, HudPage::Consumables, RefillFood, 1},
 };
 
 } // namespace
@@ -54,7 +236,11 @@ const KeyCommand kKeyCommands[] = {
 int ShuttlePB::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {
     if (!down) return 0;
     const Modifiers modifiers = ModifierClass(kstate);
-    for (const KeyCommand& command : kKeyCommands)
-        if (command.key == key && command.modifiers == modifiers) return command.run(*this);
+    for (const KeyCommand& command : kKeyCommands) {
+        if (command.key != key || command.modifiers != modifiers) continue;
+        if (command.setsPage) hudPage = command.page;
+        if (command.action) command.action(*this);
+        return command.result;
+    }
     return 0;
 }

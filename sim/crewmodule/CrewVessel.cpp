@@ -1,12 +1,95 @@
-// The stand-in crew vessel: one crew member outside a station, a small body with the
-// parent attachment point by which a member can be carried by another vessel.
+// The stand-in crew vessel (class "Vask"): one crew member outside a station, with the
+// least that the stations' crew systems rely on.
+//
+// - From creation it carries one parent attachment point of its own ("SEAT").
+// - An EVA vessel (named "Vask_...", created while the simulation runs) reads its member
+//   from "config\Vasktmp.cfg" when it is created, provided the record's name is its own
+//   (spaces written as "_", a number may follow). Without a fitting record it carries
+//   the member of kDefaultMember.
+// - It presents its member on a second parent point "V-As" (position = age, pulse,
+//   weight) once it has first been more than 2 m from where it was created, measured
+//   against the vessel nearest to it then (the station it left), so that a member who
+//   just left is not taken back at once.
+// - A transfer vessel (named "VaskT...") reads no file and adds no point: the sending
+//   station gives it its "V-As" point.
+// - A crew vessel loaded from a scenario presents its point at once. Its block may hold,
+//   besides the host's own lines:
+//       MEMBER age pulse weight     the member's values (whole numbers)
+//       MESH name                   the mesh of the member's outfit
+//   Without a MEMBER line it carries kDefaultMember. Saving writes both lines; MEMBER
+//   then holds what its "V-As" point shows, when it has one.
+// - Keys move the crew vessel that has the focus, each press by kKeyPushSpeed along its
+//   own axes: Up/Down forward and back (+z/-z), Right/Left (+x/-x), NumPlus/NumMinus up
+//   and down (+y/-y); Space takes away all the speed the keys gave, so that the member
+//   drifts on as he left.
 #include "host/VesselAPI.h"
+#include "sim/crewmodule/MemberRecord.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
 
 namespace {
 
 constexpr double kCrewVesselSize = 1.0;     // m
 constexpr double kCrewVesselMassKg = 100.0; // a member in his suit
+constexpr double kLeaveDistance = 2.0;      // m before the member can come back
+constexpr double kKeyPushSpeed = 0.2;       // m/s per key press
 constexpr const char* kSeatPointId = "SEAT";
+constexpr const char* kDataPointId = "V-As";
+constexpr const char* kEvaPrefix = "Vask_";
+constexpr const char* kTransferPrefix = "VaskT";
+constexpr const char* kDefaultMesh = "vask/vask";
+
+struct Member {
+    int age = 30;
+    int pulse = 70;
+    int weight = 70; // kg
+};
+constexpr Member kDefaultMember{};
+
+// A whole number from a point's data; values beyond the integer range are held at its
+// ends and one that is not a number gives 0.
+int ToInt(double value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(value);
+}
+
+// A mesh name from a file stands alone on a scenario line and names a file.
+bool IsUsableMesh(const std::string& mesh) {
+    if (mesh.empty()) return false;
+    for (char c : mesh)
+        if (static_cast<unsigned char>(c) <= ' ' || c == ';') return false;
+    return true;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+bool KeyIs(const std::string& word, const char* key) {
+    if (word.size() != std::strlen(key)) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(word[i])) != key[i]) return false;
+    return true;
+}
+
+// The record was written for the vessel of this name: its name with spaces as "_",
+// perhaps followed by the number that made the vessel's name free.
+bool RecordNamesVessel(const std::string& recordName, const std::string& vesselName) {
+    std::string expected = recordName;
+    for (char& c : expected)
+        if (c == ' ') c = '_';
+    if (expected.empty() || vesselName.compare(0, expected.size(), expected) != 0) return false;
+    for (size_t i = expected.size(); i < vesselName.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(vesselName[i]))) return false;
+    return true;
+}
 
 class CrewVessel : public VESSEL2 {
   public:
@@ -17,6 +100,187 @@ class CrewVessel : public VESSEL2 {
         SetEmptyMass(kCrewVesselMassKg);
         CreateAttachment(true, _V(0, 0, 0), _V(0, -1, 0), _V(0, 0, 1), kSeatPointId);
     }
+
+    void clbkLoadStateEx(FILEHANDLE scn, void* status) override {
+        loaded_ = true;
+        char* line = nullptr;
+        while (oapiReadScenario_nextline(scn, line))
+            if (!ReadOwnLine(line)) ParseScenarioLineEx(line, status);
+    }
+
+    void clbkSaveState(FILEHANDLE scn) override {
+        SaveDefaultState(scn);
+        Member shown = member_;
+        DataPoint(&shown);
+        char key[16];
+        char value[64];
+        std::snprintf(key, sizeof key, "MEMBER");
+        std::snprintf(value, sizeof value, "%d %d %d", shown.age, shown.pulse, shown.weight);
+        oapiWriteScenario_string(scn, key, value);
+        if (!mesh_.empty()) {
+            std::snprintf(key, sizeof key, "MESH");
+            std::snprintf(value, sizeof value, "%s", mesh_.c_str());
+            oapiWriteScenario_string(scn, key, value);
+        }
+    }
+
+    void clbkPostCreation() override {
+        const std::string name = GetName();
+        if (loaded_) {
+            AddMesh(mesh_.empty() ? kDefaultMesh : mesh_.c_str());
+            if (!DataPoint(nullptr)) PresentMember();
+            return;
+        }
+        if (StartsWith(name, kTransferPrefix)) {
+            AddMesh(kDefaultMesh);
+            return;
+        }
+        crewmodule::MemberRecord record;
+        if (StartsWith(name, kEvaPrefix) &&
+            crewmodule::ReadMemberRecord(crewmodule::kMemberFile, &record) &&
+            RecordNamesVessel(record.name, name)) {
+            member_ = Member{record.age, record.pulse, record.weight};
+            if (IsUsableMesh(record.mesh)) mesh_ = record.mesh;
+        }
+        AddMesh(mesh_.empty() ? kDefaultMesh : mesh_.c_str());
+        WatchDeparture();
+    }
+
+    void clbkPostStep(double, double, double) override {
+        if (!watching_) return;
+        if (DistanceFromStart() > kLeaveDistance) {
+            watching_ = false;
+            PresentMember();
+        }
+    }
+
+    int clbkConsumeBufferedKey(DWORD key, bool down, char*) override {
+        if (!down) return 0;
+        VECTOR3 push{};
+        switch (key) {
+        case OAPI_KEY_UP:
+            push = _V(0, 0, kKeyPushSpeed);
+            break;
+        case OAPI_KEY_DOWN:
+            push = _V(0, 0, -kKeyPushSpeed);
+            break;
+        case OAPI_KEY_RIGHT:
+            push = _V(kKeyPushSpeed, 0, 0);
+            break;
+        case OAPI_KEY_LEFT:
+            push = _V(-kKeyPushSpeed, 0, 0);
+            break;
+        case OAPI_KEY_ADD:
+            push = _V(0, kKeyPushSpeed, 0);
+            break;
+        case OAPI_KEY_SUBTRACT:
+            push = _V(0, -kKeyPushSpeed, 0);
+            break;
+        case OAPI_KEY_SPACE:
+            break;
+        default:
+            return 0;
+        }
+        VECTOR3 change{};
+        if (key == OAPI_KEY_SPACE) {
+            change = keyVelocity_ * -1.0;
+            keyVelocity_ = _V(0, 0, 0);
+        } else {
+            GlobalRot(push, change);
+            keyVelocity_ = keyVelocity_ + change;
+        }
+        VESSELSTATUS status;
+        GetStatus(status);
+        status.rvel = status.rvel + change;
+        DefSetState(&status);
+        return 1;
+    }
+
+  private:
+    bool ReadOwnLine(const char* line) {
+        std::istringstream in(line ? line : "");
+        std::string key;
+        in >> key;
+        if (KeyIs(key, "MEMBER")) {
+            Member m;
+            if (!(in >> m.age >> m.pulse >> m.weight)) return false;
+            member_ = m;
+            return true;
+        }
+        if (KeyIs(key, "MESH")) {
+            std::string mesh;
+            if (!(in >> mesh)) return false;
+            mesh_ = mesh;
+            return true;
+        }
+        return false;
+    }
+
+    // The member shown on the data point, when the vessel has one.
+    bool DataPoint(Member* shown) const {
+        const DWORD count = AttachmentCount(true);
+        for (DWORD i = 0; i < count; ++i) {
+            ATTACHMENTHANDLE point = GetAttachmentHandle(true, i);
+            const char* id = GetAttachmentId(point);
+            if (!id || std::strcmp(id, kDataPointId) != 0) continue;
+            VECTOR3 data{}, dir{}, rot{};
+            GetAttachmentParams(point, data, dir, rot);
+            if (shown) *shown = Member{ToInt(data.x), ToInt(data.y), ToInt(data.z)};
+            return true;
+        }
+        return false;
+    }
+
+    void PresentMember() {
+        CreateAttachment(true, _V(member_.age, member_.pulse, member_.weight), _V(0, 0, 0),
+                         _V(0, 0, 0), kDataPointId, false);
+    }
+
+    // Remembers where the crew vessel is against the vessel nearest to it now.
+    void WatchDeparture() {
+        VECTOR3 own{};
+        GetGlobalPos(own);
+        reference_ = nullptr;
+        double nearest = 0;
+        const int count = oapiGetVesselCount();
+        for (int i = 0; i < count; ++i) {
+            OBJHANDLE other = oapiGetVesselByIndex(i);
+            if (!other || other == GetHandle()) continue;
+            VECTOR3 pos{};
+            oapiGetGlobalPos(other, &pos);
+            const double distance = length(pos - own);
+            if (!reference_ || distance < nearest) {
+                reference_ = other;
+                nearest = distance;
+            }
+        }
+        startOffset_ = Offset();
+        watching_ = true;
+    }
+
+    // The crew vessel's place against its reference vessel, or the body when there is
+    // none; a reference that has gone counts as far away.
+    VECTOR3 Offset() const {
+        VECTOR3 own{};
+        GetGlobalPos(own);
+        if (!reference_) return own;
+        VECTOR3 ref{};
+        oapiGetGlobalPos(reference_, &ref);
+        return own - ref;
+    }
+
+    double DistanceFromStart() const {
+        if (reference_ && !oapiGetVesselInterface(reference_)) return HUGE_VAL;
+        return length(Offset() - startOffset_);
+    }
+
+    Member member_ = kDefaultMember;
+    std::string mesh_;
+    bool loaded_ = false;
+    bool watching_ = false;
+    OBJHANDLE reference_ = nullptr;
+    VECTOR3 startOffset_{};
+    VECTOR3 keyVelocity_{}; // global frame, m/s
 };
 
 } // namespace

@@ -1,0 +1,239 @@
+// A member leaving by EVA, through the host with the installed crew vessel module: the
+// crew vessel at the door with the station's state, the exchange record, the roster and
+// the empty mass, the names of namesakes, the push of a turning station, the door turn,
+// the limits of what is sent, and the refusals that keep the member aboard.
+#include "EvaStation.h"
+
+#include <cmath>
+
+namespace crewtest {
+namespace {
+
+class EvaLeaveTest : public EvaStationTest {};
+
+TEST_F(EvaLeaveTest, EvaPutsTheMemberAtTheDoorAndWritesHisRecord) {
+    // Turned, so that the door's place goes through the station's frame.
+    ASSERT_TRUE(
+        LoadShips(ShipsScenario("ISS", {StationShip("ISS", {"RVEL 10 20 30", "AROT 30 60 90",
+                                                            "VASKCREW Capt-John_Doe-35-70-80"})})));
+    CrewManager& crew = Crew();
+    ASSERT_EQ(crew.GetCrewCount(), 1);
+    const double massBefore = EmptyMass();
+    ASSERT_EQ(PublishedSeats(), 7);
+
+    EXPECT_EQ(crew.EvaCrewMember("JOHN DOE"), EvaDone);
+
+    const sim::Vessel* member = Vessel("Vask_Capt-John_Doe");
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->className, "Vask");
+    EXPECT_NE(member->module, nullptr);
+    EXPECT_TRUE(HasEvent("create\tVask_Capt-John_Doe\tVask"));
+    const sim::Vessel* iss = Vessel("ISS");
+    ExpectNear(member->pos, GlobalOf("ISS", kDoor));
+    ExpectNear(member->vel, iss->vel);
+    ExpectMatrixNear(member->rot, iss->rot);
+    ASSERT_EQ(member->meshes.size(), 1u);
+    EXPECT_EQ(member->meshes[0].name, "vask/vaskp");
+
+    EXPECT_EQ(crew.GetCrewCount(), 0);
+    EXPECT_STREQ(crew.GetLastEvaCrewName(), "John Doe");
+    EXPECT_DOUBLE_EQ(EmptyMass(), massBefore - 80);
+    EXPECT_EQ(PublishedSeats(), 8);
+
+    const std::string record = install.Read(kEvaFile);
+    ASSERT_EQ(record.size(), 104u);
+    bool padded = false;
+    EXPECT_EQ(RecordText(record, 0, &padded), "Vask_Capt-John Doe");
+    EXPECT_TRUE(padded);
+    EXPECT_EQ(RecordText(record, 40, &padded), "vask/vaskp");
+    EXPECT_TRUE(padded);
+    EXPECT_EQ(RecordInt(record, 80), 35);
+    EXPECT_EQ(RecordInt(record, 84), 70);
+    EXPECT_EQ(RecordInt(record, 88), 100);
+    EXPECT_EQ(RecordInt(record, 92), 80);
+    EXPECT_EQ(RecordInt(record, 96), 0);
+    EXPECT_EQ(RecordInt(record, 100), 0);
+    EXPECT_FALSE(install.Exists(kTransferFile));
+}
+
+TEST_F(EvaLeaveTest, NamesakesGetTheFirstFreeNumber) {
+    ASSERT_TRUE(LoadStation());
+    CrewManager& crew = Crew();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(crew.AddCrewMember("John Doe", 35, 70, 70, ""), 1);
+
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
+    EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
+    EXPECT_NE(Vessel("Vask_John_Doe1"), nullptr);
+
+    // A freed name is taken again before a higher number.
+    ASSERT_TRUE(host.Delete("Vask_John_Doe"));
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
+    EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
+    EXPECT_EQ(Vessel("Vask_John_Doe2"), nullptr);
+}
+
+TEST_F(EvaLeaveTest, TurningStationPushesTheMemberAlongItsZAxis) {
+    ASSERT_TRUE(
+        LoadShips(ShipsScenario("ISS", {StationShip("ISS", {"RVEL 0 7000 0", "AROT 0 90 0"})})));
+    struct Case {
+        VECTOR3 turn; // rad/s about the station's axes
+        double push;  // m/s along its +z axis
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0},       // not turning: the station's own velocity
+        {{0.1, 0, 0}, 0.5},   // 0.1 rad/s about x adds 0.5 m/s
+        {{0, -0.1, 0}, 0.5},  // about y, either way round
+        {{0.1, 0.2, 0}, 1.5}, // the two add up
+        {{0, 0, 0.3}, 0},     // a turn about z does not push
+        {{-0.1, 0, 0.3}, 0.5},
+    };
+    ShuttlePB* station = Station("ISS");
+    CrewManager& crew = Crew();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        const std::string name = "M" + std::to_string(index++);
+        ASSERT_EQ(crew.AddCrewMember(name.c_str(), 30, 70, 70, ""), 1);
+        station->SetAngularVel(c.turn);
+        ASSERT_EQ(crew.EvaCrewMember(name.c_str()), EvaDone);
+        const sim::Vessel* member = Vessel("Vask_" + name);
+        ASSERT_NE(member, nullptr);
+        const sim::Vessel* iss = Vessel("ISS");
+        ExpectNear(member->vel - iss->vel, mul(iss->rot, _V(0, 0, c.push)), 1e-9);
+        ExpectNear(member->pos, GlobalOf("ISS", kDoor));
+    }
+}
+
+TEST_F(EvaLeaveTest, DoorRotationTurnsTheCrewVesselFromTheStationsOrientation) {
+    ASSERT_TRUE(LoadShips(ShipsScenario("ISS", {StationShip("ISS", {"AROT 10 20 30"})})));
+    CrewManager& crew = Crew();
+    const VECTOR3 turn = {0.3, -0.2, 1.1};
+    ASSERT_EQ(crew.SetAirlockDoor(kDoor, turn), 1);
+    ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 1);
+    ASSERT_EQ(crew.EvaCrewMember("Ann"), EvaDone);
+    ExpectMatrixNear(Vessel("Vask_Ann")->rot, RotateByDoorAngles(Vessel("ISS")->rot, turn));
+}
+
+TEST_F(EvaLeaveTest, AgeAndPulseOutsideTheSentLimitsAreReplaced) {
+    ASSERT_TRUE(LoadStation());
+    struct Case {
+        const char* name;
+        int age, pulse;
+        int sentAge, sentPulse;
+    };
+    const Case cases[] = {
+        {"Old", 130, 150, 41, 60},
+        {"Edge", 120, 140, 120, 140},
+        {"Past", 121, 141, 41, 60},
+        {"Dead", 1, 0, 1, 0},
+    };
+    CrewManager& crew = Crew();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(crew.AddCrewMember(c.name, c.age, c.pulse, 90, ""), 1);
+        ASSERT_EQ(crew.EvaCrewMember(c.name), EvaDone);
+        const std::string record = install.Read(kEvaFile);
+        ASSERT_EQ(record.size(), 104u);
+        EXPECT_EQ(RecordInt(record, 80), c.sentAge);
+        EXPECT_EQ(RecordInt(record, 84), c.sentPulse);
+        EXPECT_EQ(RecordInt(record, 92), 90);
+
+        // The crew vessel carries what it was sent.
+        ASSERT_TRUE(Place(std::string("Vask_") + c.name, kOutside));
+        host.Step();
+        const sim::Attachment* data = DataPoint(Vessel(std::string("Vask_") + c.name));
+        ASSERT_NE(data, nullptr);
+        ExpectNear(data->pos, _V(c.sentAge, c.sentPulse, 90));
+    }
+}
+
+TEST_F(EvaLeaveTest, RefusalsKeepTheRosterAndLeaveNoLastName) {
+    ASSERT_TRUE(LoadStation());
+    CrewManager& crew = Crew();
+    const std::string longName(40, 'A');
+
+    // With nobody aboard, a name that could never be a member's is refused first.
+    EXPECT_EQ(crew.EvaCrewMember(longName.c_str()), NoSuchMember);
+    EXPECT_EQ(crew.EvaCrewMember(nullptr), NoSuchMember);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), NoCrewAboard);
+
+    ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 1);
+    ASSERT_EQ(crew.AddCrewMember("Bob", 30, 70, 70, ""), 1);
+    ASSERT_EQ(crew.EvaCrewMember("Bob"), EvaDone);
+    ASSERT_STREQ(crew.GetLastEvaCrewName(), "Bob");
+    const int vessels = host.VesselCount();
+    const double mass = EmptyMass();
+
+    struct Case {
+        const char* why;
+        const char* name;
+        bool airlockOpen;
+        int result;
+    };
+    const Case cases[] = {
+        {"nobody of that name", "Eve", true, NoSuchMember},
+        {"a name too long to be looked up", longName.c_str(), true, NoSuchMember},
+        {"the airlock is closed", "Ann", false, AirlockClosed},
+        {"a closed airlock is told before an unknown name", "Eve", false, AirlockClosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(crew.DefineAirlock(c.airlockOpen ? 1 : 0, -1, 1, -6.8f, -4.8f, 15, 20), 1);
+        EXPECT_EQ(crew.EvaCrewMember(c.name), c.result);
+        EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
+        EXPECT_EQ(crew.GetCrewCount(), 1);
+        EXPECT_EQ(EmptyMass(), mass);
+        EXPECT_EQ(host.VesselCount(), vessels);
+    }
+}
+
+TEST_F(EvaLeaveTest, MemberStaysAboardWhenTheHostMakesNoCrewVessel) {
+    ASSERT_TRUE(LoadStation());
+    CrewManager& crew = Crew();
+    ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, "Doc"), 1);
+    const double mass = EmptyMass();
+    // Without its class file the host cannot make a crew vessel.
+    install.Remove("Config/Vessels/Vask.cfg");
+
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewSystemError);
+    EXPECT_EQ(Vessel("Vask_Doc-Ann"), nullptr);
+    EXPECT_EQ(crew.GetCrewCount(), 1);
+    EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
+    EXPECT_EQ(EmptyMass(), mass);
+    EXPECT_EQ(PublishedSeats(), 7);
+}
+
+TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
+    ASSERT_TRUE(LoadStation());
+    install.Write("Config/Vessels/Marker.cfg", "Mass = 10\nSize = 1\n");
+    std::string error;
+    ASSERT_NE(host.Spawn("Vask_John_Doe", "Marker", "ISS", _V(0, 100, 0), &error), nullptr)
+        << error;
+    for (int i = 1; i <= 399; ++i)
+        ASSERT_NE(host.Spawn("Vask_John_Doe" + std::to_string(i), "Marker", "ISS",
+                             _V(0, 100, 2.0 * i), &error),
+                  nullptr)
+            << error;
+    CrewManager& crew = Crew();
+    ASSERT_EQ(crew.AddCrewMember("John Doe", 35, 70, 70, ""), 1);
+    const int vessels = host.VesselCount();
+    install.Remove(kEvaFile);
+
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), CrewSystemError);
+    EXPECT_EQ(host.VesselCount(), vessels);
+    EXPECT_EQ(crew.GetCrewCount(), 1);
+    EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
+    EXPECT_FALSE(install.Exists(kEvaFile)); // a refused request leaves no file behind
+
+    // The last number is still a name of its own.
+    ASSERT_TRUE(host.Delete("Vask_John_Doe399"));
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
+    const sim::Vessel* member = Vessel("Vask_John_Doe399");
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->className, "Vask");
+}
+
+} // namespace
+} // namespace crewtest

@@ -1,0 +1,101 @@
+// The receiving side of a transfer when the exchange file is missing, short or holds
+// bytes no station wrote, and a transfer into a station that filled up meanwhile.
+#include "EvaStation.h"
+
+#include <cstring>
+
+namespace crewtest {
+namespace {
+
+class InboundTransferTest : public EvaStationTest {
+  protected:
+    // ISS sends Capt John Doe (35, pulse 70, 80 kg) to ISS2; no scan has run yet.
+    void SendJohnDoe() {
+        ASSERT_TRUE(LoadShips(DockedStationsScenario({"VASKCREW Capt-John_Doe-35-70-80"})));
+        ASSERT_EQ(Crew("ISS").EvaCrewMember("John Doe"), TransferDone);
+        ASSERT_TRUE(install.Exists(kTransferFile));
+    }
+};
+
+TEST_F(InboundTransferTest, WithoutAWholeFileTheTransferVesselCarriesTheMember) {
+    struct Case {
+        const char* why;
+        bool removeFile;
+        size_t keptBytes;
+    };
+    const Case cases[] = {
+        {"the file is gone", true, 0},
+        {"the file is one byte short", false, 103},
+        {"the file is empty", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        host.Unload();
+        SendJohnDoe();
+        if (c.removeFile)
+            install.Remove(kTransferFile);
+        else
+            install.Write(kTransferFile, install.Read(kTransferFile).substr(0, c.keptBytes));
+
+        StepOneScan();
+        CrewManager& receiver = Crew("ISS2");
+        ASSERT_EQ(receiver.GetCrewCount(), 1);
+        // Age, pulse and weight from the data point; the name from the vessel's, which
+        // names the station he was sent to.
+        EXPECT_STREQ(receiver.GetCrewNameByIndex(0), "ISS2");
+        EXPECT_STREQ(receiver.GetCrewFunctionByIndex(0), "");
+        EXPECT_EQ(receiver.GetCrewAgeByIndex(0), 35);
+        EXPECT_EQ(receiver.GetCrewPulseByIndex(0), 70);
+        EXPECT_DOUBLE_EQ(EmptyMass("ISS2"), kBaseMassKg + 80);
+        EXPECT_EQ(Vessel("VaskTISS2"), nullptr);
+        EXPECT_FALSE(install.Exists(kTransferFile));
+        EXPECT_EQ(Message("ISS2"), " \"ISS2\" aged 35 was transfered to our ship");
+    }
+}
+
+TEST_F(InboundTransferTest, RecordTextsEndAtTheirFieldWhateverTheFileHolds) {
+    SendJohnDoe();
+    // No terminator anywhere, values far outside every limit.
+    std::string bytes(104, 'M');
+    std::memcpy(&bytes[0], "Vask_Sci-", 9);
+    const auto putInt = [&](size_t offset, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    putInt(80, 0x7FFFFFFF);
+    putInt(84, static_cast<uint32_t>(-5));
+    putInt(92, 100000);
+    install.Write(kTransferFile, bytes + std::string(50, 'X')); // longer than a record
+
+    StepOneScan();
+    CrewManager& receiver = Crew("ISS2");
+    ASSERT_EQ(receiver.GetCrewCount(), 1);
+    EXPECT_STREQ(receiver.GetCrewFunctionByIndex(0), "Sci");
+    // 39 characters of the name field, then 32 after the prefix, then 25 after the code.
+    EXPECT_STREQ(receiver.GetCrewNameByIndex(0), std::string(25, 'M').c_str());
+    EXPECT_EQ(receiver.GetCrewAgeByIndex(0), 140);
+    EXPECT_EQ(receiver.GetCrewPulseByIndex(0), 0);
+    EXPECT_DOUBLE_EQ(EmptyMass("ISS2"), kBaseMassKg + 300);
+    EXPECT_FALSE(install.Exists(kTransferFile));
+}
+
+TEST_F(InboundTransferTest, StationThatFilledUpMeanwhileTakesHimOnceASeatIsFree) {
+    SendJohnDoe();
+    CrewManager& receiver = Crew("ISS2");
+    for (int i = 0; i < 8; ++i)
+        ASSERT_EQ(receiver.AddCrewMember(("M" + std::to_string(i)).c_str(), 30, 70, 70, ""), 1);
+    host.Run(2.0);
+    EXPECT_NE(Vessel("VaskTISS2"), nullptr);
+    EXPECT_TRUE(install.Exists(kTransferFile)); // left for when he comes aboard
+
+    ASSERT_EQ(receiver.RemoveCrewMember("M0"), 1);
+    StepOneScan();
+    EXPECT_EQ(Vessel("VaskTISS2"), nullptr);
+    ASSERT_EQ(receiver.GetCrewCount(), 8);
+    EXPECT_STREQ(receiver.GetCrewNameByIndex(7), "John Doe");
+    EXPECT_STREQ(receiver.GetCrewFunctionByIndex(7), "Capt");
+    EXPECT_FALSE(install.Exists(kTransferFile));
+}
+
+} // namespace
+} // namespace crewtest

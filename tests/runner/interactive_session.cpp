@@ -1,0 +1,182 @@
+// The interactive session end to end, in a pseudo-terminal: keys reach the station and
+// change its HUD page, an input box takes a typed name, the command line runs script
+// commands, and every way of leaving puts the terminal back and keeps the scenario.
+#include "PtyRunner.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kF5[] = "\x1b[15~";
+constexpr char kF6[] = "\x1b[17~";
+constexpr char kF7[] = "\x1b[18~";
+constexpr char kCtrlQ[] = "\x11";
+constexpr char kCtrlS[] = "\x13";
+constexpr char kCurrentState[] = "Scenarios/(Current state).scn";
+
+class InteractiveTest : public ::testing::Test {
+  protected:
+    void SetUp() override { install.CopyDemo(); }
+
+    void Start(int columns = 120, int rows = 72) {
+        ASSERT_TRUE(pty.Start(work.Root(),
+                              {"--root", install.Root(), "--log", "log.txt", "Scenarios/ISS.scn"},
+                              columns, rows));
+    }
+
+    // Types the keys and waits for the text to be drawn.
+    void Expect(const std::string& keys, const std::string& text) {
+        const size_t mark = pty.Mark();
+        pty.Type(keys);
+        EXPECT_TRUE(pty.WaitFor(text, mark)) << "after typing the keys, no \"" << text << "\"";
+    }
+
+    void ExpectRestored() {
+        const termios now = pty.Settings();
+        EXPECT_EQ(testsupport::Describe(now), testsupport::Describe(pty.Before()));
+        const std::string& out = pty.Output();
+        const size_t left = out.rfind("\x1b[?1049l");
+        ASSERT_NE(left, std::string::npos) << "the alternate screen was not left";
+        EXPECT_NE(out.find("\x1b[?25h", out.rfind("\x1b[?1049h")), std::string::npos)
+            << "the cursor is hidden still";
+    }
+
+    testsupport::TempInstall install;
+    testsupport::TempInstall work;
+    testsupport::PtyRunner pty;
+};
+
+TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
+    Start();
+    ASSERT_TRUE(pty.WaitFor("[F5]=Help", 0)) << "the session starts on the help page";
+
+    // During the session the terminal is raw, without flow control.
+    const termios raw = pty.Settings();
+    EXPECT_FALSE(raw.c_lflag & ICANON);
+    EXPECT_FALSE(raw.c_lflag & ECHO);
+    EXPECT_FALSE(raw.c_iflag & IXON) << "Ctrl+S and Ctrl+Q must reach the session";
+    EXPECT_TRUE(raw.c_lflag & ISIG) << "Ctrl+C still interrupts";
+
+    Expect(kF6, "[F6]=Vask");
+    Expect("s", "0 souls aboard ISS, 8 seats available");
+    Expect("+", "Active dock number changed to: 2");
+    Expect("\x1bOm", "Active dock number changed to: 1"); // the numpad's own minus
+    Expect(kCtrlS, "[F7]=Consumable");                    // Ctrl+S goes to the fuel cargo
+    Expect(kF5, "[F5]=Help");
+
+    // M arms the add-crew dialog; its boxes open on the bottom row one after the other.
+    Expect("m", "Enter new crew's name (or escape): _");
+    Expect("Tamsin", "(or escape): Tamsin_");
+    Expect("\x7f\x7fy Orl", "(or escape): Tamsy Orl_"); // Backspace mends the entry
+    Expect("\r", "Enter crew's age: _");
+    Expect("7\r", "not accepted: \"7\", try again"); // one character is refused
+    Expect("\x7f"
+           "42\r",
+           "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax): _");
+    Expect("Sci\r", "Crew \"Tamsy Orl\" aged 42 added to vessel");
+    Expect("s", "1 souls aboard ISS, 7 seats available");
+    Expect("C", "Cargo not released (empty slot?)"); // Shift by upper case
+
+    // Escape closes a box without an entry.
+    Expect("m", "Enter new crew's name (or escape): _");
+    Expect("\x1b", "Ctrl+Q quit");
+
+    // The simulator's time acceleration keys, and the command line.
+    Expect("t", "warp 10x");
+    Expect(":warp 100\r", "warp 100x");
+    Expect(":print focus\r", "ISS");
+    Expect(":save mine.scn\r", "done: save mine.scn");
+    Expect(":no such\r", "error: unknown command \"no\"");
+
+    const size_t mark = pty.Mark();
+    pty.Type(kCtrlQ);
+    const int status = pty.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(pty.WaitFor("the scenario is saved", mark, 1000));
+    ExpectRestored();
+
+    // The state at the end is saved, with the crew member who came aboard.
+    const std::string saved = install.Read(kCurrentState);
+    EXPECT_NE(saved.find("ISS:ShuttlePB"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("VASKCREW Sci-Tamsy_Orl-42-70-70"), std::string::npos) << saved;
+    EXPECT_NE(work.Read("mine.scn").find("Tamsy_Orl"), std::string::npos);
+    // The event log of the session.
+    const std::string log = work.Read("log.txt");
+    EXPECT_NE(log.find("inputbox\tEnter new crew's name (or escape)\t30"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("warp\t100"), std::string::npos) << log;
+
+    // The saved state loads again.
+    sim::Host host;
+    std::string error;
+    EXPECT_TRUE(host.Load(install.Root(), kCurrentState, &error)) << error;
+    host.Unload();
+}
+
+TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {
+    Start(80, 24);
+    ASSERT_TRUE(pty.WaitFor("[F5]=Help", 0));
+    EXPECT_TRUE(pty.WaitFor("(PgUp/PgDn)", 0)) << "the help page does not fit in 24 rows";
+    Expect("\x1b[6~", "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
+
+    const size_t mark = pty.Mark();
+    pty.Resize(120, 72);
+    ASSERT_TRUE(pty.WaitFor("\x1b[2J", mark)) << "a resize redraws the whole screen";
+    ASSERT_TRUE(pty.WaitFor("Ctrl+Q quit", mark));
+    const std::string after = pty.Output().substr(pty.Output().rfind("\x1b[2J"));
+    EXPECT_EQ(after.find("(PgUp/PgDn)"), std::string::npos) << "72 rows hold the whole HUD";
+
+    pty.Type(kCtrlQ);
+    ASSERT_TRUE(WIFEXITED(pty.Wait()));
+    ExpectRestored();
+}
+
+// Every way out puts the terminal back; those that let the session finish save the state.
+TEST_F(InteractiveTest, EveryExitRestoresTheTerminal) {
+    struct Exit {
+        const char* name;
+        const char* keys; // typed, or
+        int signal;       // sent
+        bool saves;
+    } exits[] = {
+        {"Ctrl+Q", kCtrlQ, 0, true},        {"Ctrl+C", "\x03", 0, true},
+        {":quit", ":quit\r", 0, true},      {"termination", nullptr, SIGTERM, true},
+        {"hang-up", nullptr, SIGHUP, true}, {"a crash", nullptr, SIGABRT, false},
+    };
+    for (const Exit& e : exits) {
+        SCOPED_TRACE(e.name);
+        install.Remove(kCurrentState);
+        testsupport::PtyRunner run;
+        ASSERT_TRUE(
+            run.Start(work.Root(), {"--root", install.Root(), "Scenarios/ISS.scn"}, 100, 40));
+        ASSERT_TRUE(run.WaitFor("[F5]=Help", 0));
+        run.Type(kF7);
+        ASSERT_TRUE(run.WaitFor("[F7]=Consumable", 0));
+        if (e.keys) run.Type(e.keys);
+        if (e.signal) run.Signal(e.signal);
+        const int status = run.Wait();
+        ASSERT_NE(status, -1) << "the runner did not end";
+        EXPECT_EQ(testsupport::Describe(run.Settings()), testsupport::Describe(run.Before()));
+        EXPECT_NE(run.Output().rfind("\x1b[?1049l"), std::string::npos);
+        if (e.saves) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_NE(install.Read(kCurrentState).find("ISS:ShuttlePB"), std::string::npos);
+        } else {
+            EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+    }
+}
+
+TEST_F(InteractiveTest, InteractiveWithoutATerminalIsBadUsage) {
+    const std::string command = "'" STATION_BINARY_DIR "/station-sim' --root '" + install.Root() +
+                                "' --interactive Scenarios/ISS.scn </dev/null >'" +
+                                work.Path("out.txt") + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(work.Read("out.txt").find("needs a terminal"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The add-crew dialog: one box per simulation step, the length rule of every entry, the
+// age read from the start of the typed text, escape, a restart with M, and a full roster.
+#include "station_fixture.h"
+
+#include <string>
+
+namespace {
+
+using stationtest::CrewLine;
+using stationtest::StationTest;
+
+constexpr const char* kNameBox = "Enter new crew's name (or escape)";
+constexpr const char* kAgeBox = "Enter crew's age";
+constexpr const char* kFunctionBox = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
+
+class AddCrewDialogTest : public StationTest {
+  protected:
+    // Goes through the whole dialog with entries that are all accepted.
+    void AddThroughDialog(const std::string& name, const std::string& age,
+                          const std::string& function) {
+        ASSERT_EQ(Press(OAPI_KEY_M), 1);
+        for (const std::string* entry : {&name, &age, &function}) {
+            host.Step();
+            ASSERT_EQ(host.TypeText(*entry), 1) << *entry;
+        }
+        host.Step();
+    }
+    int LastAge() const {
+        return station->crew.GetCrewAgeByIndex(station->crew.GetCrewCount() - 1);
+    }
+};
+
+TEST_F(AddCrewDialogTest, OneBoxPerStepThenTheMember) {
+    ASSERT_TRUE(LoadStation());
+    const double emptyMass = station->GetEmptyMass();
+
+    station->hudPage = HudPage::Config;
+    EXPECT_EQ(Press(OAPI_KEY_M), 1);
+    EXPECT_EQ(station->hudPage, HudPage::Crew);
+    EXPECT_EQ(host.OpenInputBox(), nullptr) << "the key only arms the dialog";
+
+    struct Box {
+        const char* title;
+        const char* entry;
+    };
+    const Box boxes[] = {{kNameBox, "Bob Stone"}, {kAgeBox, "35"}, {kFunctionBox, "Captain"}};
+    for (const Box& box : boxes) {
+        host.Step();
+        ASSERT_NE(host.OpenInputBox(), nullptr) << box.title;
+        EXPECT_EQ(BoxTitle(), box.title);
+        EXPECT_EQ(host.OpenInputBox()->width, 30);
+        EXPECT_EQ(host.OpenInputBox()->initialText, "");
+        ASSERT_EQ(host.TypeText(box.entry), 1) << box.title;
+        EXPECT_EQ(host.OpenInputBox(), nullptr) << "the next box waits for the next step";
+        EXPECT_EQ(station->crew.GetCrewCount(), 0);
+    }
+
+    host.Step();
+    ASSERT_EQ(station->crew.GetCrewCount(), 1);
+    EXPECT_STREQ(station->crew.GetCrewNameByIndex(0), "Bob Stone");
+    EXPECT_EQ(station->crew.GetCrewAgeByIndex(0), 35);
+    EXPECT_EQ(station->crew.GetCrewPulseByIndex(0), 70);
+    EXPECT_STREQ(station->crew.GetCrewFunctionByIndex(0), "Capt") << "cut to four characters";
+    EXPECT_DOUBLE_EQ(station->GetEmptyMass(), emptyMass + 70);
+    EXPECT_EQ(Message(), "Crew \"Bob Stone\" aged 35 added to vessel");
+    EXPECT_EQ(station->crewLines.count, 1) << "the crew lines are rebuilt";
+    EXPECT_EQ(station->livingCrewCount, 1);
+    EXPECT_EQ(station->addCrewDialog.state, DialogIdle);
+
+    host.Step(3);
+    EXPECT_EQ(host.OpenInputBox(), nullptr) << "the dialog is over";
+    EXPECT_EQ(station->crew.GetCrewCount(), 1);
+}
+
+TEST_F(AddCrewDialogTest, AgeIsTheLeadingIntegerWithinFiveToHundred) {
+    ASSERT_TRUE(LoadStation());
+    struct Case {
+        const char* typed;
+        int age;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"07", 7, "a leading zero"},
+        {"03", 5, "below the youngest"},
+        {"150", 100, "above the oldest"},
+        {"abc", 5, "no digits"},
+        {"  42 years", 42, "blanks before, text after"},
+        {"-20", 5, "a negative age"},
+        {"+64", 64, "a plus sign"},
+        {"99999999999999999999999", 100, "more digits than any integer holds"},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Member" + std::to_string(++added);
+        AddThroughDialog(name, c.typed, "Sci");
+        ASSERT_EQ(station->crew.GetCrewCount(), added) << c.why;
+        EXPECT_EQ(LastAge(), c.age) << c.why;
+        EXPECT_EQ(Message(),
+                  "Crew \"" + name + "\" aged " + std::to_string(c.age) + " added to vessel")
+            << c.why;
+    }
+}
+
+TEST_F(AddCrewDialogTest, EntriesOfTheWrongLengthAreRefused) {
+    ASSERT_TRUE(LoadStation());
+    const std::string name38(38, 'N');
+    const std::string tooLong(39, 'N');
+
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    host.Step();
+    struct Entry {
+        const char* box;
+        std::string typed;
+        int answer; // 1 accepted, 0 refused
+        const char* why;
+    };
+    const Entry entries[] = {
+        {kNameBox, "N", 0, "one character"},     {kNameBox, "", 0, "nothing typed"},
+        {kNameBox, tooLong, 0, "39 characters"}, {kNameBox, name38, 1, "38 characters"},
+        {kAgeBox, "7", 0, "a single digit"},     {kAgeBox, "07", 1, "the same age in two digits"},
+        {kFunctionBox, "C", 0, "one character"}, {kFunctionBox, "Tech", 1, "a function code"},
+    };
+    for (const Entry& e : entries) {
+        ASSERT_EQ(BoxTitle(), e.box) << e.why;
+        const int state = station->addCrewDialog.state;
+        EXPECT_EQ(host.TypeText(e.typed), e.answer) << e.why;
+        if (e.answer == 0) {
+            EXPECT_EQ(station->addCrewDialog.state, state) << e.why;
+            EXPECT_EQ(BoxTitle(), e.box) << "a refused entry leaves the box open";
+        } else {
+            host.Step();
+        }
+    }
+    ASSERT_EQ(station->crew.GetCrewCount(), 1);
+    EXPECT_EQ(std::string(station->crew.GetCrewNameByIndex(0)), name38.substr(0, 25));
+    EXPECT_EQ(LastAge(), 7);
+    EXPECT_EQ(Message(), "Crew \"" + name38 + "\" aged 7 added to vessel")
+        << "the message shows the name as typed";
+}
+
+TEST_F(AddCrewDialogTest, EscapeEndsTheDialogUntilTheNextM) {
+    ASSERT_TRUE(LoadStation());
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    host.Step();
+    ASSERT_EQ(host.TypeText("Dana"), 1);
+    host.Step();
+    ASSERT_EQ(BoxTitle(), kAgeBox);
+    const std::string before = Message();
+    ASSERT_TRUE(host.Escape());
+
+    host.Step(5);
+    EXPECT_EQ(host.OpenInputBox(), nullptr);
+    EXPECT_EQ(station->crew.GetCrewCount(), 0);
+    EXPECT_EQ(Message(), before) << "escape posts nothing";
+
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    EXPECT_STREQ(station->addCrewDialog.nameText, "") << "M clears the earlier entries";
+    host.Step();
+    EXPECT_EQ(BoxTitle(), kNameBox);
+}
+
+TEST_F(AddCrewDialogTest, ACrewBoxWaitsForAnotherOpenBoxToClose) {
+    ASSERT_TRUE(LoadStation());
+    // M arms the dialog for the next step; the oxygen box opens at once, before it.
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    ASSERT_EQ(Press(OAPI_KEY_O, /*shift=*/true), 0);
+    host.Step(3);
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    EXPECT_NE(BoxTitle(), kNameBox) << "the oxygen box is still the open one";
+    ASSERT_TRUE(host.Escape());
+    host.Step();
+    EXPECT_EQ(BoxTitle(), kNameBox);
+    ASSERT_EQ(host.TypeText("Dana"), 1);
+    host.Step();
+    EXPECT_EQ(BoxTitle(), kAgeBox);
+}
+
+TEST_F(AddCrewDialogTest, MRestartsFromTheNameBox) {
+    ASSERT_TRUE(LoadStation());
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    host.Step();
+    ASSERT_EQ(host.TypeText("First"), 1);
+    host.Step();
+    ASSERT_EQ(host.TypeText("30"), 1);
+
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    host.Step();
+    EXPECT_EQ(BoxTitle(), kNameBox);
+    ASSERT_EQ(host.TypeText("Second"), 1);
+    host.Step();
+    ASSERT_EQ(host.TypeText("44"), 1);
+    host.Step();
+    ASSERT_EQ(host.TypeText("Doc"), 1);
+    host.Step();
+    ASSERT_EQ(station->crew.GetCrewCount(), 1);
+    EXPECT_STREQ(station->crew.GetCrewNameByIndex(0), "Second");
+    EXPECT_EQ(LastAge(), 44);
+}
+
+TEST_F(AddCrewDialogTest, FullRosterIsReported) {
+    std::vector<std::string> crew;
+    for (int i = 0; i < 8; ++i)
+        crew.push_back(CrewLine("Crew", "Seat" + std::to_string(i), 30));
+    ASSERT_TRUE(LoadStation(crew));
+    ASSERT_EQ(station->crew.GetCrewCount(), 8);
+    station->crewLines.count = 0; // shows that the lines are rebuilt all the same
+
+    AddThroughDialog("Nine", "30", "Pax");
+    EXPECT_EQ(station->crew.GetCrewCount(), 8);
+    EXPECT_EQ(Message(), "ERROR: Crew not added (vessel full?)");
+    EXPECT_EQ(station->crewLines.count, 8);
+}
+
+} // namespace

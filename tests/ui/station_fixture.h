@@ -1,0 +1,60 @@
+// Test support for the key and dialog tests: the demo installation with a one-station
+// scenario whose block carries the lines a test gives (crew lines, settings), loaded
+// through the host with the linked station module so the station's state can be read.
+#pragma once
+
+#include "station/ShuttlePB.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace stationtest {
+
+class StationTest : public testsupport::HostTest {
+  protected:
+    // The demo installation is in place before the test; a test may change its files
+    // before it loads the station.
+    void SetUp() override { install.CopyDemo(); }
+
+    // Loads the station "ISS" with these extra lines in its scenario block and runs one
+    // step, so that the station is as an operator first meets it.
+    ShuttlePB* LoadStation(const std::vector<std::string>& blockLines = {}) {
+        std::string scenario =
+            "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
+            "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
+            "BEGIN_SHIPS\nISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
+        for (const std::string& line : blockLines)
+            scenario += "  " + line + "\n";
+        scenario += "END\nEND_SHIPS\n";
+        install.Write("Scenarios/Test.scn", scenario);
+        UseLinkedStation();
+        if (!Load("Scenarios/Test.scn")) return nullptr;
+        station = host.Interface<ShuttlePB>("ISS");
+        host.Step();
+        return station;
+    }
+
+    int Press(DWORD key, bool shift = false, bool ctrl = false) {
+        return host.PressKey(key, shift, ctrl);
+    }
+
+    std::string Message() const { return station->messageLine; }
+    std::string BoxTitle() const {
+        const sim::InputBoxInfo* box = host.OpenInputBox();
+        return box ? box->title : "";
+    }
+
+    ShuttlePB* station = nullptr;
+};
+
+// Crew lines of the scenario block: function, name, age, pulse (5 or less is dead).
+inline std::string CrewLine(const std::string& function, const std::string& name, int age,
+                            int pulse = 70) {
+    return "VASKCREW " + function + "-" + name + "-" + std::to_string(age) + "-" +
+           std::to_string(pulse) + "-70";
+}
+
+} // namespace stationtest

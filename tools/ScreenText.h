@@ -1,0 +1,100 @@
+// Text helpers of the interactive screen: lines of ANSI-coloured text cut to the
+// terminal's width, and the HUD picture's rows fitted to the rows the terminal has.
+// Header only, so that the tests can read it without the runner.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+// Outside text (vessel names, the debug line, titles) as printable ASCII, so that it
+// cannot move the terminal's cursor or change its settings.
+inline std::string PrintableText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text)
+        out += (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
+    return out;
+}
+
+// Length of the escape sequence starting at `i` ("ESC [ ... final"), 0 when none does.
+inline size_t EscapeLength(const std::string& line, size_t i) {
+    if (line[i] != '\x1b' || i + 1 >= line.size() || line[i + 1] != '[') return 0;
+    size_t j = i + 2;
+    while (j < line.size() && !(line[j] >= 0x40 && line[j] <= 0x7E))
+        ++j;
+    return j < line.size() ? j - i + 1 : line.size() - i;
+}
+
+// The line with at most `columns` visible characters; its escape sequences are kept, and
+// the colours are reset at the end.
+inline std::string ClipAnsiLine(const std::string& line, int columns) {
+    std::string out;
+    int visible = 0;
+    for (size_t i = 0; i < line.size();) {
+        const size_t escape = EscapeLength(line, i);
+        if (escape > 0) {
+            out.append(line, i, escape);
+            i += escape;
+            continue;
+        }
+        if (line[i] == '\n') break;
+        if (visible < columns) {
+            out += line[i];
+            ++visible;
+        }
+        ++i;
+    }
+    out += "\x1b[0m";
+    return out;
+}
+
+inline bool IsBlankAnsiLine(const std::string& line) {
+    for (size_t i = 0; i < line.size();) {
+        const size_t escape = EscapeLength(line, i);
+        if (escape > 0) {
+            i += escape;
+            continue;
+        }
+        if (line[i] != ' ' && line[i] != '\n') return false;
+        ++i;
+    }
+    return true;
+}
+
+// Splits a picture into its lines (without the line ends).
+inline std::vector<std::string> SplitLines(const std::string& picture) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < picture.size()) {
+        size_t end = picture.find('\n', start);
+        if (end == std::string::npos) end = picture.size();
+        lines.push_back(picture.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Fits the HUD's rows into `rows` terminal rows by taking out blank rows, always one
+// from the longest run of blank rows, so that the texts keep their order and the blocks
+// of the HUD stay apart as long as there is room to show it. When the texts alone need
+// more rows than there are, every blank row goes and the caller scrolls.
+inline std::vector<std::string> FitLines(std::vector<std::string> lines, int rows) {
+    while (static_cast<int>(lines.size()) > rows) {
+        size_t bestEnd = 0, bestLength = 0, runLength = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            runLength = IsBlankAnsiLine(lines[i]) ? runLength + 1 : 0;
+            if (runLength > bestLength) {
+                bestLength = runLength;
+                bestEnd = i;
+            }
+        }
+        if (bestLength == 0) break;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(bestEnd));
+    }
+    return lines;
+}
+
+} // namespace runner
