@@ -61,7 +61,12 @@ int CrewAirlock::DetectInboundCrew() {
     scanTimer += oapiGetSimStep();
     if (scanTimer <= kInboundScanSeconds) return ScanNothing;
     scanTimer = 0;
+    return ScanForInbound();
+}
 
+// The scan itself, out of line: the step between scans, which every station takes after
+// every simulation step, is then only the timer.
+[[gnu::noinline]] int CrewAirlock::ScanForInbound() {
     if (open != 1) return ScanNothing;
     if (!station || !stationHandle) return ScanNoStation;
     // A full station leaves everyone outside, and a transfer file unread, until a seat
@@ -130,7 +135,11 @@ int CrewManager::ProcessInboundCrew() {
     if (!airlockOpen_) return InboundNone;
     const int found = airlock_.DetectInboundCrew();
     if (found <= 0) return InboundNone;
+    return TakeInboundAboard(found);
+}
 
+// Out of line for the same reason as the scan: most steps find nobody.
+[[gnu::noinline]] int CrewManager::TakeInboundAboard(int found) {
     // After the prefix: "code-name", or the name alone.
     char text[kInboundTextChars + 1];
     const size_t nameLength = platform::BoundedLength(airlock_.inboundName, kInboundNameChars + 1);
