@@ -14,26 +14,51 @@ namespace {
 // length does not change the work of a step, only the amounts it subtracts.
 constexpr double kRealStep = 1e-9; // s, at the host's slowest time acceleration 0.1
 
-// What a steady step cannot do without, as a hand-written loop would do it: both
-// reserves lowered by the living crew's use and kept within 0..100, the use noted for
-// the HUD, the scan timer advanced by the host's step length, and the crash check's
-// question whether the station touches the ground.
-struct StepFloor {
-    double o2Level, o2Rate, o2Used;
-    double foodLevel, foodRate, foodUsed;
-    double scanTimer;
-    int living;
-    int groundContacts;
+// What a steady step cannot do without, as one hand-written function would do it: the
+// step length kept for the HUD; each reserve lowered by the living crew's use, tested for
+// the 10 % crossing and for running out, its use noted and the level kept within
+// 0..100; the two warnings on the debug line looked at; the scan timer advanced by the
+// host's step length; and the crash check's question whether the station touches the
+// ground. What the rare turns do (warn, kill, scan) is left out: they do not happen in
+// a steady step.
+struct Reserve {
+    double months, rate, level, used, warningUntil;
 };
 
-[[gnu::noinline]] void FloorStep(StepFloor& f, const VESSEL& station, double dt) {
-    f.o2Used = f.o2Rate * dt * f.living;
-    f.o2Level = std::clamp(f.o2Level - f.o2Used, 0.0, 100.0);
-    f.foodUsed = f.foodRate * dt * f.living;
-    f.foodLevel = std::clamp(f.foodLevel - f.foodUsed, 0.0, 100.0);
+struct StepFloor {
+    double lastStepLength;
+    Reserve o2, food;
+    int living;
+    double scanTimer;
+    int warningsShown, groundContacts;
+};
+
+inline void ConsumeReserve(Reserve& r, int& living, double t, double dt) {
+    if (!(r.months > 0)) return;
+    const double before = r.level;
+    r.used = r.rate * dt * living;
+    r.level = before - r.used;
+    if (before >= 10 && r.level < 10) r.warningUntil = t + 10;
+    if (r.level < 0 && living > 0) living = 0;
+    r.level = std::clamp(r.level, 0.0, 100.0);
+}
+
+inline void LookAtWarning(StepFloor& f, Reserve& r, double t) {
+    if (t < r.warningUntil)
+        ++f.warningsShown;
+    else if (r.warningUntil > 0)
+        r.warningUntil = 0;
+}
+
+[[gnu::noinline]] void FloorStep(StepFloor& f, const VESSEL& station, double t, double dt) {
+    f.lastStepLength = dt;
+    ConsumeReserve(f.o2, f.living, t, dt);
+    ConsumeReserve(f.food, f.living, t, dt);
+    LookAtWarning(f, f.food, t);
+    LookAtWarning(f, f.o2, t);
     f.scanTimer += oapiGetSimStep();
     if (f.scanTimer > 0.25) f.scanTimer = 0;
-    if (station.GroundContact()) ++f.groundContacts;
+    if (station.GroundContact() && f.living > 0) ++f.groundContacts;
 }
 
 class SteadyStep {
@@ -47,15 +72,9 @@ class SteadyStep {
         world.Host().Step();
         dt_ = oapiGetSimStep();
         t_ = oapiGetSimTime();
-        floor_ = {station_->o2Level,
-                  station_->o2Rate,
-                  0,
-                  station_->foodLevel,
-                  station_->foodRate,
-                  0,
-                  0,
-                  station_->livingCrewCount,
-                  0};
+        floor_.o2 = {station_->o2Months, station_->o2Rate, station_->o2Level, 0, 0};
+        floor_.food = {station_->foodMonths, station_->foodRate, station_->foodLevel, 0, 0};
+        floor_.living = station_->livingCrewCount;
         if (station_->livingCrewCount != 8 || station_->o2Months <= 0)
             Fail("the steady step needs eight living crew and consumption on");
     }
@@ -64,7 +83,10 @@ class SteadyStep {
         t_ += dt_;
         station_->clbkPostStep(t_, dt_, 60000.0);
     }
-    void Floor() { FloorStep(floor_, *station_, dt_); }
+    void Floor() {
+        t_ += dt_;
+        FloorStep(floor_, *station_, t_, dt_);
+    }
 
   private:
     ShuttlePB* station_;
@@ -76,8 +98,9 @@ class SteadyStep {
 
 void RegisterStepCases() {
     RegisterPair<SteadyStep>("PostStep/steady/10", {.maxRatio = 1.5, .instructions = true}, 10);
-    RegisterPair<SteadyStep>("PostStep/steady/10000",
-                             {.maxRatio = 1.5, .sameAs = "PostStep/steady/10"}, 10000);
+    RegisterPair<SteadyStep>(
+        "PostStep/steady/10000",
+        {.maxRatio = 1.5, .sameAs = "PostStep/steady/10", .instructions = true}, 10000);
 }
 
 } // namespace bench
