@@ -9,6 +9,7 @@
 #include "sim/VesselClass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace sim {
@@ -23,6 +24,14 @@ bool IsUsableName(const std::string& name) {
         if (c == ':' || c == ';' || static_cast<unsigned char>(c) <= ' ') return false;
     return true;
 }
+// The key of byName_: the name as EqualNoCase compares it.
+std::string LowerCase(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
 } // namespace
 
 Busy::~Busy() {
@@ -55,6 +64,7 @@ Vessel* World::Find(OBJHANDLE handle) const {
 
 void World::Enter(std::unique_ptr<Vessel> v) {
     inWorld_.insert(v.get());
+    byName_[LowerCase(v->name)] = v.get();
     vessels.push_back(std::move(v));
 }
 
@@ -62,13 +72,13 @@ std::unique_ptr<Vessel> World::Leave(size_t index) {
     std::unique_ptr<Vessel> v = std::move(vessels[index]);
     vessels.erase(vessels.begin() + static_cast<std::ptrdiff_t>(index));
     inWorld_.erase(v.get());
+    byName_.erase(LowerCase(v->name));
     return v;
 }
 
 Vessel* World::FindByName(std::string_view name) const {
-    for (const auto& v : vessels)
-        if (EqualNoCase(v->name, name)) return v.get();
-    return nullptr;
+    const auto found = byName_.find(LowerCase(name));
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 int World::IndexOf(const Vessel* v) const {

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -203,6 +204,9 @@ class World {
     // with ten vessels or ten thousand: the module asks for every vessel's interface and
     // position in its scans.
     std::unordered_set<const void*> inWorld_;
+    // The same records by name written in lower case, since names are unique without
+    // regard to case: a scenario of ten thousand vessels then loads in a moment.
+    std::unordered_map<std::string, Vessel*> byName_;
 };
 
 // Marks a host operation: vessels deleted during it end when the outermost one
