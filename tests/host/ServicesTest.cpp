@@ -278,6 +278,11 @@ TEST_F(ServicesTest, HandlesOfVesselsThatLeftAnswerNothing) {
     int local = 0;
     EXPECT_EQ(oapiGetVesselInterface(&local), nullptr) << "never a vessel";
     EXPECT_NE(oapiGetVesselInterface(host.Find("P")), nullptr);
+    // The name left with the vessel; names are found without regard to case.
+    EXPECT_EQ(host.Find("b"), nullptr);
+    ASSERT_NE(host.Spawn("b", "Box", "P", {0, 0, 20}, &error), nullptr) << error;
+    EXPECT_EQ(host.Find("B"), host.Find("b"));
+    EXPECT_EQ(oapiGetVesselByName(const_cast<char*>("B")), host.Find("b"));
 }
 
 } // namespace
