@@ -15,7 +15,6 @@
 namespace sim {
 
 namespace {
-World* gCurrent = nullptr;
 
 // A name must stand alone on a scenario line ("NAME:CLASS") and in the script.
 bool IsUsableName(const std::string& name) {
@@ -42,17 +41,13 @@ Busy::~Busy() {
 }
 
 World::World() {
-    gCurrent = this;
+    current_ = this;
 }
 
 World::~World() {
     Clear();
     loader.UnloadAll();
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-World* World::Current() {
-    return gCurrent;
+    if (current_ == this) current_ = nullptr;
 }
 
 Vessel* World::Find(OBJHANDLE handle) const {

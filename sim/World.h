@@ -96,7 +96,8 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World* Current();
+    // Inline: every oapi function and many VESSEL methods start with it.
+    static World* Current() { return current_; }
 
     // Lookup. Find answers only for vessels still in the world.
     Vessel* Find(OBJHANDLE handle) const;
@@ -195,6 +196,8 @@ class World {
     int busy = 0; // nesting of host operations; deletions end when it returns to 0
 
   private:
+    static inline World* current_ = nullptr;
+
     // Keeps inWorld_ in step with `vessels`: every change of the list goes through these.
     void Enter(std::unique_ptr<Vessel> v);
     std::unique_ptr<Vessel> Leave(size_t index);
