@@ -18,9 +18,18 @@ constexpr int kObjectNameChars = 94;
 constexpr size_t kPrefixChars = 5;       // "Vask_" or "VaskT"
 constexpr size_t kInboundTextChars = 32; // what follows the prefix: code, "-", name
 
+// Whether text begins with prefix, compared character by character: the scan asks it of
+// every vessel in the simulation, and a call into the library would cost more than the
+// four characters.
+bool StartsWith(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (*text != *prefix) return false;
+    return true;
+}
+
 bool HasCrewVesselClass(const VESSEL* vessel) {
     const char* cls = vessel->GetClassNameA();
-    return cls && std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) == 0;
+    return cls && StartsWith(cls, kCrewVesselClass);
 }
 
 // The member data a crew vessel carries on its last parent point, when that point is
