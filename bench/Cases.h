@@ -28,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -143,13 +144,19 @@ void RegisterPair(const std::string& name, const Target& target, Args... args) {
                                               c.Module();
                                               c.Floor();
                                           }
+                                          // A scan over many vessels costs the same every
+                                          // time: fewer of them say as much.
+                                          const int n =
+                                              target.vessels > 10
+                                                  ? std::max(10, iterations * 10 / target.vessels)
+                                                  : iterations;
                                           detail::ZeroInstructions();
-                                          for (int i = 0; i < iterations; ++i)
+                                          for (int i = 0; i < n; ++i)
                                               c.Module();
-                                          detail::DumpInstructions(name, iterations);
-                                          for (int i = 0; i < iterations; ++i)
+                                          detail::DumpInstructions(name, n);
+                                          for (int i = 0; i < n; ++i)
                                               c.Floor();
-                                          detail::DumpInstructions(name + "/floor", iterations);
+                                          detail::DumpInstructions(name + "/floor", n);
                                       }});
 }
 

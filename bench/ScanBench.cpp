@@ -64,7 +64,7 @@ struct ClosestCargo : ScanCase {
 void RegisterScanCases() {
     for (const int others : {10, 100, 1000, 10000}) {
         // The pass looks at every vessel but the station: the plain ones and the tug.
-        const Target target = {.maxRatio = 1.5, .vessels = others + 1};
+        const Target target = {.maxRatio = 1.5, .vessels = others + 1, .instructions = true};
         RegisterPair<InboundScan>("Scan/inbound/" + std::to_string(others), target, others);
         RegisterPair<ClosestCargo>("Scan/closestcargo/" + std::to_string(others), target, others);
     }
