@@ -8,7 +8,12 @@
 #include <cmath>
 
 #ifdef _WIN32
+// The host library that defines these functions exports them; everyone else imports.
+#ifdef stationhost_EXPORTS
+#define OAPIFUNC __declspec(dllexport)
+#else
 #define OAPIFUNC __declspec(dllimport)
+#endif
 #define DLLCLBK extern "C" __declspec(dllexport)
 #else
 #define OAPIFUNC __attribute__((visibility("default")))

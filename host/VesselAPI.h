@@ -6,7 +6,11 @@
 #include "OrbiterAPI.h"
 
 #ifdef _WIN32
+#ifdef stationhost_EXPORTS
+#define VESSELAPI __declspec(dllexport)
+#else
 #define VESSELAPI __declspec(dllimport)
+#endif
 #else
 #define VESSELAPI __attribute__((visibility("default")))
 #endif

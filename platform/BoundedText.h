@@ -4,11 +4,19 @@
 
 #include <cstddef>
 
+// MinGW takes a plain "printf" format attribute as the Microsoft runtime's dialect; the
+// formatting here is the C99 one on every platform.
+#ifdef __MINGW32__
+#define BOUNDED_TEXT_PRINTF gnu_printf
+#else
+#define BOUNDED_TEXT_PRINTF printf
+#endif
+
 namespace platform {
 
 // printf into (buffer, size); returns the length written, clamped to size - 1.
 size_t FormatText(char* buffer, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+    __attribute__((format(BOUNDED_TEXT_PRINTF, 3, 4)));
 
 // Copies at most maxChars characters of source (and never more than size - 1);
 // a null source gives the empty text. Returns the length copied.

@@ -64,14 +64,21 @@ HINSTANCE gModuleInstance = nullptr;
 void SetModuleInstance(HINSTANCE instance) { gModuleInstance = instance; }
 
 HINSTANCE GetModuleInstance() {
-#ifndef _WIN32
-    // Shared objects have no DllMain; the instance is the object holding this code.
+    // Before DllMain has run (or where there is none: shared objects, or this code linked
+    // into a program) the instance is the module that holds this code.
     if (!gModuleInstance) {
+#ifdef _WIN32
+        HMODULE holder = nullptr;
+        if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               reinterpret_cast<LPCSTR>(&SetModuleInstance), &holder))
+            gModuleInstance = holder;
+#else
         Dl_info info;
         if (dladdr(reinterpret_cast<void*>(&SetModuleInstance), &info) && info.dli_fbase)
             gModuleInstance = static_cast<HINSTANCE>(info.dli_fbase);
-    }
 #endif
+    }
     return gModuleInstance;
 }
 

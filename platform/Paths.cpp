@@ -19,6 +19,27 @@ constexpr size_t kMaxComponent = 256;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+#ifdef _WIN32
+// Windows opens a device, not a file, for a component named CON, NUL, COM1 and so on,
+// with any extension ("nul.cfg") and trailing blanks, in any folder: such a path leaves
+// the installation as surely as "..".
+bool IsDeviceName(const char* component, size_t len) {
+    size_t stem = 0;
+    while (stem < len && component[stem] != '.') ++stem;
+    while (stem > 0 && component[stem - 1] == ' ') --stem;
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : kDevices)
+        if (std::strlen(device) == stem && CompareNoCase(component, device, stem) == 0) return true;
+    // COM0 to COM9 and LPT0 to LPT9, also with the superscript digits 1, 2 and 3 of the
+    // Windows code page.
+    if (stem != 4 ||
+        (CompareNoCase(component, "COM", 3) != 0 && CompareNoCase(component, "LPT", 3) != 0))
+        return false;
+    const unsigned char digit = static_cast<unsigned char>(component[3]);
+    return (digit >= '0' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
+}
+#endif
+
 // A path from outside that names a drive, starts at a root or climbs out of the
 // installation is refused.
 bool IsRefused(const char* path) {
@@ -31,6 +52,9 @@ bool IsRefused(const char* path) {
         while (*p && !IsSeparator(*p)) ++p;
         const size_t len = static_cast<size_t>(p - start);
         if (len == 2 && start[0] == '.' && start[1] == '.') return true;
+#ifdef _WIN32
+        if (IsDeviceName(start, len)) return true;
+#endif
         if (*p) ++p;
     }
     return false;
@@ -70,7 +94,15 @@ bool ResolvePath(const char* path, char* out, size_t outSize) {
     out[0] = '\0';
     if (IsRefused(path)) return false;
 #ifdef _WIN32
-    return CopyText(out, outSize, path) == std::strlen(path);
+    // Windows matches names without regard to case itself; only the separators change.
+    const size_t n = CopyText(out, outSize, path);
+    if (n != std::strlen(path)) {
+        out[0] = '\0';
+        return false;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (out[i] == '/') out[i] = '\\';
+    return true;
 #else
     size_t used = 0;
     const char* p = path;

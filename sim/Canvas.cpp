@@ -1,4 +1,5 @@
 // The recording HUD canvas.
+#ifndef _WIN32
 #include "sim/Canvas.h"
 
 #include <cstring>
@@ -47,3 +48,4 @@ bool Canvas::DoTextOut(int x, int y, const char* text, int length) {
 }
 
 } // namespace sim
+#endif

@@ -2,6 +2,9 @@
 // and alignment in force, so that tests and the runner see what a frame showed.
 #pragma once
 
+#ifdef _WIN32
+#include "sim/GdiCanvas.h"
+#else
 #include "platform/Gdi.h"
 #include "sim/Records.h"
 
@@ -18,6 +21,9 @@ class Canvas final : public HDC__ {
     // Starts a new frame: the texts of the previous one are dropped and the drawing
     // state is that of a fresh device context.
     void BeginFrame();
+    // The device context the frame is drawn on, and the end of the frame.
+    HDC Dc() { return this; }
+    void EndFrame() {}
     const std::vector<HudText>& Texts() const { return texts_; }
 
     COLORREF DoSetTextColor(COLORREF colour) override;
@@ -36,3 +42,4 @@ class Canvas final : public HDC__ {
 };
 
 } // namespace sim
+#endif

@@ -3,6 +3,7 @@
 
 #include "platform/Paths.h"
 #include "sim/Frames.h"
+#include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"
 
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace sim {
 
@@ -23,11 +23,6 @@ namespace {
 bool Fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
     return false;
-}
-
-std::string CurrentFolder() {
-    char buffer[4096];
-    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
 }
 
 bool ReadWholeFile(const std::string& path, std::string* text) {
@@ -79,10 +74,10 @@ void Host::RegisterModule(const std::string& name, VesselInitFunc init, VesselEx
 
 bool Host::Open(const std::string& root, std::string* error) {
     if (open_) Unload();
-    const std::string here = CurrentFolder();
-    if (::chdir(root.c_str()) != 0)
-        return Fail(error,
-                    "installation folder " + root + " cannot be opened: " + std::strerror(errno));
+    const std::string here = os::CurrentFolder();
+    std::string reason;
+    if (!os::ChangeFolder(root, &reason))
+        return Fail(error, "installation folder " + root + " cannot be opened: " + reason);
     previousFolder_ = here;
     open_ = true;
     return true;
@@ -112,7 +107,7 @@ void Host::Unload() {
     world_->loader.UnloadAll();
     world_->events.clear();
     if (open_ && !previousFolder_.empty()) {
-        if (::chdir(previousFolder_.c_str()) != 0) {
+        if (!os::ChangeFolder(previousFolder_, nullptr)) {
             // The folder we came from is gone; stay where we are.
         }
     }
@@ -400,8 +395,10 @@ std::string FormatHud(const std::vector<HudText>& texts) {
     char head[96];
     for (const HudText& t : texts) {
         const char* align = t.align == TA_CENTER ? "C" : t.align == TA_RIGHT ? "R" : "L";
-        std::snprintf(head, sizeof head, "%d\t%d\t%02X%02X%02X\t%s\t", t.x, t.y, t.colour & 0xFF,
-                      (t.colour >> 8) & 0xFF, (t.colour >> 16) & 0xFF, align);
+        std::snprintf(head, sizeof head, "%d\t%d\t%02X%02X%02X\t%s\t", t.x, t.y,
+                      static_cast<unsigned>(t.colour & 0xFF),
+                      static_cast<unsigned>((t.colour >> 8) & 0xFF),
+                      static_cast<unsigned>((t.colour >> 16) & 0xFF), align);
         out += head;
         // Tabs and line ends in a text would break the line format.
         for (char c : t.text)

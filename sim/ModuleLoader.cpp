@@ -2,11 +2,8 @@
 #include "sim/ModuleLoader.h"
 
 #include "platform/Paths.h"
+#include "sim/OsCalls.h"
 #include "sim/Text.h"
-
-#include <climits>
-#include <cstdlib>
-#include <dlfcn.h>
 
 namespace sim {
 
@@ -23,18 +20,12 @@ bool ResolveLibrary(const std::string& path, std::string* native, std::string* e
         return false;
     }
     // The canonical path, so that two spellings of one file are one module.
-    char canonical[PATH_MAX];
-    *native = ::realpath(buffer, canonical) ? canonical : buffer;
+    *native = os::CanonicalPath(buffer);
     return true;
 }
 
 void* OpenLibrary(const std::string& native, std::string* error) {
-    void* library = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* reason = dlerror();
-        *error = "cannot load " + native + ": " + (reason ? reason : "unknown error");
-    }
-    return library;
+    return os::OpenLibrary(native, error);
 }
 
 } // namespace
@@ -81,10 +72,10 @@ const VesselModule* ModuleLoader::Find(const std::string& name, std::string* err
     m->name = name;
     m->path = native;
     m->library = library;
-    m->init = reinterpret_cast<VesselInitFunc>(dlsym(library, "ovcInit"));
-    m->exit = reinterpret_cast<VesselExitFunc>(dlsym(library, "ovcExit"));
+    m->init = reinterpret_cast<VesselInitFunc>(os::FindSymbol(library, "ovcInit"));
+    m->exit = reinterpret_cast<VesselExitFunc>(os::FindSymbol(library, "ovcExit"));
     if (!m->init || !m->exit) {
-        dlclose(library);
+        os::CloseLibrary(library);
         if (error) *error = "module " + native + " does not export ovcInit and ovcExit";
         return nullptr;
     }
@@ -105,20 +96,20 @@ bool ModuleLoader::LoadPlugin(const std::string& name, std::string* error) {
     }
     plugins_.push_back(Plugin{name, native, library});
     Plugin& p = plugins_.back();
-    if (auto init = reinterpret_cast<PluginInitFunc>(dlsym(p.library, "InitModule")))
+    if (auto init = reinterpret_cast<PluginInitFunc>(os::FindSymbol(p.library, "InitModule")))
         init(static_cast<HINSTANCE>(p.library));
     return true;
 }
 
 void ModuleLoader::UnloadAll() {
     for (auto it = plugins_.rbegin(); it != plugins_.rend(); ++it) {
-        if (auto exit = reinterpret_cast<PluginExitFunc>(dlsym(it->library, "ExitModule")))
+        if (auto exit = reinterpret_cast<PluginExitFunc>(os::FindSymbol(it->library, "ExitModule")))
             exit(static_cast<HINSTANCE>(it->library));
-        dlclose(it->library);
+        os::CloseLibrary(it->library);
     }
     plugins_.clear();
     for (auto& m : modules_)
-        dlclose(m->library);
+        os::CloseLibrary(m->library);
     modules_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BoundedText.h"
 #include "sim/Frames.h"
+#include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"
 
@@ -281,10 +282,7 @@ void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag, DWORD ck) {
     if (!w) return;
     sim::PanelBackground b;
     b.bitmap = hBmp;
-    if (hBmp) {
-        b.width = hBmp->width;
-        b.height = hBmp->height;
-    }
+    sim::os::BitmapSize(hBmp, &b.width, &b.height);
     b.flag = flag;
     b.colourKey = ck;
     w->panel.backgrounds.push_back(b);

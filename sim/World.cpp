@@ -264,7 +264,8 @@ void World::DrawHud() {
     hps.Scale = hudHeight / 2.0;
     hps.Markersize = hudHeight / 40;
     running = focus;
-    focus->iface->clbkDrawHUD(hudMode, &hps, &canvas);
+    focus->iface->clbkDrawHUD(hudMode, &hps, canvas.Dc());
+    canvas.EndFrame();
     running = nullptr;
 }
 

@@ -53,7 +53,9 @@ bool ValidId(int id) {
 }
 
 template <typename Func> Func Bound(SoundFunction f) {
-    return reinterpret_cast<Func>(gSoundLink.functions[f]);
+    // Through void (*)(), which converts to every function type without a warning:
+    // Windows declares FARPROC with a calling convention of its own.
+    return reinterpret_cast<Func>(reinterpret_cast<void (*)()>(gSoundLink.functions[f]));
 }
 
 int Fail(const char* message) {

@@ -8,7 +8,7 @@ EventLog::~EventLog() {
 }
 
 bool EventLog::Open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = std::fopen(path.c_str(), "wb"); // lines end in "\n" on every system
     return file_ != nullptr;
 }
 

@@ -444,7 +444,11 @@ int Session::SaveCurrentState() {
 } // namespace
 
 bool InteractiveAvailable() {
+#ifdef _WIN32
+    return false; // the terminal is a POSIX one
+#else
     return true;
+#endif
 }
 
 bool InteractiveTerminal() {

@@ -13,6 +13,10 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
@@ -41,6 +45,11 @@ int Usage(const std::string& reason) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Lines end in "\n" alone, as on Linux, so that the outputs compare across systems.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     runner::Options options;
     std::string error;
     if (!runner::ParseOptions(argc, argv, &options, &error)) return Usage(error);

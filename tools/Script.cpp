@@ -3,6 +3,7 @@
 
 #include "HudOutput.h"
 #include "KeyNames.h"
+#include "sim/OsCalls.h"
 
 #include <cerrno>
 #include <cmath>
@@ -56,7 +57,7 @@ std::string FormatShort(double value) {
 } // namespace
 
 std::string Script::UserPath(const std::string& startFolder, const std::string& path) {
-    if (path.empty() || path[0] == '/') return path;
+    if (path.empty() || sim::os::IsAbsolutePath(path)) return path;
     return startFolder + "/" + path;
 }
 

@@ -1,6 +1,7 @@
 // Raw full-screen terminal mode and its restoration on every exit.
 #include "Terminal.h"
 
+#ifndef _WIN32 // the Windows build has no interactive terminal (TerminalWindows.cpp)
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -233,3 +234,4 @@ int Terminal::QuitSignal() {
 }
 
 } // namespace runner
+#endif

@@ -1,6 +1,7 @@
 // Crew start-up: a station without the crew vessel module, the identity table shared by
 // the stations of one loaded module, and many stations each keeping their own airlock.
 #include "CrewStation.h"
+#include "support/ModuleFiles.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ class StartupTest : public CrewStationTest {};
 
 TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
     install.CopyDemo();
-    install.Remove("Modules/Vask.so");
+    install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
     install.Write("Scenarios/Crew.scn", StationScenario({"VASKCREW Capt-John_Doe-35-70-70"}));
     UseLinkedStation();
     ASSERT_TRUE(Load("Scenarios/Crew.scn"));

@@ -2,12 +2,11 @@
 // the modules as they are installed: the crew vessel is placed into the airlock box by
 // the script and is aboard in the scenario saved afterwards.
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -22,13 +21,11 @@ TEST(InboundRunner, ScriptPlacesTheCrewVesselIntoTheAirlockAndHeIsSavedAboard) {
                              "print focus\n"
                              "save saved.scn\n");
     // Run from the installation, so the script's files land there.
-    const std::string command = "cd '" + install.Root() +
-                                "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
-                                install.Root() + "' --script '" + install.Path("eva.txt") +
-                                "' Scenarios/Crew.scn >'" + install.Path("out.txt") + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << install.Read("out.txt");
+    const int code = testsupport::RunStationSim(
+        install.Root(),
+        {"--root", install.Root(), "--script", install.Path("eva.txt"), "Scenarios/Crew.scn"},
+        install.Path("out.txt"), install.Path("out.txt"));
+    ASSERT_EQ(code, 0) << install.Read("out.txt");
     EXPECT_EQ(install.Read("out.txt"), "ISS\n");
 
     // Far from the airlock for a second he stays outside; in the box he comes aboard.

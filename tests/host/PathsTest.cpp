@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -62,7 +64,15 @@ TEST_F(PathsTest, FindsFilesWrittenTheWindowsWay) {
             continue;
         }
         ASSERT_TRUE(resolved) << c.path << " (" << c.why << ")";
+#ifdef _WIN32
+        // Windows matches names without regard to case itself: the path keeps its
+        // spelling and gets the native separators.
+        std::string written = c.path;
+        std::replace(written.begin(), written.end(), '/', '\\');
+        EXPECT_EQ(native, written) << c.path << " (" << c.why << ")";
+#else
         EXPECT_STREQ(native, c.native) << c.path << " (" << c.why << ")";
+#endif
     }
 }
 
@@ -75,7 +85,9 @@ TEST_F(PathsTest, FileOperationsGoThroughTheResolver) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     EXPECT_TRUE(install.Exists("Config/Vasktmp.cfg"));
+#ifndef _WIN32 // where folder names cannot differ by case alone
     EXPECT_FALSE(install.Exists("config"));
+#endif
     EXPECT_EQ(platform::RemoveFile("CONFIG\\VASKTMP.CFG"), 0);
     EXPECT_FALSE(install.Exists("Config/Vasktmp.cfg"));
 

@@ -1,13 +1,13 @@
 // The runner station-sim as a user runs it: scripts with their outputs, the event log,
 // exit codes with their one-line reasons, and a saved scenario that loads again.
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -45,12 +45,9 @@ class RunnerTest : public ::testing::Test {
 
     // Runs station-sim from the work folder with the installation as root.
     RunResult Run(const std::string& args) {
-        const std::string command = "cd '" + work.Root() +
-                                    "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
-                                    install.Root() + "' " + args + " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
         RunResult r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.code = testsupport::RunStationSim(work.Root(), "--root '" + install.Root() + "' " + args,
+                                            work.Path("stdout.txt"), work.Path("stderr.txt"));
         r.out = work.Read("stdout.txt");
         r.err = work.Read("stderr.txt");
         return r;

@@ -1,6 +1,7 @@
 // The demo as a user runs it: the tour and the script of every demo scenario through
 // station-sim, on a fresh copy of the demo installation, with what each of them shows.
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -81,12 +81,10 @@ class DemoTest : public ::testing::Test {
 
     // Runs a script of the demo's source folder and answers its standard output.
     std::string Run(const std::string& script, const std::string& scenario, int* code) {
-        const std::string command = "cd '" + work.Root() +
-                                    "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
-                                    install.Root() + "' --script '" STATION_SOURCE_DIR "/demo/" +
-                                    script + "' " + scenario + " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        *code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        *code = testsupport::RunStationSim(
+            work.Root(),
+            {"--root", install.Root(), "--script", STATION_SOURCE_DIR "/demo/" + script, scenario},
+            work.Path("out.txt"), work.Path("err.txt"));
         return work.Read("out.txt");
     }
 

@@ -1,6 +1,7 @@
 // The interactive session end to end, in a pseudo-terminal: keys reach the station and
 // change its HUD page, an input box takes a typed name, the command line runs script
 // commands, and every way of leaving puts the terminal back and keeps the scenario.
+#ifndef _WIN32 // a POSIX terminal; the Windows build has no interactive session
 #include "PtyRunner.h"
 #include "support/HostFixture.h"
 
@@ -180,3 +181,4 @@ TEST_F(InteractiveTest, InteractiveWithoutATerminalIsBadUsage) {
 }
 
 } // namespace
+#endif

@@ -1,12 +1,12 @@
 // The script commands that the demo leans on: echo, "-" as standard output, and dock,
 // with the reasons they give when they cannot do what is asked.
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -23,13 +23,12 @@ class ScriptCommandsTest : public ::testing::Test {
 
     int Run(const std::string& script) {
         work.Write("s.txt", script);
-        const std::string command =
-            "cd '" + work.Root() + "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
-            install.Root() + "' --script s.txt Scenarios/Two.scn >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
+        const int code = testsupport::RunStationSim(
+            work.Root(), {"--root", install.Root(), "--script", "s.txt", "Scenarios/Two.scn"},
+            work.Path("out.txt"), work.Path("err.txt"));
         out = work.Read("out.txt");
         err = work.Read("err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return code;
     }
 
     testsupport::TempInstall install, work;

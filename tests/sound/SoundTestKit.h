@@ -4,10 +4,15 @@
 #pragma once
 
 #include "platform/Modules.h"
+#include "support/ModuleFiles.h"
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,11 +23,13 @@
 
 namespace soundtest {
 
-inline const std::string kEnginePath = STATION_INSTALL_DIR "/Modules/Plugin/Tembrel.so";
+inline const std::string kEnginePath =
+    STATION_INSTALL_DIR "/Modules/Plugin/" + testsupport::ModuleFile("Tembrel");
 
 // The engine build that lacks `function`.
 inline std::string EngineWithout(const std::string& function) {
-    return STATION_BINARY_DIR "/tembrel-variants/without-" + function + "/Tembrel.so";
+    return STATION_BINARY_DIR "/tembrel-variants/without-" + function + "/" +
+           testsupport::ModuleFile("Tembrel");
 }
 
 inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
@@ -79,12 +86,21 @@ class ScratchFolder {
 // test starts with no engine in the process.
 class LoadedEngine {
   public:
+#ifdef _WIN32
+    explicit LoadedEngine(const std::string& path) {
+        handle_ = LoadLibraryA(path.c_str());
+        if (!handle_) ADD_FAILURE() << "cannot load " << path << ": error " << GetLastError();
+    }
+    ~LoadedEngine() {
+        if (handle_) FreeLibrary(static_cast<HMODULE>(handle_));
+#else
     explicit LoadedEngine(const std::string& path) {
         handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (!handle_) ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
     }
     ~LoadedEngine() {
         if (handle_) dlclose(handle_);
+#endif
         EXPECT_EQ(GetModuleHandleA("Tembrel.dll"), nullptr) << "the engine stayed loaded";
     }
     bool loaded() const { return handle_ != nullptr; }

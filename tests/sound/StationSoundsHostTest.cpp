@@ -4,15 +4,15 @@
 // engine's call log left behind.
 #include "sim/Host.h"
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 #include "sound/SoundTestKit.h"
 #include "station/ShuttlePB.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,13 +51,13 @@ class StationSounds : public ::testing::Test {
   protected:
     void SetUp() override {
         install_.CopyDemo();
-        install_.Remove("Modules/Plugin/Tembrel.so");
+        install_.Remove("Modules/Plugin/" + testsupport::ModuleFile("Tembrel"));
     }
     void TearDown() override { host_.Unload(); }
 
     void LayEngine(const std::string& build) {
         fs::create_directories(install_.Path("Modules/Plugin"));
-        fs::copy_file(build, install_.Path("Modules/Plugin/Tembrel.so"),
+        fs::copy_file(build, install_.Path("Modules/Plugin/" + testsupport::ModuleFile("Tembrel")),
                       fs::copy_options::overwrite_existing);
     }
 
@@ -82,12 +82,14 @@ class StationSounds : public ::testing::Test {
     // Runs the scenario with station-sim and a script; answers the exit code.
     int RunRunner(const std::string& options, const std::string& script) {
         install_.Write("sound.script", script);
-        const std::string command = "'" STATION_BINARY_DIR "/station-sim' --root '" +
-                                    install_.Root() + "' " + options + " --script '" +
-                                    install_.Path("sound.script") +
-                                    "' Scenarios/SoundTest.scn >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> args = {"--root", install_.Root()};
+        std::istringstream words(options);
+        for (std::string word; words >> word;)
+            args.push_back(word);
+        for (const char* arg : {"--script", "sound.script", "Scenarios/SoundTest.scn"})
+            args.push_back(arg);
+        const std::string out = install_.Path("runner-out.txt");
+        return testsupport::RunStationSim(install_.Root(), args, out, out);
     }
 
     int SoundId(const std::string& station) const {

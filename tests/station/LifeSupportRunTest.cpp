@@ -1,13 +1,12 @@
 // The oxygen warning as a user of the runner sees it in the event log: a scenario saved
 // with eight crew aboard and a reserve just above 10 %, run at time acceleration 10.
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -27,12 +26,12 @@ TEST(LifeSupportRun, OxygenWarningInTheEventLog) {
     // The warning drops the acceleration to 1; set back to 10, the reserve goes on
     // below the mark without a second warning.
     install.Write("run.txt", "warp 10\nrun 60\nprint warp\nwarp 10\nrun 1000\n");
-    const std::string command = "'" STATION_BINARY_DIR "/station-sim' --root '" + install.Root() +
-                                "' --dt 1 --script '" + install.Path("run.txt") + "' --log '" +
-                                install.Path("log.txt") + "' Scenarios/Low.scn >'" +
-                                install.Path("out.txt") + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << install.Read("out.txt");
+    const int code = testsupport::RunStationSim(
+        install.Root(),
+        {"--root", install.Root(), "--dt", "1", "--script", install.Path("run.txt"), "--log",
+         install.Path("log.txt"), "Scenarios/Low.scn"},
+        install.Path("out.txt"), install.Path("out.txt"));
+    ASSERT_EQ(code, 0) << install.Read("out.txt");
     EXPECT_EQ(install.Read("out.txt"), "1\n");
 
     std::vector<std::string> warpAndDebug;

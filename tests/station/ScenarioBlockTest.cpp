@@ -2,13 +2,13 @@
 // load restores, clamps and recomputes, and what every load starts afresh.
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -53,11 +53,8 @@ std::vector<std::string> StationLines(const std::string& saved) {
 class ScenarioBlockTest : public testsupport::HostTest {
   protected:
     int RunStationSim(const std::string& args) {
-        const std::string command = "cd '" + install.Root() +
-                                    "' && '" STATION_BINARY_DIR "/station-sim' --root . " + args +
-                                    " >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return testsupport::RunStationSim(install.Root(), "--root . " + args,
+                                          install.Path("out.txt"), install.Path("err.txt"));
     }
 
     ShuttlePB* LoadLinked(const std::string& blockLines) {

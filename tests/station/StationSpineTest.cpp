@@ -21,7 +21,12 @@ TEST_F(StationSpineTest, PhysicalModelFromTheLoadedModule) {
     const sim::Vessel* iss = Vessel("ISS");
     ASSERT_NE(iss, nullptr);
     ASSERT_NE(iss->module, nullptr);
-    EXPECT_NE(iss->module->path.find("Modules/ShuttlePB.so"), std::string::npos)
+#ifdef _WIN32
+    const char* const modulePath = "Modules\\ShuttlePB.dll";
+#else
+    const char* const modulePath = "Modules/ShuttlePB.so";
+#endif
+    EXPECT_NE(iss->module->path.find(modulePath), std::string::npos)
         << "the module file of the installation, loaded dynamically";
     EXPECT_DOUBLE_EQ(iss->size, 55);
     EXPECT_DOUBLE_EQ(iss->emptyMass, 450000);

@@ -4,6 +4,7 @@
 #include "platform/BoundedText.h"
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/ModuleFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(DisplayTextTest, CrewLines) {
 TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
     // Without the crew vessel module the roster is never set up.
     install.CopyDemo();
-    install.Remove("Modules/Vask.so");
+    install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
     UseLinkedStation();
     ASSERT_TRUE(Load("Scenarios/ISS.scn"));
     station = host.Interface<ShuttlePB>("ISS");

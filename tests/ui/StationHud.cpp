@@ -1,6 +1,7 @@
 // The installation behind StationHudTest: a station class with a chosen number of
 // docking ports, a small generic vessel that can dock to it, and one scenario.
 #include "StationHud.h"
+#include "support/ModuleFiles.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void StationHudTest::Load(const StationSetup& setup) {
                                             "BEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
     // The crew system starts only where the crew vessel module is installed; it looks for
     // the file alone.
-    install.Write("Modules/Vask.so", "");
+    install.Write("Modules/" + testsupport::ModuleFile("Vask"), "");
     install.Write("Scenarios/Test.scn",
                   "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
                   "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 0\n" +

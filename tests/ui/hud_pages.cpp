@@ -356,10 +356,12 @@ TEST_F(HudFrame, NothingIsDrawnWithoutContextOrPaintSpec) {
     sim::Canvas canvas;
     canvas.BeginFrame();
     HUDPAINTSPEC hps{1024, 768, 512, 384, 384, 19};
-    station->clbkDrawHUD(HUD_ORBIT, nullptr, &canvas);
+    station->clbkDrawHUD(HUD_ORBIT, nullptr, canvas.Dc());
+    canvas.EndFrame();
     EXPECT_TRUE(canvas.Texts().empty());
     station->clbkDrawHUD(HUD_ORBIT, &hps, nullptr); // must not touch anything
-    station->clbkDrawHUD(HUD_ORBIT, &hps, &canvas);
+    station->clbkDrawHUD(HUD_ORBIT, &hps, canvas.Dc());
+    canvas.EndFrame();
     EXPECT_FALSE(canvas.Texts().empty());
 }
 

@@ -1,13 +1,13 @@
 // The HUD as the runner writes it: the plain dump, the SVG picture and the ANSI text of
 // the same frames, from a script that walks the pages.
 #include "support/HostFixture.h"
+#include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -77,13 +77,12 @@ class HudRunner : public ::testing::Test {
                                 "hud-ansi consumables.ansi\n"
                                 "key F8\n"
                                 "hud-svg config.svg\n");
-        const std::string command = "cd '" + work.Root() +
-                                    "' && '" STATION_BINARY_DIR "/station-sim' --root '" +
-                                    install.Root() +
-                                    "' --hud-size 1024x600 --script pages.txt Scenarios/Test.scn"
-                                    " 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << work.Read("stderr.txt");
+        const int code = testsupport::RunStationSim(
+            work.Root(),
+            {"--root", install.Root(), "--hud-size", "1024x600", "--script", "pages.txt",
+             "Scenarios/Test.scn"},
+            work.Path("stdout.txt"), work.Path("stderr.txt"));
+        ASSERT_EQ(code, 0) << work.Read("stderr.txt");
     }
 
     testsupport::TempInstall install;

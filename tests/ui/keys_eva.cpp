@@ -2,6 +2,7 @@
 // active port; every outcome has its message, the crew lines are rebuilt whatever the
 // outcome, and only a member who left sets the selection back to the first.
 #include "station_fixture.h"
+#include "support/ModuleFiles.h"
 
 #include "cargo/Settings.h"
 
@@ -114,7 +115,7 @@ TEST_F(EvaKey, NobodyAboard) {
 
 TEST_F(EvaKey, CrewSystemNotStarted) {
     // Without the crew vessel module the crew system does not start.
-    install.Remove("Modules/Vask.so");
+    install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
     ASSERT_TRUE(LoadStation());
     station->selectedCrewIndex = 1;
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
