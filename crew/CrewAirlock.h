@@ -57,4 +57,6 @@ struct CrewAirlock {
     // Looks, at most every kInboundScanSeconds, for a crew vessel inside the airlock box
     // or a transfer vessel addressed to this station; sets inboundVessel and the member.
     int DetectInboundCrew();
+    // The scan of DetectInboundCrew once it is due.
+    int ScanForInbound();
 };

@@ -18,9 +18,18 @@ constexpr int kObjectNameChars = 94;
 constexpr size_t kPrefixChars = 5;       // "Vask_" or "VaskT"
 constexpr size_t kInboundTextChars = 32; // what follows the prefix: code, "-", name
 
+// Whether text begins with prefix, compared character by character: the scan asks it of
+// every vessel in the simulation, and a call into the library would cost more than the
+// four characters.
+bool StartsWith(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix)
+        if (*text != *prefix) return false;
+    return true;
+}
+
 bool HasCrewVesselClass(const VESSEL* vessel) {
     const char* cls = vessel->GetClassNameA();
-    return cls && std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) == 0;
+    return cls && StartsWith(cls, kCrewVesselClass);
 }
 
 // The member data a crew vessel carries on its last parent point, when that point is
@@ -61,7 +70,12 @@ int CrewAirlock::DetectInboundCrew() {
     scanTimer += oapiGetSimStep();
     if (scanTimer <= kInboundScanSeconds) return ScanNothing;
     scanTimer = 0;
+    return ScanForInbound();
+}
 
+// The scan itself, out of line: the step between scans, which every station takes after
+// every simulation step, is then only the timer.
+[[gnu::noinline]] int CrewAirlock::ScanForInbound() {
     if (open != 1) return ScanNothing;
     if (!station || !stationHandle) return ScanNoStation;
     // A full station leaves everyone outside, and a transfer file unread, until a seat
@@ -130,7 +144,11 @@ int CrewManager::ProcessInboundCrew() {
     if (!airlockOpen_) return InboundNone;
     const int found = airlock_.DetectInboundCrew();
     if (found <= 0) return InboundNone;
+    return TakeInboundAboard(found);
+}
 
+// Out of line for the same reason as the scan: most steps find nobody.
+[[gnu::noinline]] int CrewManager::TakeInboundAboard(int found) {
     // After the prefix: "code-name", or the name alone.
     char text[kInboundTextChars + 1];
     const size_t nameLength = platform::BoundedLength(airlock_.inboundName, kInboundNameChars + 1);

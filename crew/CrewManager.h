@@ -143,6 +143,8 @@ class CrewManager {
     bool ParseCrewLine(const char* line, CrewMember& member) const;
     // The vessel docked at the active port, or null.
     OBJHANDLE DockedAtActivePort() const;
+    // ProcessInboundCrew once the scan found someone (a result of DetectInboundCrew).
+    int TakeInboundAboard(int found);
 
     CrewMember members_[kMaxCrew] = {};
     int32_t memberCount_ = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -24,10 +25,10 @@ size_t CopyText(char* buffer, size_t size, const char* source, size_t maxChars) 
     if (!buffer || size == 0) return 0;
     size_t n = 0;
     if (source) {
-        while (n + 1 < size && n < maxChars && source[n] != '\0') {
-            buffer[n] = source[n];
-            ++n;
-        }
+        // The length first, then one copy: the HUD copies and measures its lines on
+        // every frame, and the library's search and copy take them many bytes at a time.
+        n = BoundedLength(source, maxChars < size - 1 ? maxChars : size - 1);
+        std::memmove(buffer, source, n);
     }
     buffer[n] = '\0';
     return n;
@@ -41,9 +42,8 @@ size_t AppendText(char* buffer, size_t size, const char* source) {
 
 size_t BoundedLength(const char* text, size_t size) {
     if (!text) return 0;
-    size_t n = 0;
-    while (n < size && text[n] != '\0') ++n;
-    return n;
+    const void* end = std::memchr(text, '\0', size);
+    return end ? static_cast<size_t>(static_cast<const char*>(end) - text) : size;
 }
 
 namespace {

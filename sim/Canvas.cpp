@@ -10,6 +10,8 @@ void Canvas::BeginFrame() {
     colour_ = kDefaultColour;
     align_ = TA_LEFT;
     bkMode_ = OPAQUE;
+    for (auto t = texts_.rbegin(); t != texts_.rend(); ++t)
+        spare_.push_back(std::move(t->text));
     texts_.clear();
 }
 
@@ -35,7 +37,13 @@ bool Canvas::DoTextOut(int x, int y, const char* text, int length) {
     if (!text || length < 0) return false;
     // A count beyond the text's terminator draws only up to it.
     const size_t n = strnlen(text, static_cast<size_t>(length));
-    texts_.push_back(HudText{x, y, colour_, align_, std::string(text, n)});
+    std::string recorded;
+    if (!spare_.empty()) {
+        recorded = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    recorded.assign(text, n);
+    texts_.push_back(HudText{x, y, colour_, align_, std::move(recorded)});
     return true;
 }
 

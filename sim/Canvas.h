@@ -8,6 +8,7 @@
 #include "platform/Gdi.h"
 #include "sim/Records.h"
 
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -35,6 +36,9 @@ class Canvas final : public HDC__ {
     unsigned align_ = TA_LEFT;
     int bkMode_ = OPAQUE;
     std::vector<HudText> texts_; // cleared per frame, its storage kept
+    // Strings of earlier frames, the previous frame's first text on top, so that a frame
+    // like the one before it reuses their storage and draws without allocating.
+    std::vector<std::string> spare_;
 };
 
 } // namespace sim

@@ -151,6 +151,10 @@ void Host::SetHudSize(int width, int height) {
     }
 }
 
+void Host::SetHudEveryStep(bool draw) {
+    world_->hudEveryStep = draw;
+}
+
 void Host::Step(int count) {
     for (int i = 0; i < count; ++i)
         world_->Step();

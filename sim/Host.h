@@ -77,6 +77,9 @@ class Host {
     double Warp() const;
     void SetSeed(unsigned seed);
     void SetHudSize(int width, int height);
+    // Whether Step draws a HUD frame after every step (the default). Off, frames come only
+    // from DrawHud, as when the simulator draws fewer frames than it takes steps.
+    void SetHudEveryStep(bool draw);
 
     // --- Time ---
 

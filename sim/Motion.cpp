@@ -198,7 +198,7 @@ void World::Step() {
     }
     if (landedAny) FollowRoots();
 
-    DrawHud();
+    if (hudEveryStep) DrawHud();
     CheckDebugLine();
 }
 

@@ -58,6 +58,11 @@ struct Vessel {
     std::string className;
     std::string classPath;                // the class file that was read
     VESSEL2* iface = nullptr;             // every vessel module gives a VESSEL2
+    // Points towards a parent and for children. The module's passes over all vessels
+    // read a vessel's interface, class name and parent points one after the other, so
+    // they are kept together on the record's first cache lines.
+    std::vector<std::unique_ptr<Attachment>> toParent;
+    std::vector<std::unique_ptr<Attachment>> toChild;
     const VesselModule* module = nullptr; // null for the host's generic vessel
     bool alive = true;
     int flightModel = 1;
@@ -79,8 +84,6 @@ struct Vessel {
 
     std::vector<std::unique_ptr<Tank>> tanks;
     std::vector<std::unique_ptr<Dock>> docks;
-    std::vector<std::unique_ptr<Attachment>> toParent; // points towards a parent
-    std::vector<std::unique_ptr<Attachment>> toChild;  // points for children
     std::vector<MeshSlot> meshes;
     std::unique_ptr<Visual> visual;
     VISHANDLE visualHandle = nullptr; // what oapiObjectVisualPtr points to

@@ -9,12 +9,12 @@
 #include "sim/VesselClass.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace sim {
 
 namespace {
-World* gCurrent = nullptr;
 
 // A name must stand alone on a scenario line ("NAME:CLASS") and in the script.
 bool IsUsableName(const std::string& name) {
@@ -23,6 +23,14 @@ bool IsUsableName(const std::string& name) {
         if (c == ':' || c == ';' || static_cast<unsigned char>(c) <= ' ') return false;
     return true;
 }
+// The key of byName_: the name as EqualNoCase compares it.
+std::string LowerCase(std::string_view name) {
+    std::string key(name);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
 } // namespace
 
 Busy::~Busy() {
@@ -33,30 +41,39 @@ Busy::~Busy() {
 }
 
 World::World() {
-    gCurrent = this;
+    current_ = this;
 }
 
 World::~World() {
     Clear();
     loader.UnloadAll();
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-World* World::Current() {
-    return gCurrent;
+    if (current_ == this) current_ = nullptr;
 }
 
 Vessel* World::Find(OBJHANDLE handle) const {
-    if (!handle) return nullptr;
-    for (const auto& v : vessels)
-        if (v.get() == handle) return v.get();
-    return nullptr;
+    // Only a handle known to be in the world is taken for a record: one from outside
+    // may point anywhere.
+    if (!handle || !inWorld_.contains(handle)) return nullptr;
+    return static_cast<Vessel*>(handle);
+}
+
+void World::Enter(std::unique_ptr<Vessel> v) {
+    inWorld_.insert(v.get());
+    byName_[LowerCase(v->name)] = v.get();
+    vessels.push_back(std::move(v));
+}
+
+std::unique_ptr<Vessel> World::Leave(size_t index) {
+    std::unique_ptr<Vessel> v = std::move(vessels[index]);
+    vessels.erase(vessels.begin() + static_cast<std::ptrdiff_t>(index));
+    inWorld_.erase(v.get());
+    byName_.erase(LowerCase(v->name));
+    return v;
 }
 
 Vessel* World::FindByName(std::string_view name) const {
-    for (const auto& v : vessels)
-        if (EqualNoCase(v->name, name)) return v.get();
-    return nullptr;
+    const auto found = byName_.find(LowerCase(name));
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 int World::IndexOf(const Vessel* v) const {
@@ -121,13 +138,13 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         slot.mesh = LoadMesh(cls.meshName.c_str());
         v->meshes.push_back(slot);
     }
-    vessels.push_back(std::move(owned));
+    Enter(std::move(owned));
     SetState(v, state);
 
     v->iface = module ? static_cast<VESSEL2*>(module->init(v, v->flightModel))
                       : new GenericVessel(v, v->flightModel);
     if (!v->iface) {
-        vessels.pop_back();
+        Leave(vessels.size() - 1);
         return fail("ovcInit of module " + cls.module + " gave no vessel");
     }
     Log(EventKind::Create, name, className);
@@ -147,8 +164,7 @@ bool World::DeleteVessel(Vessel* v, Vessel* alternativeFocus) {
     if (index < 0) return false;
     Release(v);
     v->alive = false;
-    deleted.push_back(std::move(vessels[index]));
-    vessels.erase(vessels.begin() + index);
+    deleted.push_back(Leave(static_cast<size_t>(index)));
     Log(EventKind::Delete, v->name);
     if (focus == v) {
         focus = nullptr;
@@ -201,8 +217,7 @@ void World::Clear() {
         Vessel* v = vessels.back().get();
         Release(v);
         v->alive = false;
-        deleted.push_back(std::move(vessels.back()));
-        vessels.pop_back();
+        deleted.push_back(Leave(vessels.size() - 1));
     }
     focus = nullptr;
     --busy;

@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace sim {
@@ -94,7 +96,8 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World* Current();
+    // Inline: every oapi function and many VESSEL methods start with it.
+    static World* Current() { return current_; }
 
     // Lookup. Find answers only for vessels still in the world.
     Vessel* Find(OBJHANDLE handle) const;
@@ -179,6 +182,7 @@ class World {
     int hudMode = HUD_ORBIT;
     std::vector<int> hudModeRequests;
     int hudWidth = 1024, hudHeight = 768;
+    bool hudEveryStep = true; // false: frames are drawn only when asked for (Host::DrawHud)
     Canvas canvas;
 
     PanelRecord panel;
@@ -192,7 +196,20 @@ class World {
     int busy = 0; // nesting of host operations; deletions end when it returns to 0
 
   private:
+    static inline World* current_ = nullptr;
+
+    // Keeps inWorld_ in step with `vessels`: every change of the list goes through these.
+    void Enter(std::unique_ptr<Vessel> v);
+    std::unique_ptr<Vessel> Leave(size_t index);
+
     std::vector<Vessel*> stepList_; // reused by Step
+    // The records of `vessels`, so that checking a handle from outside costs the same
+    // with ten vessels or ten thousand: the module asks for every vessel's interface and
+    // position in its scans.
+    std::unordered_set<const void*> inWorld_;
+    // The same records by name written in lower case, since names are unique without
+    // regard to case: a scenario of ten thousand vessels then loads in a moment.
+    std::unordered_map<std::string, Vessel*> byName_;
 };
 
 // Marks a host operation: vessels deleted during it end when the outermost one

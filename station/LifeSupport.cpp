@@ -34,23 +34,34 @@ void KillCrewAboard(ShuttlePB& station) {
         station.crew.SetCrewPulseByIndex(i, 0);
 }
 
-void ConsumeReserve(ShuttlePB& station, const ReserveView& reserve, double t, double dt) {
+// The two turns of a step that are rare, kept out of line so that the common step, which
+// runs for every station after every simulation step, stays a few instructions.
+[[gnu::noinline]] void WarnLowReserve(ShuttlePB& station, double& warningUntil, const char* warning,
+                                      double t) {
+    oapiSetTimeAcceleration(1);
+    warningUntil = t + kWarningSeconds;
+    platform::CopyText(station.PostMessageLine(), kMessageChars, warning);
+}
+
+[[gnu::noinline]] void KillCrewForLackOf(ShuttlePB& station, const char* death) {
+    KillCrewAboard(station);
+    station.RebuildCrewLines();
+    platform::CopyText(station.PostMessageLine(), kMessageChars, death);
+}
+
+// Inlined into the step, where the view of each reserve becomes the members themselves.
+[[gnu::always_inline]] inline void ConsumeReserve(ShuttlePB& station, const ReserveView& reserve,
+                                                  double t, double dt) {
     if (!(reserve.months > 0)) return; // disabled: neither consumed nor clamped
 
     const double before = reserve.level;
     reserve.level = before - reserve.rate * dt * station.livingCrewCount;
-    if (before >= kWarningLevel && reserve.level < kWarningLevel) {
-        oapiSetTimeAcceleration(1);
-        reserve.warningUntil = t + kWarningSeconds;
-        platform::CopyText(station.PostMessageLine(), kMessageChars, reserve.warning);
-    }
+    if (before >= kWarningLevel && reserve.level < kWarningLevel) [[unlikely]]
+        WarnLowReserve(station, reserve.warningUntil, reserve.warning, t);
     // Exactly 0 is still breathable; only a reserve that went below it kills. The dead
     // are no longer counted, so the message is not repeated on later steps.
-    if (reserve.level < 0 && station.livingCrewCount > 0) {
-        KillCrewAboard(station);
-        station.RebuildCrewLines();
-        platform::CopyText(station.PostMessageLine(), kMessageChars, reserve.death);
-    }
+    if (reserve.level < 0 && station.livingCrewCount > 0) [[unlikely]]
+        KillCrewForLackOf(station, reserve.death);
     reserve.usedLastStep = reserve.rate * dt * station.livingCrewCount;
     reserve.level = std::clamp(reserve.level, 0.0, 100.0);
 }
@@ -81,16 +92,26 @@ void ShuttlePB::StepLifeSupport(double t, double dt) {
     ShowWarning(t, o2WarningUntil, kOxygenWarning);
 }
 
+namespace {
+
+// The landing of a station with living crew aboard, out of line: a station in orbit
+// asks only whether it touches the ground.
+[[gnu::noinline]] void CheckLandingSpeed(ShuttlePB& station) {
+    VECTOR3 airspeed = {0, 0, 0};
+    station.GetHorizonAirspeedVector(airspeed);
+    if (airspeed.y < kCrashVerticalSpeed) {
+        KillCrewAboard(station);
+        platform::CopyText(station.PostMessageLine(), kMessageChars,
+                           "Oooh no ! Crash - All crew aboard killed");
+        station.RebuildCrewLines();
+    }
+}
+
+} // namespace
+
 void ShuttlePB::CheckCrash() {
     if (!GroundContact() || livingCrewCount <= 0) return;
-    VECTOR3 airspeed = {0, 0, 0};
-    GetHorizonAirspeedVector(airspeed);
-    if (airspeed.y < kCrashVerticalSpeed) {
-        KillCrewAboard(*this);
-        platform::CopyText(PostMessageLine(), kMessageChars,
-                           "Oooh no ! Crash - All crew aboard killed");
-        RebuildCrewLines();
-    }
+    CheckLandingSpeed(*this);
 }
 
 void ShuttlePB::SetConsumptionMonths(Reserve reserve, double months) {

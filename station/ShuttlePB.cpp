@@ -96,20 +96,29 @@ void ShuttlePB::clbkPostCreation() {
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 
+namespace {
+
+// The message of a member who came aboard, out of line: the steps that bring nobody,
+// nearly all of them, then save the work of keeping its values at hand.
+[[gnu::noinline]] void PostCrewAboard(ShuttlePB& station, int inbound) {
+    const char* name = station.crew.GetLastEnteredCrewName();
+    const char* format = inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
+                                                   : "%s \"%s\" aged %i was transfered to our ship";
+    platform::FormatText(station.PostMessageLine(), kMessageChars, format,
+                         station.crew.GetCrewFunctionByName(name), name,
+                         station.crew.GetCrewAgeByName(name));
+    station.RebuildCrewLines();
+}
+
+} // namespace
+
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     lastStepLength = simdt;
     StepLifeSupport(simt, simdt);
     AdvanceAddCrewDialog();
 
     const int inbound = crew.ProcessInboundCrew();
-    if (inbound == InboundEntered || inbound == InboundTransferred) {
-        const char* name = crew.GetLastEnteredCrewName();
-        const char* format = inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
-                                                       : "%s \"%s\" aged %i was transfered to our ship";
-        platform::FormatText(PostMessageLine(), kMessageChars, format,
-                             crew.GetCrewFunctionByName(name), name, crew.GetCrewAgeByName(name));
-        RebuildCrewLines();
-    }
+    if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
 
     CheckCrash();
     cargo.ShowCargoNotices(kStationAddonName);

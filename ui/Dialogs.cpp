@@ -106,6 +106,8 @@ void ShuttlePB::StartAddCrewDialog() {
 }
 
 void ShuttlePB::AdvanceAddCrewDialog() {
+    // The common case of every step, answered before anything else.
+    if (addCrewDialog.state == DialogIdle) return;
     switch (addCrewDialog.state) {
     case DialogArmed:
         OpenCrewBox(addCrewDialog, nameBoxTitle, DialogNameOpen);

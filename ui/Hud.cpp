@@ -1,11 +1,13 @@
 // The HUD: the frame shared by the crew, consumables and configuration pages, the dock
 // block, and the four page painters. Prepared text (crew, cargo and help lines, the last
 // message) is only placed here; what changes every frame is formatted into buffers on
-// the stack of the drawing call, so a frame allocates nothing.
+// the stack of the drawing call, so a frame allocates nothing, and built with the
+// LineBuilder rather than printf, so a frame costs little more than its drawing.
 #include "station/ShuttlePB.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Gdi.h"
+#include "ui/LineBuilder.h"
 #include "ui/RemainingTime.h"
 
 #include <cstring>
@@ -47,6 +49,11 @@ template <size_t N> void DrawBuffer(HDC dc, int x, int y, const char (&text)[N])
     TextOutA(dc, x, y, text, static_cast<int>(platform::BoundedLength(text, N)));
 }
 
+// Draws a line just built, whose length is known.
+void DrawLine(HDC dc, int x, int y, const char* text, size_t length) {
+    TextOutA(dc, x, y, text, static_cast<int>(length));
+}
+
 // What one reserve block shows; the oxygen and food blocks differ only in these.
 struct ReserveBlock {
     const char* disabledText;
@@ -69,14 +76,19 @@ int DrawReserveBlock(HDC dc, int y, int a, const ReserveBlock& reserve, int livi
     if (low) SetTextColor(dc, kRed);
 
     char line[kScratchChars];
-    platform::FormatText(line, sizeof line, "%s: %0.2f%%", reserve.levelLabel, reserve.level);
-    DrawBuffer(dc, kBlockX, y, line);
+    size_t length = LineBuilder(line, sizeof line)
+                        .Text(reserve.levelLabel)
+                        .Text(": ")
+                        .Fixed(reserve.level, 2)
+                        .Text("%")
+                        .Length();
+    DrawLine(dc, kBlockX, y, line, length);
     if (livingCrew <= 0)
-        platform::CopyText(line, sizeof line, "No one aboard - no consumption");
+        length = platform::CopyText(line, sizeof line, "No one aboard - no consumption");
     else
-        FormatRemainingTime(line, sizeof line, reserve.timeName, reserve.level,
-                            reserve.usedLastStep, stepLength, livingCrew);
-    DrawBuffer(dc, kBlockX, y + a, line);
+        length = FormatRemainingTime(line, sizeof line, reserve.timeName, reserve.level,
+                                     reserve.usedLastStep, stepLength, livingCrew);
+    DrawLine(dc, kBlockX, y + a, line, length);
 
     if (low) SetTextColor(dc, kGreen);
     return y + 3 * a;
@@ -97,28 +109,32 @@ int DrawDockBlock(const ShuttlePB& station, HDC dc, int y, int a) {
         DOCKHANDLE dock = station.GetDockHandle(static_cast<unsigned int>(station.dockIndex[port]));
         if (!dock) continue;
         OBJHANDLE docked = station.GetDockStatus(dock);
+        LineBuilder text(line, sizeof line);
+        text.Text("Dock ").Int(port + 1).Text(" status: ");
         if (docked) {
             char name[kDockedNameChars];
             name[0] = '\0';
             oapiGetObjectName(docked, name, kDockedNameChars);
             name[kDockedNameChars - 1] = '\0';
-            platform::FormatText(line, sizeof line, "Dock %i status: %s", port + 1, name);
+            text.Text(name);
         } else {
-            platform::FormatText(line, sizeof line, "Dock %i status: free", port + 1);
+            text.Text("free");
         }
         if (port == station.activeDock) {
             SetTextColor(dc, kGrey);
-            DrawBuffer(dc, kBlockX, y, line);
+            DrawLine(dc, kBlockX, y, line, text.Length());
             SetTextColor(dc, kDimGreen);
         } else {
-            DrawBuffer(dc, kBlockX, y, line);
+            DrawLine(dc, kBlockX, y, line, text.Length());
         }
         y += a;
     }
 
-    platform::FormatText(line, sizeof line, "Active dock for EVA,ingress or transfer: %i",
-                         station.activeDock + 1);
-    DrawBuffer(dc, kBlockX, y + a, line);
+    const size_t length = LineBuilder(line, sizeof line)
+                              .Text("Active dock for EVA,ingress or transfer: ")
+                              .Int(station.activeDock + 1)
+                              .Length();
+    DrawLine(dc, kBlockX, y + a, line, length);
     return y + 4 * a;
 }
 
@@ -143,8 +159,9 @@ void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
     char line[kScratchChars];
     SetTextColor(hDC, kAmber);
     SetTextAlign(hDC, TA_CENTER);
-    platform::FormatText(line, sizeof line, "CAMERA ON ACTIVE DOCK %i", activeDock + 1);
-    DrawBuffer(hDC, hps->W / 2, kFrameTop, line);
+    const size_t length =
+        LineBuilder(line, sizeof line).Text("CAMERA ON ACTIVE DOCK ").Int(activeDock + 1).Length();
+    DrawLine(hDC, hps->W / 2, kFrameTop, line, length);
     SetTextAlign(hDC, TA_LEFT);
 
     SetTextColor(hDC, kGrey);
@@ -232,8 +249,12 @@ void ShuttlePB::DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     const int r = DrawReserveBlock(hDC, foodY, a, food, livingCrewCount, lastStepLength);
 
     char line[kScratchChars];
-    platform::FormatText(line, sizeof line, "RCS fuel tank: %0.1fkg", GetTotalPropellantMass());
-    DrawBuffer(hDC, kBlockX, r, line);
+    const size_t fuelLength = LineBuilder(line, sizeof line)
+                                  .Text("RCS fuel tank: ")
+                                  .Fixed(GetTotalPropellantMass(), 1)
+                                  .Text("kg")
+                                  .Length();
+    DrawLine(hDC, kBlockX, r, line, fuelLength);
 
     SetTextColor(hDC, kWhite);
     DrawLabel(hDC, kBlockX, r + 3 * a,
@@ -241,15 +262,19 @@ void ShuttlePB::DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
     DrawLabel(hDC, kBlockX, r + 4 * a, "------");
     SetTextColor(hDC, kGreen);
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
-        platform::CopyText(line, sizeof line, cargoLines[slot], kCargoLineChars - 1);
         const int lineY = r + (6 + slot) * a;
         if (slot == selectedCargoSlot) {
+            platform::CopyText(line, sizeof line, cargoLines[slot], kCargoLineChars - 1);
             platform::AppendText(line, sizeof line, "  (C=Grapple SHF+C=release)");
             SetTextColor(hDC, kGrey);
             DrawBuffer(hDC, kBlockX, lineY, line);
             SetTextColor(hDC, kGreen);
         } else {
-            DrawBuffer(hDC, kBlockX, lineY, line);
+            // The prepared line as it is, without a copy: at most the characters the
+            // line's "%s" would give.
+            TextOutA(
+                hDC, kBlockX, lineY, cargoLines[slot],
+                static_cast<int>(platform::BoundedLength(cargoLines[slot], kCargoLineChars - 1)));
         }
     }
 
@@ -271,12 +296,16 @@ void ShuttlePB::DrawConfigPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
 
     char line[kScratchChars];
     SetTextColor(hDC, kGreen);
-    platform::FormatText(line, sizeof line,
-                         "Current O2 consumption setting in month: %.0f  (SHF+O to change)",
-                         o2Months);
-    DrawBuffer(hDC, kBlockX, y + 7 * a, line);
-    platform::FormatText(line, sizeof line,
-                         "Current Food consumption setting in month: %.0f  (SHF+F to change)",
-                         foodMonths);
-    DrawBuffer(hDC, kBlockX, y + 8 * a, line);
+    size_t length = LineBuilder(line, sizeof line)
+                        .Text("Current O2 consumption setting in month: ")
+                        .Fixed(o2Months, 0)
+                        .Text("  (SHF+O to change)")
+                        .Length();
+    DrawLine(hDC, kBlockX, y + 7 * a, line, length);
+    length = LineBuilder(line, sizeof line)
+                 .Text("Current Food consumption setting in month: ")
+                 .Fixed(foodMonths, 0)
+                 .Text("  (SHF+F to change)")
+                 .Length();
+    DrawLine(hDC, kBlockX, y + 8 * a, line, length);
 }

@@ -2,7 +2,7 @@
 // minutes, whichever is the largest unit that is not zero.
 #include "ui/RemainingTime.h"
 
-#include "platform/BoundedText.h"
+#include "ui/LineBuilder.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,28 +39,36 @@ size_t FormatRemainingSeconds(char* buffer, size_t size, const char* reserveName
     const int hours = static_cast<int>(totalHours - 24 * totalDays);
     const int minutes = static_cast<int>(totalMinutes - 60 * totalHours);
 
+    // Built piece by piece rather than through printf: the page writes two of these
+    // lines on every frame.
+    LineBuilder line(buffer, size);
     if (years >= 1 && monthsOfYear != 0)
-        return platform::FormatText(buffer, size,
-                                    "%i years %i month %s remaining (%i crews aboard)", years,
-                                    monthsOfYear, reserveName, livingCrew);
-    if (years >= 1)
-        return platform::FormatText(buffer, size, "%i years %s remaining (%i crews aboard)", years,
-                                    reserveName, livingCrew);
-    if (months >= 1)
-        return platform::FormatText(buffer, size, "%i month %i days %s remaining (%i crews aboard)",
-                                    static_cast<int>(months), days, reserveName, livingCrew);
-    if (totalDays >= 1)
-        return platform::FormatText(buffer, size, "%i days %s remaining (%i crews aboard)", days,
-                                    reserveName, livingCrew);
-    return platform::FormatText(buffer, size, "%02i:%02i hours %s remaining (%i crews aboard)",
-                                hours, minutes, reserveName, livingCrew);
+        line.Int(years).Text(" years ").Int(monthsOfYear).Text(" month ");
+    else if (years >= 1)
+        line.Int(years).Text(" years ");
+    else if (months >= 1)
+        line.Int(static_cast<int>(months)).Text(" month ").Int(days).Text(" days ");
+    else if (totalDays >= 1)
+        line.Int(days).Text(" days ");
+    else
+        line.Int(hours, 2).Text(":").Int(minutes, 2).Text(" hours ");
+    return line.Text(reserveName)
+        .Text(" remaining (")
+        .Int(livingCrew)
+        .Text(" crews aboard)")
+        .Length();
 }
 
 size_t FormatRemainingTime(char* buffer, size_t size, const char* reserveName, double level,
                            double usedLastStep, double stepLength, int livingCrew) {
     const double seconds = level / ((1.0 / stepLength) * usedLastStep);
     if (!(usedLastStep > 0) || !(stepLength > 0) || !std::isfinite(seconds))
-        return platform::FormatText(buffer, size, "Estimating %s remaining time (%i crews aboard)",
-                                    reserveName, livingCrew);
+        return LineBuilder(buffer, size)
+            .Text("Estimating ")
+            .Text(reserveName)
+            .Text(" remaining time (")
+            .Int(livingCrew)
+            .Text(" crews aboard)")
+            .Length();
     return FormatRemainingSeconds(buffer, size, reserveName, seconds, livingCrew);
 }

@@ -219,4 +219,70 @@ TEST_F(ServicesTest, HudCanvasRecordsTextColourAndAlignment) {
     EXPECT_EQ(host.LastHud()[0].colour, RGB(0, 255, 0)) << "and with the HUD's colour";
 }
 
+TEST_F(ServicesTest, FramesOfChangingLengthsRecordTheirOwnTexts) {
+    // The canvas keeps the strings of earlier frames for reuse; what a frame records must
+    // still be its own texts, whatever was longer or shorter before.
+    struct Painter : probe::Probe {
+        using Probe::Probe;
+        void clbkDrawHUD(int, const HUDPAINTSPEC*, HDC dc) override {
+            for (const char* text : frames[frame % 3])
+                if (text) TextOutA(dc, 0, 0, text, static_cast<int>(std::strlen(text)));
+            ++frame;
+        }
+        const char* frames[3][3] = {{"a rather long first text of the frame", "b", nullptr},
+                                    {"c", "a second text longer than anything before", "e"},
+                                    {nullptr, nullptr, nullptr}};
+        int frame = 0;
+    };
+    host.Unload();
+    host.RegisterModule(
+        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Painter(h, f); }, &probe::Exit);
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    const std::vector<std::vector<std::string>> expected = {
+        {"a rather long first text of the frame", "b"},
+        {"c", "a second text longer than anything before", "e"},
+        {},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& frame : expected) {
+            std::vector<std::string> texts;
+            for (const sim::HudText& t : host.DrawHud())
+                texts.push_back(t.text);
+            EXPECT_EQ(texts, frame) << "round " << round;
+        }
+}
+
+TEST_F(ServicesTest, StepsDrawNoFrameWhenFramesAreDrawnApart) {
+    host.SetHudEveryStep(false);
+    probe::Log().clear();
+    host.Step(3);
+    host.SetHudEveryStep(true);
+    for (const std::string& entry : probe::Log())
+        EXPECT_EQ(entry.find("clbkDrawHUD"), std::string::npos) << entry;
+    host.Step();
+    EXPECT_EQ(probe::Log().back(), "P:clbkDrawHUD");
+}
+
+TEST_F(ServicesTest, HandlesOfVesselsThatLeftAnswerNothing) {
+    install.Write("Config/Vessels/Box.cfg", "Mass = 10\n");
+    std::string error;
+    sim::Vessel* box = host.Spawn("B", "Box", "P", {0, 0, 10}, &error);
+    ASSERT_NE(box, nullptr) << error;
+    OBJHANDLE handle = box;
+    EXPECT_NE(oapiGetVesselInterface(handle), nullptr);
+    ASSERT_TRUE(host.Delete("B"));
+    EXPECT_EQ(oapiGetVesselInterface(handle), nullptr);
+    char name[16] = "x";
+    oapiGetObjectName(handle, name, sizeof name);
+    EXPECT_STREQ(name, "");
+    int local = 0;
+    EXPECT_EQ(oapiGetVesselInterface(&local), nullptr) << "never a vessel";
+    EXPECT_NE(oapiGetVesselInterface(host.Find("P")), nullptr);
+    // The name left with the vessel; names are found without regard to case.
+    EXPECT_EQ(host.Find("b"), nullptr);
+    ASSERT_NE(host.Spawn("b", "Box", "P", {0, 0, 20}, &error), nullptr) << error;
+    EXPECT_EQ(host.Find("B"), host.Find("b"));
+    EXPECT_EQ(oapiGetVesselByName(const_cast<char*>("B")), host.Find("b"));
+}
+
 } // namespace

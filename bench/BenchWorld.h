@@ -1,0 +1,71 @@
+// The benchmarks' simulation: one headless host for the whole run, a temporary
+// installation (the demo's files and the built modules, plus the plain vessel classes of
+// the benchmarks) and the world a case asks for.
+//
+// A world is the station "ISS" in orbit with a vessel "Tug" docked at its second port,
+// its crew and its eight cargo slots full, and a number of plain vessels spread around
+// it, farther than any grapple range and outside the airlock. The station is made by the
+// module code linked into the benchmark, so a case reaches into the ShuttlePB object.
+// Asking for the world that is loaded keeps it as it is; any other spec loads anew.
+//
+//   bench::BenchWorld& world = bench::BenchWorld::Get();
+//   ShuttlePB* station = world.Use({.others = 1000});
+//   world.StepOnce(0.3);   // one host step of 0.3 s of simulated time
+//
+// Host steps draw no HUD frame: the cases draw frames themselves when they want one.
+#pragma once
+
+#include "sim/Host.h"
+#include "station/ShuttlePB.h"
+
+#include <string>
+
+namespace bench {
+
+struct WorldSpec {
+    int others = 10; // plain vessels besides the station and the tug
+    int crew = 8;    // members aboard, up to the station's eight seats
+    int months = 6;  // both consumption settings
+    bool operator==(const WorldSpec&) const = default;
+};
+
+class BenchWorld {
+  public:
+    static BenchWorld& Get();
+
+    // The station of a world as the spec says; loads when the spec differs from the
+    // loaded world's or the world was marked spoilt. Ends the process with a message
+    // when the world cannot be made: no benchmark means anything then.
+    ShuttlePB* Use(const WorldSpec& spec);
+    // A case that changed the world beyond what the next case puts right marks it, so
+    // that the next Use loads it again.
+    void Spoil() { loaded_ = false; }
+
+    // One host step of `simSeconds` of simulated time (warp 1): every vessel's callbacks
+    // and the motion. Afterwards oapiGetSimStep answers `simSeconds`.
+    void StepOnce(double simSeconds);
+
+    sim::Host& Host() { return host_; }
+    ShuttlePB* Station() const { return station_; }
+    const WorldSpec& Spec() const { return spec_; }
+    const std::string& Root() const { return root_; }
+
+    // The scenario text of a world.
+    static std::string ScenarioText(const WorldSpec& spec);
+
+  private:
+    BenchWorld();
+    ~BenchWorld();
+    void MakeInstallation();
+
+    std::string root_;
+    sim::Host host_;
+    WorldSpec spec_;
+    bool loaded_ = false;
+    ShuttlePB* station_ = nullptr;
+};
+
+// Ends the process with a message; for set-up that cannot go on.
+[[noreturn]] void Fail(const std::string& message);
+
+} // namespace bench

@@ -1,0 +1,171 @@
+// How a benchmark case is written and registered.
+//
+// A case is a class: its constructor brings the shared world into the state the case
+// measures (BenchWorld::Use and whatever it sets on the station), Module() is one
+// operation of the station module, and Floor(), when the case has one, is the least
+// work that operation has to do, written by hand against the same host. A case that
+// must put something right between operations (close an input box, refill a cargo)
+// has Reset(), which runs outside the timed part: such a case is timed by hand around
+// each operation (the wall clock, read twice per operation, a few tens of nanoseconds
+// of its own), since pausing the benchmark's timers costs far more than the operations.
+//
+//   struct SteadyStep {
+//       explicit SteadyStep(int others);
+//       void Module();
+//       void Floor();
+//   };
+//   RegisterPair<SteadyStep>("PostStep/steady/10", {.maxRatio = 1.5}, 10);
+//
+// RegisterPair makes two benchmarks, "NAME" and "NAME/floor", that run one after the
+// other in the same world; the table reporter divides the first by the second.
+// RegisterSingle makes one benchmark without a floor. Both benchmarks count the
+// allocations of 16 further operations after their timed loop (AllocationCounter.h)
+// and report them per operation as the counters "allocs" (the module's) and
+// "host_allocs" (the host's while the module was called).
+#pragma once
+
+#include "AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// What a case has to meet; the table shows whether it did.
+struct Target {
+    double maxRatio = 0;          // module time / floor time; 0: no ratio target
+    double maxNs = 0;             // module time per operation; 0: no time target
+    bool noAllocations = true;    // no allocation of the module's own
+    int vessels = 0;              // > 0: a scan over this many vessels, time also per vessel
+    const char* sameAs = nullptr; // a case this one should cost the same as (another world)
+    bool instructions = false;    // counted under callgrind (--instructions)
+    int iterations = 0;           // a fixed number of timed operations; 0: as many as needed
+    bool timedByHand = false;     // set for cases with Reset(): their real time is the measure
+};
+
+const Target* FindTarget(const std::string& name);
+
+// The case that times nothing by hand: the clock's own share of such cases.
+constexpr const char* kClockCase = "TimedByHand/nothing";
+
+// The instruction count of a case: runs `iterations` operations of the module and as
+// many of the floor between callgrind's client requests, which dump the counts as
+// "NAME" and "NAME/floor". Outside valgrind the requests do nothing.
+struct InstructionCase {
+    std::string name;
+    std::function<void(int iterations)> run;
+};
+std::vector<InstructionCase>& InstructionCases();
+
+// The registration of every case, in the order they run; worlds are loaded as few
+// times as that order allows.
+void RegisterAllCases();
+
+namespace detail {
+
+void AddTarget(const std::string& name, const Target& target);
+void DumpInstructions(const std::string& name, int iterations);
+void ZeroInstructions();
+// False when the benchmark was built without callgrind's header.
+bool CanCountInstructions();
+
+constexpr int kCountedOperations = 16;
+
+template <typename Case>
+concept HasReset = requires(Case c) {
+    c.Reset();
+};
+
+template <typename Case, typename Operation>
+void CountAllocations(benchmark::State& state, Case& c, Operation operation) {
+    Allocations total;
+    for (int i = 0; i < kCountedOperations; ++i) {
+        if constexpr (HasReset<Case>) c.Reset();
+        StartCounting();
+        operation(c);
+        const Allocations one = StopCounting();
+        total.module += one.module;
+        total.host += one.host;
+    }
+    state.counters["allocs"] = static_cast<double>(total.module) / kCountedOperations;
+    state.counters["host_allocs"] = static_cast<double>(total.host) / kCountedOperations;
+}
+
+template <typename Case, typename Operation>
+void Measure(benchmark::State& state, Case& c, Operation operation) {
+    if constexpr (HasReset<Case>) {
+        using Clock = std::chrono::steady_clock;
+        for (auto _ : state) {
+            c.Reset();
+            const Clock::time_point start = Clock::now();
+            operation(c);
+            const Clock::time_point end = Clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        }
+    } else {
+        for (auto _ : state)
+            operation(c);
+    }
+    CountAllocations(state, c, operation);
+}
+
+} // namespace detail
+
+template <typename Case, typename... Args>
+void RegisterSingle(const std::string& name, Target target, Args... args) {
+    target.timedByHand = detail::HasReset<Case>;
+    detail::AddTarget(name, target);
+    benchmark::internal::Benchmark* b =
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+            Case c(args...);
+            detail::Measure(state, c, [](Case& k) { k.Module(); });
+        });
+    if (target.timedByHand) b->UseManualTime();
+    if (target.iterations > 0) b->Iterations(target.iterations);
+}
+
+template <typename Case, typename... Args>
+void RegisterPair(const std::string& name, const Target& target, Args... args) {
+    RegisterSingle<Case>(name, target, args...);
+    benchmark::RegisterBenchmark((name + "/floor").c_str(), [=](benchmark::State& state) {
+        Case c(args...);
+        detail::Measure(state, c, [](Case& k) { k.Floor(); });
+    });
+    if (target.instructions)
+        InstructionCases().push_back({name, [=](int iterations) {
+                                          Case c(args...);
+                                          // Warm the caches and the canvas's storage first.
+                                          for (int i = 0; i < 64; ++i) {
+                                              c.Module();
+                                              c.Floor();
+                                          }
+                                          // A scan over many vessels costs the same every
+                                          // time: fewer of them say as much.
+                                          const int n =
+                                              target.vessels > 10
+                                                  ? std::max(10, iterations * 10 / target.vessels)
+                                                  : iterations;
+                                          detail::ZeroInstructions();
+                                          for (int i = 0; i < n; ++i)
+                                              c.Module();
+                                          detail::DumpInstructions(name, n);
+                                          for (int i = 0; i < n; ++i)
+                                              c.Floor();
+                                          detail::DumpInstructions(name + "/floor", n);
+                                      }});
+}
+
+// The cases of each file.
+void RegisterStepCases();
+void RegisterHudCases();
+void RegisterKeyCases();
+void RegisterScenarioCases();
+void RegisterScanCases();
+void RegisterSoakCases();
+
+} // namespace bench
