@@ -289,7 +289,13 @@ class MonkeyTest : public testsupport::HostTest {
 // the docked stations, deaths, grapples, releases and refills. STATION_MONKEY_SEEDS=N
 // runs seeds 1..N instead, for a longer hunt by hand.
 TEST_F(MonkeyTest, SeededRunsKeepEveryInvariant) {
+#ifdef _WIN32
+    // Under Wine the host's file work is many times slower: one seed keeps that stage
+    // short, while the native and sanitizer runs go through four.
+    unsigned seeds = 1;
+#else
     unsigned seeds = 4;
+#endif
     if (const char* wanted = std::getenv("STATION_MONKEY_SEEDS"))
         seeds = std::strtoul(wanted, nullptr, 10);
     for (unsigned seed = 1; seed <= seeds; ++seed) {
