@@ -9,6 +9,7 @@
 #endif
 
 #include <map>
+#include <time.h>
 
 namespace bench {
 
@@ -50,6 +51,12 @@ void RegisterAllCases() {
 }
 
 namespace detail {
+
+double ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
 
 void AddTarget(const std::string& name, const Target& target) {
     Targets()[name] = target;

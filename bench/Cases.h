@@ -16,12 +16,16 @@
 //   };
 //   RegisterPair<SteadyStep>("PostStep/steady/10", {.maxRatio = 1.5}, 10);
 //
-// RegisterPair makes two benchmarks, "NAME" and "NAME/floor", that run one after the
-// other in the same world; the table reporter divides the first by the second.
-// RegisterSingle makes one benchmark without a floor. Both benchmarks count the
-// allocations of 16 further operations after their timed loop (AllocationCounter.h)
-// and report them per operation as the counters "allocs" (the module's) and
-// "host_allocs" (the host's while the module was called).
+// RegisterPair makes one benchmark "NAME" that measures the module and its floor side
+// by side: batches of module operations and batches of floor operations take turns,
+// each batch timed on the thread's CPU clock and long enough (at least 50 µs) that
+// reading the clock costs next to nothing beside it. Both therefore run on the same machine at the
+// same moment, which a shared machine's load would otherwise make two different machines. The
+// counters "module_ns" and "floor_ns" are the CPU times per operation, "ratio" the one divided by
+// the other. RegisterSingle makes a benchmark without a floor. Every benchmark counts the
+// allocations of 16 further operations after its timed loop (AllocationCounter.h) and reports them
+// per operation as the counters "allocs" (the module's) and "host_allocs" (the host's while the
+// module was called); a pair also reports "floor_allocs".
 #pragma once
 
 #include "AllocationCounter.h"
@@ -45,7 +49,9 @@ struct Target {
     const char* sameAs = nullptr; // a case this one should cost the same as (another world)
     bool instructions = false;    // counted under callgrind (--instructions)
     int iterations = 0;           // a fixed number of timed operations; 0: as many as needed
-    bool timedByHand = false;     // set for cases with Reset(): their real time is the measure
+    bool timedByHand = false;
+    bool paired = false; // set for cases with a floor, measured side by side     // set for cases
+                         // with Reset(): their real time is the measure
 };
 
 const Target* FindTarget(const std::string& name);
@@ -81,8 +87,27 @@ concept HasReset = requires(Case c) {
     c.Reset();
 };
 
+// The CPU time the thread has used, in nanoseconds.
+double ThreadCpuNs();
+
+// How many operations make a batch of at least 50 µs: doubled until a batch takes that
+// long, so that the clock's own cost (a system call) is a small part of every batch.
+template <typename Operation> int BatchSize(Operation operation) {
+    constexpr double kBatchNs = 50000;
+    constexpr int kMaxBatch = 1 << 20;
+    int batch = 1;
+    while (batch < kMaxBatch) {
+        const double start = ThreadCpuNs();
+        for (int i = 0; i < batch; ++i)
+            operation();
+        if (ThreadCpuNs() - start >= kBatchNs) break;
+        batch *= 2;
+    }
+    return batch;
+}
+
 template <typename Case, typename Operation>
-void CountAllocations(benchmark::State& state, Case& c, Operation operation) {
+Allocations CountedAllocations(Case& c, Operation operation) {
     Allocations total;
     for (int i = 0; i < kCountedOperations; ++i) {
         if constexpr (HasReset<Case>) c.Reset();
@@ -92,6 +117,12 @@ void CountAllocations(benchmark::State& state, Case& c, Operation operation) {
         total.module += one.module;
         total.host += one.host;
     }
+    return total;
+}
+
+template <typename Case, typename Operation>
+void CountAllocations(benchmark::State& state, Case& c, Operation operation) {
+    const Allocations total = CountedAllocations(c, operation);
     state.counters["allocs"] = static_cast<double>(total.module) / kCountedOperations;
     state.counters["host_allocs"] = static_cast<double>(total.host) / kCountedOperations;
 }
@@ -129,12 +160,45 @@ void RegisterSingle(const std::string& name, Target target, Args... args) {
     if (target.iterations > 0) b->Iterations(target.iterations);
 }
 
+namespace detail {
+
+template <typename Case> void MeasurePair(benchmark::State& state, Case& c) {
+    const int batch = BatchSize([&] { c.Module(); });
+    double moduleNs = 0, floorNs = 0;
+    long long operations = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuNs();
+        for (int i = 0; i < batch; ++i)
+            c.Module();
+        const double middle = ThreadCpuNs();
+        for (int i = 0; i < batch; ++i)
+            c.Floor();
+        const double end = ThreadCpuNs();
+        moduleNs += middle - start;
+        floorNs += end - middle;
+        operations += batch;
+    }
+    const double ops = static_cast<double>(operations > 0 ? operations : 1);
+    state.counters["module_ns"] = moduleNs / ops;
+    state.counters["floor_ns"] = floorNs / ops;
+    state.counters["ratio"] = floorNs > 0 ? moduleNs / floorNs : 0;
+    const Allocations module = CountedAllocations(c, [](Case& k) { k.Module(); });
+    const Allocations floor = CountedAllocations(c, [](Case& k) { k.Floor(); });
+    state.counters["allocs"] = static_cast<double>(module.module) / kCountedOperations;
+    state.counters["host_allocs"] = static_cast<double>(module.host) / kCountedOperations;
+    state.counters["floor_allocs"] =
+        static_cast<double>(floor.module + floor.host) / kCountedOperations;
+}
+
+} // namespace detail
+
 template <typename Case, typename... Args>
-void RegisterPair(const std::string& name, const Target& target, Args... args) {
-    RegisterSingle<Case>(name, target, args...);
-    benchmark::RegisterBenchmark((name + "/floor").c_str(), [=](benchmark::State& state) {
+void RegisterPair(const std::string& name, Target target, Args... args) {
+    target.paired = true;
+    detail::AddTarget(name, target);
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
         Case c(args...);
-        detail::Measure(state, c, [](Case& k) { k.Floor(); });
+        detail::MeasurePair(state, c);
     });
     if (target.instructions)
         InstructionCases().push_back({name, [=](int iterations) {

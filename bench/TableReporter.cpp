@@ -12,16 +12,12 @@ namespace bench {
 
 namespace {
 
+// The instruction counts of a case's floor are listed under this name after its own.
 constexpr const char* kFloorSuffix = "/floor";
 // Costs within this factor of each other count as the same: the machine is shared and
 // a few nanoseconds come and go between runs.
 constexpr double kSameCostFactor = 1.25;
-
-bool IsFloor(const std::string& name) {
-    const std::string suffix = kFloorSuffix;
-    return name.size() > suffix.size() &&
-           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
+constexpr double kSameInstructionsFactor = 1.02;
 
 std::string Time(double ns) {
     char text[32];
@@ -55,7 +51,11 @@ std::string TargetText(const Target& t) {
 } // namespace
 
 TableReporter::TableReporter(std::string instructionsFile)
-    : instructionsFile_(std::move(instructionsFile)) {}
+    : instructionsFile_(std::move(instructionsFile)) {
+    // Now, while the working folder is the caller's: the benchmarks' host moves into its
+    // installation.
+    ReadInstructions();
+}
 
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
@@ -72,11 +72,21 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const double time =
             target && target->timedByHand ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
         result.cpuNs = time / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        // A pair's times come from its own side-by-side measurement.
+        auto counter = [&run](const char* key, double missing) {
+            const auto c = run.counters.find(key);
+            return c == run.counters.end() ? missing : c->second.value;
+        };
+        if (target && target->paired) {
+            result.cpuNs = counter("module_ns", 0);
+            result.floorNs = counter("floor_ns", 0);
+            result.floorAllocs = counter("floor_allocs", -1);
+        }
         if (const auto a = run.counters.find("allocs"); a != run.counters.end())
             result.allocs = a->second.value;
         if (const auto h = run.counters.find("host_allocs"); h != run.counters.end())
             result.hostAllocs = h->second.value;
-        if (!IsFloor(name) && !results_.count(name)) order_.push_back(name);
+        if (!results_.count(name)) order_.push_back(name);
         results_[name] = result;
     }
 }
@@ -84,6 +94,7 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
 void TableReporter::ReadInstructions() {
     if (instructionsFile_.empty()) return;
     std::ifstream in(instructionsFile_);
+    if (!in) std::fprintf(stderr, "station-bench: cannot read %s\n", instructionsFile_.c_str());
     std::string line;
     while (std::getline(in, line)) {
         const size_t tab = line.find('\t');
@@ -94,14 +105,13 @@ void TableReporter::ReadInstructions() {
 
 std::string TableReporter::Row(const std::string& name, const Result& r) const {
     const Target* target = FindTarget(name);
-    const auto floor = results_.find(name + kFloorSuffix);
-    const bool hasFloor = floor != results_.end() && floor->second.cpuNs > 0;
-    const double ratio = hasFloor ? r.cpuNs / floor->second.cpuNs : 0;
+    const bool hasFloor = r.floorNs > 0;
+    const double ratio = hasFloor ? r.cpuNs / r.floorNs : 0;
 
     std::string perVessel = "";
     if (target && target->vessels > 0) {
         perVessel = Time(r.cpuNs / target->vessels);
-        if (hasFloor) perVessel += " / " + Time(floor->second.cpuNs / target->vessels);
+        if (hasFloor) perVessel += " / " + Time(r.floorNs / target->vessels);
     }
 
     std::string instructions = "";
@@ -119,19 +129,27 @@ std::string TableReporter::Row(const std::string& name, const Result& r) const {
         if (target->maxRatio > 0 && hasFloor && ratio > target->maxRatio) miss("ratio");
         if (target->maxNs > 0 && r.cpuNs >= target->maxNs) miss("time");
         if (target->noAllocations && r.allocs > 0) miss("allocations");
+        if (target->noAllocations && r.floorAllocs > 0) miss("the floor allocates");
         if (target->sameAs) {
+            // Instruction counts where there are both, which repeat exactly; times, taken
+            // at different moments of a shared machine, within a wide margin otherwise.
+            const auto mine = instructions_.find(name);
+            const auto theirs = instructions_.find(target->sameAs);
             const auto other = results_.find(target->sameAs);
-            if (other != results_.end() && r.cpuNs > other->second.cpuNs * kSameCostFactor)
+            if (mine != instructions_.end() && theirs != instructions_.end()) {
+                if (mine->second > theirs->second * kSameInstructionsFactor)
+                    miss("not the same cost");
+            } else if (other != results_.end() && r.cpuNs > other->second.cpuNs * kSameCostFactor) {
                 miss("not the same cost");
+            }
         }
     }
 
     std::ostringstream row;
     const bool byHand = target && target->timedByHand;
     row << "| " << name << " | " << Time(r.cpuNs) << (byHand ? " †" : "") << " | "
-        << (hasFloor ? Time(floor->second.cpuNs) : "") << " | "
-        << (hasFloor ? Number(ratio, "%.2f") : "") << " | " << perVessel << " | "
-        << (r.allocs >= 0 ? Number(r.allocs, "%g") : "") << " | "
+        << (hasFloor ? Time(r.floorNs) : "") << " | " << (hasFloor ? Number(ratio, "%.2f") : "")
+        << " | " << perVessel << " | " << (r.allocs >= 0 ? Number(r.allocs, "%g") : "") << " | "
         << (r.hostAllocs >= 0 ? Number(r.hostAllocs, "%g") : "") << " | " << instructions << " | "
         << (target ? TargetText(*target) : "") << " | "
         << (target ? (missed.empty() ? "yes" : "no: " + missed) : "") << " |\n";
@@ -139,7 +157,6 @@ std::string TableReporter::Row(const std::string& name, const Result& r) const {
 }
 
 void TableReporter::Finalize() {
-    ReadInstructions();
     std::ostream& out = GetOutputStream();
     out << "\n| benchmark | time | floor | ratio | per vessel (module / floor) | allocs/op "
            "| host allocs/op | instructions/op (module / floor) | target | met |\n"

@@ -24,6 +24,8 @@ class TableReporter : public benchmark::ConsoleReporter {
   private:
     struct Result {
         double cpuNs = 0;   // per operation; wall time for cases timed by hand
+        double floorNs = 0; // per operation of the floor, measured beside it; 0: none
+        double floorAllocs = -1;
         double allocs = -1; // -1: not counted
         double hostAllocs = -1;
     };

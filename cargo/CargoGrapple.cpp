@@ -60,9 +60,12 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
         if (!handle || handle == station_) continue;
         VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel) continue;
+        // Most vessels hang on nothing: they are passed over before their class name is
+        // asked for, which is needed only for the vessels that might be cargo. Both are
+        // plain questions to the simulator, so the order changes nothing else.
+        if (vessel->AttachmentCount(true) == 0) continue;
         const char* className = vessel->GetClassNameA();
         if (!className) continue;
-        if (vessel->AttachmentCount(true) == 0) continue;
 
         const ParentPoints points = ExamineParentPoints(vessel);
         if (points.attached || !points.marked) continue;
