@@ -3,7 +3,7 @@
 // of the scan for crew coming aboard. Every station owns its own record.
 #pragma once
 
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "crew/CrewAirlock.h"
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // and tanks.
 #pragma once
 
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 
 namespace sim {
 

@@ -31,7 +31,7 @@
 // inside the installation go through platform/Paths.h.
 #pragma once
 
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 #include "sim/Records.h"
 #include "sim/Vessel.h"
 

@@ -4,7 +4,7 @@
 // factory under the module's name instead; it takes precedence over the file.
 #pragma once
 
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 
 #include <memory>
 #include <string>

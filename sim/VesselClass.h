@@ -9,7 +9,7 @@
 // reads the file, such as the cargo system.
 #pragma once
 
-#include "host/OrbiterAPI.h"
+#include "host/SimulatorInterface.h"
 
 #include <string>
 #include <vector>

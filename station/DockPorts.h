@@ -2,7 +2,7 @@
 // each port.
 #pragma once
 
-#include "host/OrbiterAPI.h"
+#include "host/SimulatorInterface.h"
 
 constexpr int kDockPorts = 5;
 

@@ -5,7 +5,7 @@
 
 #include "cargo/CargoManager.h"
 #include "crew/CrewManager.h"
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 #include "station/DockPorts.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"

@@ -14,7 +14,7 @@
 // Header only, so that the tests can read it without the runner.
 #pragma once
 
-#include "host/OrbiterAPI.h"
+#include "host/SimulatorInterface.h"
 
 #include <cstddef>
 

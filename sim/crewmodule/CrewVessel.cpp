@@ -22,7 +22,7 @@
 //   own axes: Up/Down forward and back (+z/-z), Right/Left (+x/-x), NumPlus/NumMinus up
 //   and down (+y/-y); Space takes away all the speed the keys gave, so that the member
 //   drifts on as he left.
-#include "host/VesselAPI.h"
+#include "host/VesselInterface.h"
 #include "sim/crewmodule/MemberRecord.h"
 
 #include <cctype>

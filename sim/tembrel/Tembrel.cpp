@@ -14,7 +14,7 @@
 // its absence means that no call reached the engine.
 //
 // A build with TEMBREL_WITHOUT_<name> defined leaves that export out.
-#include "host/OrbiterAPI.h"
+#include "host/SimulatorInterface.h"
 #include "platform/Paths.h"
 
 #include <cstdarg>

@@ -3,7 +3,7 @@
 // vessel module overrides. The host defines every VESSEL method.
 #pragma once
 
-#include "OrbiterAPI.h"
+#include "SimulatorInterface.h"
 
 #ifdef _WIN32
 #ifdef stationhost_EXPORTS
