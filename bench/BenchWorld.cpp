@@ -100,9 +100,9 @@ void BenchWorld::MakeInstallation() {
     WriteFile(fs::path(root_) / "Config/Vessels/Tug.cfg", kTugClass);
 }
 
-std::string BenchWorld::ScenarioText(const WorldSpec& spec) {
+std::string BenchWorld::ScenarioText(const WorldShape& shape) {
     std::ostringstream s;
-    s << "BEGIN_DESC\nA benchmark world: the station, its tug and " << spec.others
+    s << "BEGIN_DESC\nA benchmark world: the station, its tug and " << shape.others
       << " plain vessels.\nEND_DESC\n\n"
       << "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\nEND_ENVIRONMENT\n\n"
       << "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\n"
@@ -112,16 +112,16 @@ std::string BenchWorld::ScenarioText(const WorldSpec& spec) {
       << "  RPOS " << kStationX << " 0 0\n"
       << "  RVEL 0 0 0\n"
       << "  AROT 0 0 0\n"
-      << "  CFG_MONTH_O2 " << spec.months << "\n"
-      << "  CFG_MONTH_FOOD " << spec.months << "\n";
-    for (int i = 0; i < spec.crew && i < kStationSeats; ++i)
+      << "  CFG_MONTH_O2 " << shape.months << "\n"
+      << "  CFG_MONTH_FOOD " << shape.months << "\n";
+    for (int i = 0; i < shape.crew && i < kStationSeats; ++i)
         s << "  VASKCREW " << kCrewLines[i] << "\n";
     for (const char* line : kCargoLines)
         s << "  " << line << "\n";
     s << "END\n"
       << "Tug:Tug\n  STATUS Orbiting Earth\n  RPOS " << kStationX << " 0 100\nEND\n";
     // A grid in a plane 300 m beside the station: the nearest is 500 m away.
-    for (int i = 0; i < spec.others; ++i) {
+    for (int i = 0; i < shape.others; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "SAT%05d", i);
         s << name << ":Satellite\n  STATUS Orbiting Earth\n  RPOS "
@@ -131,12 +131,12 @@ std::string BenchWorld::ScenarioText(const WorldSpec& spec) {
     return s.str();
 }
 
-ShuttlePB* BenchWorld::Use(const WorldSpec& spec) {
-    if (loaded_ && spec == spec_) return station_;
+ShuttlePB* BenchWorld::Use(const WorldShape& shape) {
+    if (loaded_ && shape == shape_) return station_;
     loaded_ = false;
     station_ = nullptr;
     host_.Unload();
-    WriteFile(fs::path(root_) / kScenario, ScenarioText(spec));
+    WriteFile(fs::path(root_) / kScenario, ScenarioText(shape));
 
     std::string error;
     if (!host_.Load(root_, kScenario, &error)) Fail("loading the benchmark world: " + error);
@@ -144,16 +144,16 @@ ShuttlePB* BenchWorld::Use(const WorldSpec& spec) {
     if (!host_.Dock("ISS", 1, "Tug", 0, &error)) Fail("docking the tug: " + error);
     station_ = host_.Interface<ShuttlePB>("ISS");
     if (!station_) Fail("the benchmark world has no station");
-    if (station_->crew.GetCrewCount() != spec.crew || station_->cargo.GetCargoCount() != 8)
+    if (station_->crew.GetCrewCount() != shape.crew || station_->cargo.GetCargoCount() != 8)
         Fail("the station did not load its crew and cargo (" +
              std::to_string(station_->crew.GetCrewCount()) + " crew, " +
              std::to_string(station_->cargo.GetCargoCount()) + " cargo)");
-    if (host_.VesselCount() != spec.others + 2) Fail("the benchmark world lacks vessels");
+    if (host_.VesselCount() != shape.others + 2) Fail("the benchmark world lacks vessels");
 
     // One step longer than the scan interval, so that every station starts just after
     // a scan whatever its random phase.
     StepOnce(0.3);
-    spec_ = spec;
+    shape_ = shape;
     loaded_ = true;
     return station_;
 }

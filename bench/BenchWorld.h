@@ -6,7 +6,7 @@
 // its crew and its eight cargo slots full, and a number of plain vessels spread around
 // it, farther than any grapple range and outside the airlock. The station is made by the
 // module code linked into the benchmark, so a case reaches into the ShuttlePB object.
-// Asking for the world that is loaded keeps it as it is; any other spec loads anew.
+// Asking for the world that is loaded keeps it as it is; any other shape loads anew.
 //
 //   bench::BenchWorld& world = bench::BenchWorld::Get();
 //   ShuttlePB* station = world.Use({.others = 1000});
@@ -22,21 +22,21 @@
 
 namespace bench {
 
-struct WorldSpec {
+struct WorldShape {
     int others = 10; // plain vessels besides the station and the tug
     int crew = 8;    // members aboard, up to the station's eight seats
     int months = 6;  // both consumption settings
-    bool operator==(const WorldSpec&) const = default;
+    bool operator==(const WorldShape&) const = default;
 };
 
 class BenchWorld {
   public:
     static BenchWorld& Get();
 
-    // The station of a world as the spec says; loads when the spec differs from the
+    // The station of a world as the shape says; loads when the shape differs from the
     // loaded world's or the world was marked spoilt. Ends the process with a message
     // when the world cannot be made: no benchmark means anything then.
-    ShuttlePB* Use(const WorldSpec& spec);
+    ShuttlePB* Use(const WorldShape& shape);
     // A case that changed the world beyond what the next case puts right marks it, so
     // that the next Use loads it again.
     void Spoil() { loaded_ = false; }
@@ -47,11 +47,11 @@ class BenchWorld {
 
     sim::Host& Host() { return host_; }
     ShuttlePB* Station() const { return station_; }
-    const WorldSpec& Spec() const { return spec_; }
+    const WorldShape& Shape() const { return shape_; }
     const std::string& Root() const { return root_; }
 
     // The scenario text of a world.
-    static std::string ScenarioText(const WorldSpec& spec);
+    static std::string ScenarioText(const WorldShape& shape);
 
   private:
     BenchWorld();
@@ -60,7 +60,7 @@ class BenchWorld {
 
     std::string root_;
     sim::Host host_;
-    WorldSpec spec_;
+    WorldShape shape_;
     bool loaded_ = false;
     ShuttlePB* station_ = nullptr;
 };

@@ -20,7 +20,7 @@ bool ReadVector(const std::vector<std::string>& words, size_t at, VECTOR3* v) {
 void ReadListLine(Section section, const std::vector<std::string>& words, VesselClass* out) {
     switch (section) {
     case Section::Attachments: {
-        AttachmentSpec a;
+        AttachmentDefinition a;
         if (words.size() < 11 || words.size() > 12) return;
         if (EqualNoCase(words[0], "P"))
             a.toParent = true;
@@ -38,7 +38,7 @@ void ReadListLine(Section section, const std::vector<std::string>& words, Vessel
         return;
     }
     case Section::Docks: {
-        DockSpec d;
+        DockDefinition d;
         if (words.size() != 9 || !ReadVector(words, 0, &d.pos) || !ReadVector(words, 3, &d.dir) ||
             !ReadVector(words, 6, &d.rot))
             return;

@@ -16,14 +16,14 @@
 
 namespace sim {
 
-struct AttachmentSpec {
+struct AttachmentDefinition {
     bool toParent = false;
     VECTOR3 pos{}, dir{}, rot{};
     std::string id;
     bool loose = false;
 };
 
-struct DockSpec {
+struct DockDefinition {
     VECTOR3 pos{}, dir{}, rot{};
 };
 
@@ -35,8 +35,8 @@ struct VesselClass {
     double size = 10;
     double cogElev = 1;
     std::string meshName; // generic vessels only
-    std::vector<AttachmentSpec> attachments;
-    std::vector<DockSpec> docks;
+    std::vector<AttachmentDefinition> attachments;
+    std::vector<DockDefinition> docks;
     std::vector<double> tankMaxMass;
 };
 

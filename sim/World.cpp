@@ -111,7 +111,7 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
     v->cogElev = cls.cogElev;
     for (const double maxMass : cls.tankMaxMass)
         v->tanks.push_back(std::make_unique<Tank>(Tank{maxMass, maxMass}));
-    for (const DockSpec& d : cls.docks) {
+    for (const DockDefinition& d : cls.docks) {
         auto dock = std::make_unique<sim::Dock>();
         dock->owner = v;
         dock->index = static_cast<int>(v->docks.size());
@@ -120,7 +120,7 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         dock->rot = d.rot;
         v->docks.push_back(std::move(dock));
     }
-    for (const AttachmentSpec& a : cls.attachments) {
+    for (const AttachmentDefinition& a : cls.attachments) {
         auto point = std::make_unique<Attachment>();
         point->owner = v;
         point->toParent = a.toParent;

@@ -45,9 +45,9 @@ const Named kKeys[] = {
 
 } // namespace
 
-bool ParseKeySpec(const std::string& spec, KeyPress* key) {
+bool ParseKeyChord(const std::string& chord, KeyPress* key) {
     *key = KeyPress{};
-    std::string rest = spec;
+    std::string rest = chord;
     // Modifiers, in any order, each followed by "+".
     for (;;) {
         const size_t plus = rest.find('+');

@@ -160,7 +160,7 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     if (cmd == "key") {
         KeyPress key;
         if (w.size() != 2) return usage("key [Shift+][Ctrl+][Alt+]NAME");
-        if (!ParseKeySpec(w[1], &key)) return Fail(reason, "unknown key \"" + w[1] + "\"");
+        if (!ParseKeyChord(w[1], &key)) return Fail(reason, "unknown key \"" + w[1] + "\"");
         if (!host_.FocusVessel()) return Fail(reason, "no vessel has the focus");
         if (host_.OpenInputBox())
             return Fail(reason, "an input box is open (type or escape first)");

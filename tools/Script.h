@@ -1,6 +1,6 @@
 // The runner's script: one command per line, "#" starts a comment (except in `type` and
 // `echo`, whose text is the rest of the line as it stands).
-//   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key SPEC | type TEXT | escape
+//   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key KEY | type TEXT | escape
 //   focus NAME | place NAME REF X Y Z | spawn NAME CLASS REF X Y Z | delete NAME
 //   dock NAME PORT NAME PORT
 //   visual NAME | save FILE | hud FILE | hud-svg FILE | hud-ansi FILE | vessels FILE

@@ -350,7 +350,7 @@ TEST_F(HudConfigPage, SettingsAndMessageAtTheLeftEdge) {
 
 using HudFrame = StationHudTest;
 
-TEST_F(HudFrame, NothingIsDrawnWithoutContextOrPaintSpec) {
+TEST_F(HudFrame, NothingIsDrawnWithoutContextOrPaintRecord) {
     Load();
     station->hudPage = HudPage::Crew;
     sim::Canvas canvas;
