@@ -102,27 +102,6 @@ const char* FindTextNoCase(const char* text, const char* pattern) {
     return nullptr;
 }
 
-int ReadDecimalInteger(const char* text, const char** end) {
-    const char* at = text ? text : "";
-    while (*at == ' ')
-        ++at;
-    bool negative = false;
-    if (*at == '+' || *at == '-') {
-        negative = (*at == '-');
-        ++at;
-    }
-    long long value = 0;
-    while (*at >= '0' && *at <= '9') {
-        if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (*at - '0');
-        ++at;
-    }
-    if (end) *end = at;
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 void NormaliseCargoName(const char* given, char* out, size_t outSize) {
     const char* name = given ? given : "";
     if (const char* prefix = FindTextNoCase(name, kCargoClassPrefix))
@@ -197,7 +176,7 @@ bool ReadCatalogueLineValues(const char* entry, CatalogueLineValues* values) {
         // Any key or text that mentions a mass counts here, whatever its case.
         if (FindTextNoCase(piece, "mass")) {
             if (const char* value = EntryValue(piece)) {
-                const int mass = ReadDecimalInteger(value);
+                const int mass = platform::ReadLeadingInteger(value);
                 values->massKg =
                     mass < 0 ? 0 : (mass > kCatalogueMaxMassKg ? kCatalogueMaxMassKg : mass);
             }

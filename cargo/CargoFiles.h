@@ -33,11 +33,6 @@ constexpr int kFindPatternChars = 21;
 // regard to case, or null. An empty text or pattern finds nothing.
 const char* FindTextNoCase(const char* text, const char* pattern);
 
-// Reads a decimal integer as the cargo texts write one: blanks skipped, an optional sign,
-// then digits up to the first other character; no digits give 0. The value saturates at
-// the range of int. When end is given it receives the position after the digits.
-int ReadDecimalInteger(const char* text, const char** end = nullptr);
-
 // The name a caller gives for a cargo ("Fuel", "Fuel.cfg", "ZOLB\Cargos\Fuel", a class
 // name) made into the name below the cargo folder: what follows "ZOLB\Cargos\", if the
 // name holds it, cut to kCargoNameChars characters.

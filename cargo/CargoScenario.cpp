@@ -76,19 +76,19 @@ int CargoManager::LoadCargoState(const char* line) {
     // Each pass reads one entry from its "@@"; a bad or unloadable entry ends the line.
     const char* at = found + std::strlen("ZOLB ");
     while (at) {
-        const int slot = ReadDecimalInteger(at + 2, &at);
+        const int slot = platform::ReadLeadingInteger(at + 2, &at);
         if (!IsValidSlot(slot)) break;
         CargoSlot& s = slots_[slot];
 
         if (!(at = AfterComma(at))) break;
         // A flag other than 0 or 1 is not kept: saved again, it would end the reading of
         // its line at the next load, and the slots after it would lose their cargo.
-        const int usable = ReadDecimalInteger(at, &at);
+        const int usable = platform::ReadLeadingInteger(at, &at);
         if (usable != 0 && usable != 1) break;
         s.usable = usable;
 
         if (!(at = AfterComma(at))) break;
-        const int occupied = ReadDecimalInteger(at, &at);
+        const int occupied = platform::ReadLeadingInteger(at, &at);
         if (occupied != 1) {
             leaveEmpty(slot);
             if (occupied != 0) break;
@@ -100,7 +100,7 @@ int CargoManager::LoadCargoState(const char* line) {
             leaveEmpty(slot);
             break;
         }
-        const int savedMass = ReadDecimalInteger(at, &at);
+        const int savedMass = platform::ReadLeadingInteger(at, &at);
         if (savedMass < 0 || savedMass > kCargoMaxMassKg) {
             leaveEmpty(slot);
             break;

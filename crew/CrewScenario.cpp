@@ -29,15 +29,7 @@ int ReadNumberField(const char* field) {
     }
     text[n] = '\0';
 
-    const char* p = text;
-    while (IsBlank(*p))
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = (*p++ == '-');
-    int value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        value = value * 10 + (*p - '0');
-    return negative ? -value : value;
+    return platform::ReadLeadingInteger(text, nullptr, /*anyWhitespace=*/true);
 }
 
 // The next number field after the "-" at `dash`; false when there is no further "-".

@@ -1,6 +1,7 @@
 // Bounded formatting and copying into fixed buffers.
 #include "platform/BoundedText.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -47,8 +48,32 @@ size_t BoundedLength(const char* text, size_t size) {
 }
 
 namespace {
-int UpperAscii(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
-}  // namespace
+int UpperAscii(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
+} // namespace
+
+int ReadLeadingInteger(const char* text, const char** end, bool anyWhitespace) {
+    const char* at = text ? text : "";
+    while (*at == ' ' || (anyWhitespace && (*at == '\t' || *at == '\n' || *at == '\r' ||
+                                            *at == '\v' || *at == '\f')))
+        ++at;
+    bool negative = false;
+    if (*at == '+' || *at == '-') {
+        negative = (*at == '-');
+        ++at;
+    }
+    long long value = 0;
+    while (*at >= '0' && *at <= '9') {
+        if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (*at - '0');
+        ++at;
+    }
+    if (end) *end = at;
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
 
 int CompareNoCase(const char* a, const char* b, size_t n) {
     for (size_t i = 0; i < n; ++i) {
@@ -60,6 +85,8 @@ int CompareNoCase(const char* a, const char* b, size_t n) {
     return 0;
 }
 
-int CompareNoCase(const char* a, const char* b) { return CompareNoCase(a, b, static_cast<size_t>(-1)); }
+int CompareNoCase(const char* a, const char* b) {
+    return CompareNoCase(a, b, static_cast<size_t>(-1));
+}
 
-}  // namespace platform
+} // namespace platform

@@ -20,7 +20,8 @@ size_t FormatText(char* buffer, size_t size, const char* format, ...)
 
 // Copies at most maxChars characters of source (and never more than size - 1);
 // a null source gives the empty text. Returns the length copied.
-size_t CopyText(char* buffer, size_t size, const char* source, size_t maxChars = static_cast<size_t>(-1));
+size_t CopyText(char* buffer, size_t size, const char* source,
+                size_t maxChars = static_cast<size_t>(-1));
 
 // Appends like CopyText at the current end of the buffer.
 size_t AppendText(char* buffer, size_t size, const char* source);
@@ -28,8 +29,14 @@ size_t AppendText(char* buffer, size_t size, const char* source);
 // Length of text within size characters (a buffer that lacks a terminator counts as full).
 size_t BoundedLength(const char* text, size_t size);
 
+// The integer at the start of a text: leading blanks skipped (spaces only, or any white
+// space when anyWhitespace is set), an optional sign, then the digits up to the first
+// other character; no digits give 0. The value saturates at the range of int. When end is
+// given it receives the position after the digits.
+int ReadLeadingInteger(const char* text, const char** end = nullptr, bool anyWhitespace = false);
+
 // Compares ASCII letters without regard to case; other bytes exactly.
 int CompareNoCase(const char* a, const char* b);
 int CompareNoCase(const char* a, const char* b, size_t n);
 
-}  // namespace platform
+} // namespace platform

@@ -28,20 +28,10 @@ char functionBoxTitle[] = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
 char oxygenBoxTitle[] = "Enter 02 consumption in month (0= disable to 100 month max)";
 char foodBoxTitle[] = "Enter Food consumption in month (0= disable to 100 month max)";
 
-// The integer at the start of a typed text: blanks skipped, an optional sign, then the
-// digits up to the first other character; 0 without digits. Long digit runs saturate
-// instead of overflowing, since every caller clamps to a small range afterwards.
-long LeadingInteger(const char* text) {
-    constexpr long kSaturation = 1000000;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f')
-        ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    long value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        if (value < kSaturation) value = value * 10 + (*p - '0');
-    return negative ? -value : value;
+// The integer at the start of a typed text; long digit runs saturate instead of
+// overflowing, and every caller clamps to a small range afterwards.
+int LeadingInteger(const char* text) {
+    return platform::ReadLeadingInteger(text, nullptr, /*anyWhitespace=*/true);
 }
 
 // Entries of the three crew boxes. The record's state says which box the text answers.
@@ -120,8 +110,7 @@ void ShuttlePB::AdvanceAddCrewDialog() {
         break;
     case DialogFunctionReceived: {
         addCrewDialog.state = DialogIdle;
-        const int age = static_cast<int>(std::clamp(LeadingInteger(addCrewDialog.ageText),
-                                                    long{kMinCrewAge}, long{kMaxCrewAge}));
+        const int age = std::clamp(LeadingInteger(addCrewDialog.ageText), kMinCrewAge, kMaxCrewAge);
         const int added = crew.AddCrewMember(addCrewDialog.nameText, age, kNewCrewPulse,
                                              kNewCrewWeightKg, addCrewDialog.functionText);
         if (added == 1)

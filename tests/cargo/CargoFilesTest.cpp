@@ -48,28 +48,6 @@ TEST(FindTextNoCase, FindsThePatternWithoutRegardToCase) {
     EXPECT_EQ(FindTextNoCase("x", nullptr), nullptr);
 }
 
-TEST(ReadDecimalInteger, ReadsSignAndDigitsUpToTheFirstOtherCharacter) {
-    struct Case {
-        const char* text;
-        int value;
-        int consumed;
-    } cases[] = {
-        {"500,Fuel,", 500, 3},
-        {"  42x", 42, 4},
-        {"-7,", -7, 2},
-        {"+3", 3, 2},
-        {"abc", 0, 0},
-        {"", 0, 0},
-        {"99999999999", INT_MAX, 11},
-        {"-99999999999", INT_MIN, 12},
-    };
-    for (const Case& c : cases) {
-        const char* end = nullptr;
-        EXPECT_EQ(ReadDecimalInteger(c.text, &end), c.value) << c.text;
-        EXPECT_EQ(end - c.text, c.consumed) << c.text;
-    }
-}
-
 TEST(NormaliseCargoName, TakesWhatFollowsTheCargoClassPrefix) {
     struct Case {
         const char* given;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -58,6 +59,34 @@ TEST(BoundedTextTest, LengthStopsAtTheTerminatorOrTheSize) {
     char text[16] = "prefix:rest";
     EXPECT_EQ(platform::CopyText(text, sizeof text, text + 7), 4u);
     EXPECT_STREQ(text, "rest");
+}
+
+TEST(ReadLeadingInteger, ReadsSignAndDigitsUpToTheFirstOtherCharacter) {
+    struct Case {
+        const char* text;
+        int value;
+        int consumed;
+    } cases[] = {
+        {"500,Fuel,", 500, 3},
+        {"  42x", 42, 4},
+        {"-7,", -7, 2},
+        {"+3", 3, 2},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"99999999999", INT_MAX, 11},
+        {"-99999999999", INT_MIN, 12},
+    };
+    for (const Case& c : cases) {
+        const char* end = nullptr;
+        EXPECT_EQ(platform::ReadLeadingInteger(c.text, &end), c.value) << c.text;
+        EXPECT_EQ(end - c.text, c.consumed) << c.text;
+    }
+}
+
+TEST(ReadLeadingInteger, SkipsOtherWhiteSpaceOnlyWhenAsked) {
+    EXPECT_EQ(platform::ReadLeadingInteger("\t 12"), 0) << "a tab ends the blanks";
+    EXPECT_EQ(platform::ReadLeadingInteger("\t\n 12", nullptr, true), 12);
+    EXPECT_EQ(platform::ReadLeadingInteger(nullptr), 0);
 }
 
 } // namespace
