@@ -49,7 +49,8 @@ std::string CrewCensus::Normal(const std::string& name) {
 
 std::string CrewCensus::FromVesselName(const std::string& vesselName) {
     if (vesselName.rfind("VaskT", 0) == 0) return kUnknown;
-    std::string rest = vesselName.rfind("Vask_", 0) == 0 ? vesselName.substr(5) : vesselName;
+    // The station takes the five characters of the prefix away, whatever they are.
+    std::string rest = vesselName.size() > 5 ? vesselName.substr(5) : std::string();
     const size_t dash = rest.find('-');
     if (dash != std::string::npos) rest = rest.substr(dash + 1);
     return Normal(rest);

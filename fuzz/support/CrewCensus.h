@@ -4,7 +4,8 @@
 //
 // A member aboard is known by the name on the roster. A crew vessel that appears in the
 // operation in which a member leaves a roster carries that member (EVA, transfer);
-// another crew vessel carries the member its name says ("Vask_code-name"), or, for a
+// another crew vessel carries the member its name says ("Vask_code-name": what follows
+// the five characters of the prefix and the code), or, for a
 // transfer vessel found in a loaded scenario, someone not known ("?"). Names are
 // compared by their letters and digits without regard to case, so that the spelling of
 // a vessel name ("_" for a blank) does not count as another member.

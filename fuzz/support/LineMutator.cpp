@@ -359,38 +359,61 @@ size_t MutateLines(const LineGrammar& grammar, uint8_t* data, size_t size, size_
     Random random(seed);
     std::vector<std::string> lines = SplitLines(data, size);
     const int rounds = 1 + static_cast<int>(random() % 3);
+    // Shares of the mutations, in percent: insert, field, delete, repeat, swap, cut after
+    // the key, cut anywhere, indent, bytes.
+    static const int kLines[] = {30, 25, 8, 8, 5, 5, 3, 5, 11};
+    static const int kWords[] = {36, 30, 9, 12, 6, 4, 1, 1, 1};
+    const int* shares = grammar.wordsOnly ? kWords : kLines;
     for (int round = 0; round < rounds; ++round) {
-        const unsigned pick = random() % 100;
+        int pick = static_cast<int>(random() % 100);
+        int kind = 0;
+        while (kind < 8 && pick >= shares[kind])
+            pick -= shares[kind++];
         const size_t n = lines.size();
-        if (n == 0 || (pick < 30 && n < grammar.maxLines)) {
+        if (n == 0) kind = 0;
+        if (n >= grammar.maxLines && (kind == 0 || kind == 3)) kind = 2;
+        switch (kind) {
+        case 0:
             InsertTemplate(grammar, lines, random);
-        } else if (pick < 55) {
+            break;
+        case 1:
             MutateField(lines[random() % n], random);
-        } else if (pick < 63) {
+            break;
+        case 2:
             lines.erase(lines.begin() + static_cast<long>(random() % n));
-        } else if (pick < 71 && n < grammar.maxLines) {
+            break;
+        case 3: {
             const size_t i = random() % n;
             lines.insert(lines.begin() + static_cast<long>(i), lines[i]);
-        } else if (pick < 76) {
+            break;
+        }
+        case 4:
             std::swap(lines[random() % n], lines[random() % n]);
-        } else if (pick < 81) {
-            // The value taken away: the key alone, or the line cut anywhere.
+            break;
+        case 5: {
+            // The value taken away: the key alone.
             std::string& line = lines[random() % n];
             const size_t lead = line.find_first_not_of(' ');
             const size_t blank =
                 lead == std::string::npos ? std::string::npos : line.find(' ', lead);
-            if (blank != std::string::npos && random() % 2)
-                line.erase(blank);
-            else if (!line.empty())
-                line.erase(random() % line.size());
-        } else if (pick < 86 && n < grammar.maxLines) {
+            if (blank != std::string::npos) line.erase(blank);
+            break;
+        }
+        case 6: {
+            std::string& line = lines[random() % n];
+            if (!line.empty()) line.erase(random() % line.size());
+            break;
+        }
+        case 7: {
             // A line moved into the block of another one, or out of it.
             std::string& line = lines[random() % n];
             if (!line.empty() && line[0] == ' ')
                 line.erase(0, line.find_first_not_of(' '));
             else
                 line.insert(0, "  ");
-        } else {
+            break;
+        }
+        default: {
             std::string& line = lines[random() % n];
             std::vector<uint8_t> bytes(line.begin(), line.end());
             const size_t limit = std::max<size_t>(bytes.size() * 2 + 16, 64);
@@ -398,6 +421,7 @@ size_t MutateLines(const LineGrammar& grammar, uint8_t* data, size_t size, size_
             const size_t made = LLVMFuzzerMutate(bytes.data(), line.size(), limit);
             line.assign(bytes.begin(), bytes.begin() + static_cast<long>(made));
             line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+        }
         }
     }
     return Join(lines, data, maxSize, grammar.lastLineEnded);

@@ -32,6 +32,10 @@ struct LineGrammar {
     size_t maxLines = 64;
     // Whether the last line ends with a line feed; not for a target that reads one line.
     bool lastLineEnded = true;
+    // Whether the input's lines are a language of their own, whose lines the target
+    // takes apart by words: byte edits, lines cut anywhere and lines moved in or out of
+    // a block then mostly make lines the target drops, and come rarely.
+    bool wordsOnly = false;
 };
 
 // One mutation of the input in place; answers the new size (at most maxSize).
