@@ -107,7 +107,7 @@ const fuzzsupport::LineGrammar& Grammar() {
             {"op unlink {cargo}"},
             {"op place Vask_{code}-{name} {station} airlock"},
         },
-        40,
+        28,
         true,
         true};
     return grammar;
@@ -385,6 +385,13 @@ class Run {
 
     int Go() {
         if (world_.stations.empty()) return 0;
+        // The stand-in sound engine, as an installation with it has: the stations then
+        // register and play their sounds.
+        static const bool withSound = [this] {
+            std::string error;
+            return host_.LoadPlugin("Tembrel", &error);
+        }();
+        (void)withSound;
         ResetInstallation();
         for (const CargoFile& file : world_.cargoFiles)
             WriteFile(std::string(kCargoFolder) + "/" + file.name + ".cfg", CargoFileText(file));

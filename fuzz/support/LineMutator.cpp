@@ -306,8 +306,20 @@ void InsertTemplate(const LineGrammar& grammar, std::vector<std::string>& lines,
     lines.insert(lines.begin() + static_cast<long>(at), made.begin(), made.end());
 }
 
-void MutateField(std::string& line, Random& random) {
-    const std::vector<Field> fields = Fields(line);
+void MutateField(std::string& line, Random& random, bool keepKeyword) {
+    std::vector<Field> fields = Fields(line);
+    // In a language of its own, a line's leading lower-case words say what the line is:
+    // they stay, and its arguments change.
+    if (keepKeyword && !line.empty() && line[0] != ' ') {
+        auto keyword = [&](const Field& f) {
+            for (size_t i = f.start; i < f.start + f.length; ++i)
+                if (!std::islower(static_cast<unsigned char>(line[i]))) return false;
+            return true;
+        };
+        while (!fields.empty() && keyword(fields.front()))
+            fields.erase(fields.begin());
+        if (fields.empty()) return;
+    }
     if (fields.empty()) {
         line += Pick(random, kNumbers);
         return;
@@ -377,13 +389,20 @@ size_t MutateLines(const LineGrammar& grammar, uint8_t* data, size_t size, size_
             InsertTemplate(grammar, lines, random);
             break;
         case 1:
-            MutateField(lines[random() % n], random);
+            MutateField(lines[random() % n], random, grammar.wordsOnly);
             break;
         case 2:
             lines.erase(lines.begin() + static_cast<long>(random() % n));
             break;
         case 3: {
-            const size_t i = random() % n;
+            // In a language of its own, mostly an operation done twice in a row.
+            size_t i = random() % n;
+            if (grammar.wordsOnly && random() % 4 != 0) {
+                std::vector<size_t> operations;
+                for (size_t j = 0; j < n; ++j)
+                    if (lines[j].rfind("op ", 0) == 0) operations.push_back(j);
+                if (!operations.empty()) i = operations[random() % operations.size()];
+            }
             lines.insert(lines.begin() + static_cast<long>(i), lines[i]);
             break;
         }

@@ -34,7 +34,9 @@ struct LineGrammar {
     bool lastLineEnded = true;
     // Whether the input's lines are a language of their own, whose lines the target
     // takes apart by words: byte edits, lines cut anywhere and lines moved in or out of
-    // a block then mostly make lines the target drops, and come rarely.
+    // a block then mostly make lines the target drops, and come rarely; a line's leading
+    // lower-case words (its keyword) are kept; and a repeated line is mostly one that
+    // starts with "op ", an operation done twice in a row.
     bool wordsOnly = false;
 };
 
