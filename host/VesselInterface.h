@@ -20,8 +20,10 @@
 #endif
 
 // Some members return a const-qualified handle; the qualifier is part of their names.
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wignored-qualifiers"
+#endif
 
 class VESSELAPI VESSEL {
   public:
@@ -114,7 +116,9 @@ class VESSELAPI VESSEL {
     short version; // 0 for VESSEL, 1 for VESSEL2
 };
 
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // Base class of vessel modules. The callbacks are listed in the order of the
 // simulator's virtual table; the defaults do what the simulator does for a vessel

@@ -131,16 +131,28 @@ TEST_F(ServicesTest, ABoxClosesWhenTheVesselThatOpenedItEnds) {
         }
         bool opened = false, typed = false;
     };
-    host.Unload();
-    host.RegisterModule(
-        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
-    host.Step();
-    ASSERT_NE(host.OpenInputBox(), nullptr);
-    ASSERT_TRUE(host.Delete("P"));
-    EXPECT_EQ(host.OpenInputBox(), nullptr);
-    EXPECT_EQ(host.TypeText("Bob"), -1);
-    EXPECT_EQ(EventLines().back(), "inputbox-closed");
+    // The vessel's box is open, or waits behind another box, when the vessel ends.
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "waiting behind another box" : "open");
+        host.Unload();
+        host.RegisterModule(
+            "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
+        ASSERT_TRUE(Load("Scenarios/One.scn"));
+        BoxCalls calls;
+        char other[] = "Other";
+        if (waiting) oapiOpenInputBox(other, BoxCallback, nullptr, 5, &calls);
+        host.Step();
+        ASSERT_NE(host.OpenInputBox(), nullptr);
+        ASSERT_TRUE(host.Delete("P"));
+        if (waiting) {
+            ASSERT_NE(host.OpenInputBox(), nullptr);
+            EXPECT_EQ(host.OpenInputBox()->title, "Other");
+            EXPECT_TRUE(host.Escape()) << "and the vessel's box does not follow it";
+        }
+        EXPECT_EQ(host.OpenInputBox(), nullptr);
+        EXPECT_EQ(host.TypeText("Bob"), -1);
+        EXPECT_EQ(EventLines().back(), "inputbox-closed");
+    }
 }
 
 TEST_F(ServicesTest, TimeAccelerationAndSystemTime) {
