@@ -110,8 +110,8 @@ std::string DayClock(double seconds) {
     const double whole = std::floor(std::max(0.0, seconds));
     const long long total = whole < 9e15 ? static_cast<long long>(whole) : 0;
     char text[64];
-    std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", total / 86400,
-                  total / 3600 % 24, total / 60 % 60, total % 60);
+    std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", total / 86400, total / 3600 % 24,
+                  total / 60 % 60, total % 60);
     return text;
 }
 
@@ -135,8 +135,8 @@ class Session {
         : host_(host), log_(log), options_(options), script_(host, log, options, startFolder) {
         script_.SetPrintTarget(&printed_);
         script_.SetProgress([this](double done) { return OnProgress(done); });
-        lastSound_ = reinterpret_cast<LastSoundFunc>(
-            host_.PluginSymbol(kSoundPlugin, kLastSoundSymbol));
+        lastSound_ =
+            reinterpret_cast<LastSoundFunc>(host_.PluginSymbol(kSoundPlugin, kLastSoundSymbol));
     }
 
     int Run();
@@ -214,9 +214,8 @@ int Session::Run() {
     FitHudToTerminal();
     FollowInputBox();
     if (!host_.Description().empty()) {
-        std::vector<std::string> lines = {"ABOUT THIS SCENARIO (" + options_.scenario +
-                                              ")   any key starts it",
-                                          ""};
+        std::vector<std::string> lines = {
+            "ABOUT THIS SCENARIO (" + options_.scenario + ")   any key starts it", ""};
         lines.insert(lines.end(), host_.Description().begin(), host_.Description().end());
         ShowOverlay(std::move(lines), true);
     }
@@ -259,7 +258,7 @@ int Session::Run() {
             log_.Catch(host_);
             hudStale_ = false; // the step drew a frame
             nextStep += stepLength();
-                if (nextStep < now) nextStep = now + stepLength();
+            if (nextStep < now) nextStep = now + stepLength();
         } else if (overlayHolds_ || paused_) {
             nextStep = now + stepLength();
         }
@@ -415,8 +414,7 @@ void Session::OnCommandLine(const std::string& line) {
         return;
     }
     if (command == "help") {
-        ShowOverlay(std::vector<std::string>(std::begin(kHelpLines), std::end(kHelpLines)),
-                    false);
+        ShowOverlay(std::vector<std::string>(std::begin(kHelpLines), std::end(kHelpLines)), false);
         return;
     }
     printed_.clear();
@@ -480,8 +478,8 @@ void Session::FollowInputBox() {
 std::string Session::StatusRow() {
     const sim::Vessel* focus = host_.FocusVessel();
     std::string status = " " + (focus ? focus->name : std::string("(no vessel)")) + "   " +
-                         DayClock(host_.SimTime()) + "  MJD " + Fixed(host_.Mjd(), 5) +
-                         "   warp " + WarpText(host_.Warp());
+                         DayClock(host_.SimTime()) + "  MJD " + Fixed(host_.Mjd(), 5) + "   warp " +
+                         WarpText(host_.Warp());
     if (lastSound_) {
         const char* played = lastSound_();
         if (played) {

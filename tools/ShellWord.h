@@ -11,9 +11,9 @@ inline std::string ShellWord(const std::string& word) {
     if (word.empty()) return "''";
     bool plain = true;
     for (unsigned char c : word) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '_' || c == '-' || c == '.' || c == '/' || c == ',' || c == ':' ||
-                          c == '=' || c == '+' || c == '@' || c == '%';
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '/' ||
+                          c == ',' || c == ':' || c == '=' || c == '+' || c == '@' || c == '%';
         if (!safe) plain = false;
     }
     if (plain) return word;

@@ -16,12 +16,12 @@ struct AirlockGuide {
     double stationDistance = 0;  // m, centre to centre
     bool open = false;
     int freeSeats = 0;
-    int dock = 0;                        // the active dock, 1..; 0 when the station has none
-    OBJHANDLE docked = nullptr;          // what is docked at that dock
-    double box[6] = {0, 0, 0, 0, 0, 0};  // xMin, xMax, yMin, yMax, zMin, zMax, station frame
-    VECTOR3 toBox{};                     // m, to the box's centre, in the crew vessel's axes
-    VECTOR3 speed{};                     // m/s against the station, in the crew vessel's axes
-    bool inside = false;                 // strictly inside the box, as the station checks
+    int dock = 0;                       // the active dock, 1..; 0 when the station has none
+    OBJHANDLE docked = nullptr;         // what is docked at that dock
+    double box[6] = {0, 0, 0, 0, 0, 0}; // xMin, xMax, yMin, yMax, zMin, zMax, station frame
+    VECTOR3 toBox{};                    // m, to the box's centre, in the crew vessel's axes
+    VECTOR3 speed{};                    // m/s against the station, in the crew vessel's axes
+    bool inside = false;                // strictly inside the box, as the station checks
 };
 
 // Looks at every vessel of the simulation for the crew vessel `self`. Allocates nothing.

@@ -268,10 +268,9 @@ class CrewVessel : public VESSEL2 {
             ++row;
             std::snprintf(line, sizeof line, "To the airlock box: %.1f m", length(guide.toBox));
             draw(kHudText);
-            std::snprintf(line, sizeof line,
-                          "  x %+.1f m (Right/Left)  y %+.1f m (+/-)  z %+.1f m (Up/Down)",
-                          Shown(guide.toBox.x, 1), Shown(guide.toBox.y, 1),
-                          Shown(guide.toBox.z, 1));
+            std::snprintf(
+                line, sizeof line, "  x %+.1f m (Right/Left)  y %+.1f m (+/-)  z %+.1f m (Up/Down)",
+                Shown(guide.toBox.x, 1), Shown(guide.toBox.y, 1), Shown(guide.toBox.z, 1));
             draw(kHudText);
             std::snprintf(line, sizeof line, "Speed against %s: %.2f m/s (x %+.2f y %+.2f z %+.2f)",
                           name, length(guide.speed), Shown(guide.speed.x, 2),

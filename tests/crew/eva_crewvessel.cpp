@@ -172,9 +172,9 @@ std::string HudOf(sim::Host& host) {
 }
 
 TEST_F(CrewVesselTest, HudShowsTheWayToTheActiveDocksAirlockBox) {
-    ASSERT_TRUE(LoadShips(ShipsScenario(
-        "ISS", {StationShip("ISS", {"RVEL 0 7000 0", "VASKCREW Doc-Ann-33-72-61"}),
-                StationShip("Far", {}, "6771000 0 900")})));
+    ASSERT_TRUE(LoadShips(
+        ShipsScenario("ISS", {StationShip("ISS", {"RVEL 0 7000 0", "VASKCREW Doc-Ann-33-72-61"}),
+                              StationShip("Far", {}, "6771000 0 900")})));
     ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaDone);
     host.Step();
     ASSERT_TRUE(host.Focus("Vask_Doc-Ann"));

@@ -156,8 +156,8 @@ TEST_F(RunnerTest, HelpListsEveryOptionAndOutsideAnInstallationTheRootIsHinted) 
     const RunResult help = Run("--help");
     EXPECT_EQ(help.code, 0);
     for (const char* option : {"usage: station-sim", "--root DIR", "--dt SECONDS", "--seed N",
-                               "--hud-size WxH", "--plugin NAME", "--script FILE|-",
-                               "--log FILE", "--save FILE", "--interactive", "Exit codes"})
+                               "--hud-size WxH", "--plugin NAME", "--script FILE|-", "--log FILE",
+                               "--save FILE", "--interactive", "Exit codes"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
     // From a folder that is no installation, without --root.

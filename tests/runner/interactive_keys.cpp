@@ -160,7 +160,8 @@ TEST(InteractiveScreen, DescriptionsWrapAtBlanks) {
 
 TEST(InteractiveScreen, ResumeCommandWordsAreQuotedForTheShell) {
     EXPECT_EQ(runner::ShellWord("build/demo"), "build/demo");
-    EXPECT_EQ(runner::ShellWord("Scenarios/(Current state).scn"), "'Scenarios/(Current state).scn'");
+    EXPECT_EQ(runner::ShellWord("Scenarios/(Current state).scn"),
+              "'Scenarios/(Current state).scn'");
     EXPECT_EQ(runner::ShellWord("it's $HOME"), "'it'\\''s $HOME'");
     EXPECT_EQ(runner::ShellWord(""), "''");
 }

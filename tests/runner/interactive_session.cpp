@@ -22,10 +22,11 @@ class InteractiveTest : public ::testing::Test {
   protected:
     void SetUp() override { install.CopyDemo(); }
 
-    void Start(int columns = 120, int rows = 72) {
-        ASSERT_TRUE(pty.Start(work.Root(),
-                              {"--root", install.Root(), "--log", "log.txt", "Scenarios/ISS.scn"},
-                              columns, rows));
+    void Start(int columns = 120, int rows = 72, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args = {"--root", install.Root(), "--log", "log.txt"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.push_back("Scenarios/ISS.scn");
+        ASSERT_TRUE(pty.Start(work.Root(), args, columns, rows));
         // The scenario's description waits for a key, which does nothing else.
         ASSERT_TRUE(pty.WaitFor("The station alone, holding its place 400 km above the Earth.", 0));
         EXPECT_TRUE(pty.WaitFor("any key goes on", 0));
@@ -131,7 +132,7 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
 }
 
 TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {
-    Start(80, 24);
+    Start(80, 24, {"--plugin", "Tembrel"});
     ASSERT_TRUE(pty.WaitFor("[F5]=Help", 0));
     EXPECT_TRUE(pty.WaitFor("(PgUp/PgDn)", 0)) << "the help page does not fit in 24 rows";
     Expect("\x1b[6~", "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
@@ -150,6 +151,7 @@ TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {
     EXPECT_NE(row(22).find("1-Food crate 480 kg"), std::string::npos) << frame;
     EXPECT_NE(row(24).find("HUD rows 1-18 of 24 (PgUp/PgDn)  Ctrl+Q quit"), std::string::npos)
         << frame;
+    EXPECT_NE(row(1).find("sound ding.wav"), std::string::npos) << "the message's sound\n" << frame;
     Expect("\x1b[17~", "[F6]=Vask");
     Expect("s", "0 souls aboard ISS, 8 seats available");
 

@@ -48,8 +48,8 @@ class TmuxTerminal {
     bool Start(const std::string& folder, const std::string& command, int columns, int rows) {
         // The window stays after the runner ends, so that what it printed can be read.
         return std::system(("cd " + Quote(folder) + " && env -u TMUX tmux -L " + socket_ +
-                            " -f /dev/null new-session -d -x " + std::to_string(columns) +
-                            " -y " + std::to_string(rows) + " " +
+                            " -f /dev/null new-session -d -x " + std::to_string(columns) + " -y " +
+                            std::to_string(rows) + " " +
                             Quote(command + "; echo \"runner ended: $?\"; sleep 600"))
                                .c_str()) == 0;
     }
@@ -86,9 +86,9 @@ TEST(TmuxSession, PlayerFliesAnEvaMemberHomeWithKeys) {
     testsupport::TempInstall install;
     install.CopyDemo();
     TmuxTerminal terminal;
-    ASSERT_TRUE(terminal.Start(install.Root(),
-                               STATION_BINARY_DIR "/station-sim --plugin Tembrel Scenarios/Crewed.scn",
-                               80, 24));
+    ASSERT_TRUE(terminal.Start(
+        install.Root(), STATION_BINARY_DIR "/station-sim --plugin Tembrel Scenarios/Crewed.scn", 80,
+        24));
     std::string screen;
     ASSERT_TRUE(terminal.WaitFor("any key goes on", &screen)) << screen;
     terminal.Keys("x");
