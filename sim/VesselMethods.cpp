@@ -371,7 +371,7 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
 }
 
 void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
-    const sim::Dock* d = Owned(Rec(hVessel)->docks, hDock);
+    const sim::Dock* d = Owned(Rec(vessel)->docks, hDock);
     if (!d) return;
     pos = d->pos;
     dir = d->dir;
