@@ -23,10 +23,8 @@ void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 
     o2Level = std::clamp(o2Level, 0.0, 100.0);
     RebuildCrewLines();
-    o2Months = std::clamp(o2Months, 0.0, 100.0);
-    o2Rate = o2Months > 0 ? kOxygenRatePerMonth / o2Months : 0;
+    SetConsumptionMonths(Reserve::Oxygen, o2Months);
     foodLevel = std::clamp(foodLevel, 0.0, 100.0);
-    foodMonths = std::clamp(foodMonths, 0.0, 100.0);
-    foodRate = foodMonths > 0 ? kFoodRatePerMonth / foodMonths : 0;
+    SetConsumptionMonths(Reserve::Food, foodMonths);
     RebuildCargoLines();
 }

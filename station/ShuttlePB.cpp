@@ -46,8 +46,6 @@ void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
 }
 
 void ShuttlePB::InitStation() {
-    o2Months = 6;
-    foodMonths = 6;
 
     saveVars.ClearVariables();
     saveVars.RegisterDouble("O2_TANK", &o2Level);
@@ -57,10 +55,10 @@ void ShuttlePB::InitStation() {
 
     o2Level = 100;
     o2UsedLastStep = 0;
-    o2Rate = kOxygenRatePerMonth / o2Months;
+    SetConsumptionMonths(Reserve::Oxygen, kDefaultMonths);
     foodLevel = 100;
     foodUsedLastStep = 0;
-    foodRate = kFoodRatePerMonth / foodMonths;
+    SetConsumptionMonths(Reserve::Food, kDefaultMonths);
     lastStepLength = 0;
 
     cargo.Init(GetHandle());
