@@ -110,10 +110,10 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
         EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0) << name;
         EXPECT_EQ(StationEmptyMass(), kStationEmptyMass) << name;
     }
-    // A comma after the first dot is not part of the saved name.
+    // The whole name is saved, so a comma after a dot would end it early as well.
     WriteCargo("Plain.v,1.cfg",
                "ZoDescription = Plain\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
-    EXPECT_EQ(Station()->cargo.AddCargo("Plain.v,1.cfg", 0), CargoLoaded);
+    EXPECT_EQ(Station()->cargo.AddCargo("Plain.v,1.cfg", 0), CargoNotLoaded);
 }
 
 TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
