@@ -101,6 +101,13 @@ class CargoManager {
     // Scenario lines.
     void SaveCargoState(FILEHANDLE scn);
     int LoadCargoState(const char* line);
+    // Whether the line holds cargo entries, as LoadCargoState finds them.
+    static bool IsCargoLine(const char* line);
+    // False while the cargo system reads and writes no cargo line (not installed, or its
+    // slots not declared).
+    bool IsRunning() const {
+        return systemPresent_ && setupState_ == CargoSetupState::SlotsDeclared;
+    }
 
     // Meshes and notices.
     void OrientCargoMesh(int slot, VISHANDLE visual);

@@ -132,6 +132,11 @@ class CrewManager {
     // Scenario lines.
     int SaveCrewToScenario(FILEHANDLE scn) const;
     int LoadCrewFromScenarioLine(const char* line);
+    // Whether the line has the crew lines' key, whatever its value.
+    static bool IsCrewLine(const char* line);
+    // False while the crew system is switched off (no crew vessel module), when it reads
+    // and writes no crew line.
+    bool IsRunning() const { return Ready(); }
 
   private:
     bool Ready() const { return startupDone_ && airlockDefined_; }

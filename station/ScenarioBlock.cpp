@@ -9,15 +9,22 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     saveVars.WriteVariables(scn);
     cargo.SaveCargoState(scn);
+    keptCargoLines.Write(scn);
     crew.SaveCrewToScenario(scn);
+    keptCrewLines.Write(scn);
 }
 
 void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
         if (crew.LoadCrewFromScenarioLine(line)) continue;
+        // The lines of a part that is not installed go back into the save unchanged.
+        if (!crew.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines.Keep(line))
+            continue;
         if (saveVars.ReadVariableLine(line)) continue;
         if (cargo.LoadCargoState(line)) continue;
+        if (!cargo.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines.Keep(line))
+            continue;
         ParseScenarioLineEx(line, status);
     }
 

@@ -79,6 +79,8 @@ void ShuttlePB::InitStation() {
     platform::CopyText(PostMessageLine(), kMessageChars, "Welcome in VASK & ZOLB ISS");
 
     addCrewDialog = AddCrewDialog{};
+    keptCrewLines.Clear();
+    keptCargoLines.Clear();
     hudPage = HudPage::Help;
     LoadHelpText(kHelpTextPath);
     o2WarningUntil = 0;
