@@ -110,6 +110,14 @@ namespace {
     station.RebuildCrewLines();
 }
 
+// A transfer vessel for this station whose record is gone (a scenario loaded again after
+// its member came aboard once) or overwritten stays outside with what it carries.
+[[gnu::noinline]] void PostTransferUnread(ShuttlePB& station) {
+    platform::FormatText(station.PostMessageLine(), kMessageChars,
+                         "Transfer vessel %s has no transfer record: it stays outside",
+                         station.crew.GetUnreadTransferName());
+}
+
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
@@ -119,6 +127,7 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
 
     const int inbound = crew.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
+    if (inbound == InboundTransferUnread) PostTransferUnread(*this);
 
     CheckCrash();
     cargo.ShowCargoNotices(kStationAddonName);
