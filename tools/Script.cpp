@@ -145,8 +145,7 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "dt") {
         double seconds = 0;
-        if (w.size() != 2 ||
-            !ParseNumberInRange(w[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
+        if (w.size() != 2 || !ParseNumberInRange(w[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
             return usage("dt SECONDS (0.001 to 60)");
         host_.SetStepLength(seconds);
         return true;

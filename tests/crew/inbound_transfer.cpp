@@ -44,7 +44,8 @@ TEST_F(InboundTransferTest, WithoutItsRecordTheTransferVesselStaysOutside) {
         EXPECT_EQ(Crew("ISS2").GetCrewCount(), 0);
         EXPECT_DOUBLE_EQ(EmptyMass("ISS2"), kBaseMassKg);
         ASSERT_NE(Vessel("VaskTISS2"), nullptr);
-        EXPECT_EQ(Message("ISS2"), "Transfer vessel VaskTISS2 has no transfer record: it stays outside");
+        EXPECT_EQ(Message("ISS2"),
+                  "Transfer vessel VaskTISS2 has no transfer record: it stays outside");
 
         // Reported once; the vessel keeps its data point for whoever can use it.
         host.Interface<ShuttlePB>("ISS2")->messageLine[0] = '\0';
