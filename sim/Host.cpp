@@ -174,6 +174,18 @@ int Host::Run(double simSeconds) {
 double Host::SimTime() const {
     return world_->simTime;
 }
+double Host::Mjd() const {
+    return world_->Mjd();
+}
+
+const std::vector<std::string>& Host::Description() const {
+    return world_->head.description;
+}
+
+void* Host::PluginSymbol(const std::string& name, const char* symbol) const {
+    return world_->loader.PluginSymbol(name, symbol);
+}
+
 double Host::SysTime() const {
     return world_->sysTime;
 }
@@ -211,8 +223,7 @@ int Host::TypeText(const std::string& text) {
     const bool accepted = w.box.callback(&w.box, buffer.data(), w.box.userData);
     w.box.inCallback = false;
     if (!accepted) return 0;
-    w.box.open = false;
-    w.Log(EventKind::InputBoxClosed);
+    w.CloseInputBox();
     return 1;
 }
 
@@ -220,8 +231,7 @@ bool Host::Escape() {
     World& w = *world_;
     if (!w.box.open || w.box.inCallback) return false;
     Busy busy(w);
-    w.box.open = false;
-    w.Log(EventKind::InputBoxClosed);
+    w.CloseInputBox();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "crew/CrewManager.h"
 #include "host/VesselInterface.h"
 #include "station/DockPorts.h"
+#include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
 #include "ui/AddCrewDialog.h"
@@ -21,8 +22,8 @@ constexpr int kStationSeats = 8;
 constexpr int kStationCargoSlots = 8;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
-class ShuttlePB : public VESSEL2 {
-public:
+class ShuttlePB final : public VESSEL2 {
+  public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
     // Simulator callbacks.
@@ -93,8 +94,11 @@ public:
     int32_t soundId;
     CrewLines crewLines;
     AddCrewDialog addCrewDialog;
+    // Crew and cargo lines read while their part is not installed, to be saved again.
+    KeptScenarioLines keptCrewLines;
+    KeptScenarioLines keptCargoLines;
 
-private:
+  private:
     void DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
     void DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
     void DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
