@@ -12,13 +12,21 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     crew.SaveCrewToScenario(scn);
 }
 
+ScenarioLineReader ShuttlePB::ReadScenarioLine(const char* line, ScenarioLineReport* report) {
+    if (report) *report = ScenarioLineReport{};
+    if (crew.LoadCrewFromScenarioLine(line, report ? &report->crew : nullptr))
+        return ScenarioLineReader::Crew;
+    if (saveVars.ReadVariableLine(line, report ? &report->registry : nullptr))
+        return ScenarioLineReader::Registry;
+    if (cargo.LoadCargoState(line, report ? &report->cargo : nullptr))
+        return ScenarioLineReader::Cargo;
+    return ScenarioLineReader::None;
+}
+
 void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (crew.LoadCrewFromScenarioLine(line)) continue;
-        if (saveVars.ReadVariableLine(line)) continue;
-        if (cargo.LoadCargoState(line)) continue;
-        ParseScenarioLineEx(line, status);
+        if (ReadScenarioLine(line) == ScenarioLineReader::None) ParseScenarioLineEx(line, status);
     }
 
     o2Level = std::clamp(o2Level, 0.0, 100.0);
