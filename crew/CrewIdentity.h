@@ -33,9 +33,9 @@ enum class IdentityNameFault {
     NoFirstDash,
     MeshPartTooLong, // more than 18 characters before the first "-"
     NoSecondDash,
-    NoDot,         // no "." after the code
-    CodeTooShort,  // fewer than 2 characters
-    CodeTooLong,   // more than 4 characters
+    NoDot,        // no "." after the code
+    CodeTooShort, // fewer than 2 characters
+    CodeTooLong,  // more than 4 characters
 };
 
 // Splits an identity file name (meshpart-description-code.cfg) into an entry; false

@@ -18,8 +18,7 @@ bool ReadVector(const std::vector<std::string>& words, size_t at, VECTOR3* v) {
 }
 
 // Reads one line of a list; the reason when the line is not taken, else empty.
-std::string ReadListLine(Section section, const std::vector<std::string>& words,
-                         VesselClass* out) {
+std::string ReadListLine(Section section, const std::vector<std::string>& words, VesselClass* out) {
     switch (section) {
     case Section::Attachments: {
         const std::string form = "an attachment line is P or C, position, direction and "
@@ -142,7 +141,7 @@ bool LoadVesselClass(const std::string& className, VesselClass* out, std::string
                                           std::to_string(lineNumber));
                 section = EqualNoCase(words[0], "BEGIN_ATTACHMENT") ? Section::Attachments
                           : EqualNoCase(words[0], "BEGIN_DOCKLIST") ? Section::Docks
-                                                                     : Section::Propellant;
+                                                                    : Section::Propellant;
                 sectionLine = lineNumber;
                 sectionName = words[0];
             } else if (EqualNoCase(words[0], "END_ATTACHMENT") ||

@@ -5,5 +5,8 @@
 constexpr double kOxygenRatePerMonth = 4.75e-6;
 constexpr double kFoodRatePerMonth = 4.748e-6;
 constexpr double kReserveKgPerPercent = 24.0;
+// A loaded reserve level (percent) and consumption setting (months) are held within these.
+constexpr double kReserveMaxPercent = 100.0;
+constexpr double kConsumptionMaxMonths = 100.0;
 
 enum class Reserve { Oxygen, Food };

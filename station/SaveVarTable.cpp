@@ -256,7 +256,8 @@ int SaveVarTable::ReadVariableLine(const char* line, SaveVarLineReport* report) 
         const bool cut = std::strlen(value) >= sizeof gWorkingBuffer;
         platform::CopyText(gWorkingBuffer, sizeof gWorkingBuffer, value);
         r.name = entry.name;
-        r.exactKey = line[nameLength] == '\0' || line[nameLength] == ' ' || line[nameLength] == '\t';
+        r.exactKey =
+            line[nameLength] == '\0' || line[nameLength] == ' ' || line[nameLength] == '\t';
         char* end = nullptr;
         r.value = std::strtod(gWorkingBuffer, &end);
         r.number = end != gWorkingBuffer && std::isfinite(r.value);

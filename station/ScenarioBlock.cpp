@@ -29,12 +29,12 @@ void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
         if (ReadScenarioLine(line) == ScenarioLineReader::None) ParseScenarioLineEx(line, status);
     }
 
-    o2Level = std::clamp(o2Level, 0.0, 100.0);
+    o2Level = std::clamp(o2Level, 0.0, kReserveMaxPercent);
     RebuildCrewLines();
-    o2Months = std::clamp(o2Months, 0.0, 100.0);
+    o2Months = std::clamp(o2Months, 0.0, kConsumptionMaxMonths);
     o2Rate = o2Months > 0 ? kOxygenRatePerMonth / o2Months : 0;
-    foodLevel = std::clamp(foodLevel, 0.0, 100.0);
-    foodMonths = std::clamp(foodMonths, 0.0, 100.0);
+    foodLevel = std::clamp(foodLevel, 0.0, kReserveMaxPercent);
+    foodMonths = std::clamp(foodMonths, 0.0, kConsumptionMaxMonths);
     foodRate = foodMonths > 0 ? kFoodRatePerMonth / foodMonths : 0;
     RebuildCargoLines();
 }

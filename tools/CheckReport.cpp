@@ -1,6 +1,7 @@
 // The check's problem lines and its summary.
 #include "CheckReport.h"
 
+#include <algorithm>
 #include <set>
 
 namespace runner {
@@ -16,8 +17,13 @@ bool CheckReport::Has(const std::string& file, int line) const {
 }
 
 void CheckReport::Print(FILE* out) const {
+    // Grouped by file, in line order; problems of one line keep the order found.
+    std::vector<Problem> sorted = problems_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Problem& a, const Problem& b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
     std::set<std::string> files;
-    for (const Problem& p : problems_) {
+    for (const Problem& p : sorted) {
         files.insert(p.file);
         if (p.line > 0)
             std::fprintf(out, "%s:%d: %s\n", p.file.c_str(), p.line, p.text.c_str());
@@ -27,8 +33,9 @@ void CheckReport::Print(FILE* out) const {
     if (problems_.empty())
         std::fprintf(out, "check: no problems in %d files\n", filesRead_);
     else
-        std::fprintf(out, "check: %d problem%s in %zu of %d files\n", Count(),
-                     Count() == 1 ? "" : "s", files.size(), filesRead_);
+        std::fprintf(out, "check: %d problem%s in %zu file%s (%d files read)\n", Count(),
+                     Count() == 1 ? "" : "s", files.size(), files.size() == 1 ? "" : "s",
+                     filesRead_);
 }
 
 } // namespace runner

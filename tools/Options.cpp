@@ -46,7 +46,8 @@ bool ParseSize(const std::string& text, int* width, int* height) {
 const char* UsageText() {
     return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
            "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
-           "                   [--interactive] SCENARIO\n";
+           "                   [--interactive] SCENARIO\n"
+           "       station-sim check [--root DIR] [SCENARIO]...\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {

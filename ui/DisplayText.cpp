@@ -72,7 +72,7 @@ void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {
     r.opened = true;
     // Each read takes at most 499 characters, so a longer physical line continues in the
     // next slot.
-    int physicalLine = 1;
+    int physicalLine = 0;
     bool endOfFile = false;
     bool lineEnded = true;
     for (auto& line : helpText) {
@@ -81,7 +81,7 @@ void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {
             endOfFile = true;
             break;
         }
-        if (!lineEnded) ++physicalLine;
+        if (lineEnded) ++physicalLine;
         size_t length = platform::BoundedLength(line, kHelpLineChars);
         // A read that filled up on the CR of a CR LF pair: text mode would have read the
         // pair as one line feed within this piece, so take the LF into it.
