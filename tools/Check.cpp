@@ -135,9 +135,11 @@ int RunCheck(int argc, char** argv) {
 
     CheckReport report;
     const ProbeScenario probeScenario;
+    // The cargo files first: where the host's class reader passes over a line of one
+    // too, the cargo system's reason is the one given.
+    CheckWithStation(host, probeScenario, report);
     CheckClassFiles(report);
     CheckIdentityFiles(report);
-    CheckWithStation(host, probeScenario, report);
     for (const std::string& scenario : scenarios)
         CheckScenario(host, scenario, probeScenario.Path(), report);
     host.Unload();

@@ -285,8 +285,8 @@ void CheckCargoFiles(ShuttlePB& probe, CheckReport& report) {
         const int loaded =
             name.find(',') == std::string::npos ? LoadIntoProbe(probe, name) : CargoNotLoaded;
         if (found.massNotNumberLine)
-            report.Add(shown, found.massNotNumberLine,
-                       "the mass is not a number: write it in kg, as in \"Mass = 500\"");
+            report.AddOnce(shown, found.massNotNumberLine,
+                           "the mass is not a number: write it in kg, as in \"Mass = 500\"");
         if (status == CargoFileStatus::Unreadable) {
             report.Add(shown, 0, "cannot be read");
         } else if (status == CargoFileStatus::Incomplete) {
@@ -356,7 +356,7 @@ void CheckClassFiles(CheckReport& report) {
             continue;
         }
         for (const sim::ClassFileProblem& problem : problems)
-            report.Add(shown, problem.line, problem.text);
+            report.AddOnce(shown, problem.line, problem.text);
         const std::vector<std::string> lines = FileLines(windowsPath);
         // A cargo file's mesh is judged with the cargo (CheckCargoFiles).
         const bool cargoFile =

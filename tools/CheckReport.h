@@ -14,6 +14,10 @@ class CheckReport {
   public:
     // line 0: the problem is the whole file's.
     void Add(const std::string& file, int line, const std::string& text);
+    // Adds the problem unless one was given for this line already.
+    void AddOnce(const std::string& file, int line, const std::string& text) {
+        if (!Has(file, line)) Add(file, line, text);
+    }
     // Whether a problem was already given for this line.
     bool Has(const std::string& file, int line) const;
     void FileRead() { ++filesRead_; }

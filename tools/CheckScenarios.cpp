@@ -154,8 +154,8 @@ void ReportRegistryLine(const SaveVarLineReport& registry, const std::string& li
         if (registry.badItem)
             report.Add(shown, number,
                        "packed item " + std::to_string(registry.badItem) +
-                           " is not \"index\xA7value,\" with an index from 0 to 999: the items "
-                           "after it are not read");
+                           " is not an index from 0 to 999, the section sign (the byte 0xA7), "
+                           "a value and a comma: the items after it are not read");
         return;
     }
     const std::string key = FirstWord(line);
