@@ -229,11 +229,36 @@ std::string IdentityFaultText(IdentityNameFault fault, const std::string& name) 
 
 std::string ShownPath(const std::string& windowsPath) {
     char native[4096];
-    std::string shown = platform::ResolvePath(windowsPath.c_str(), native, sizeof native)
-                            ? std::string(native)
-                            : windowsPath;
-    std::replace(shown.begin(), shown.end(), '\\', '/');
-    if (shown.rfind("./", 0) == 0) shown.erase(0, 2);
+    std::string path = platform::ResolvePath(windowsPath.c_str(), native, sizeof native)
+                           ? std::string(native)
+                           : windowsPath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    // Each folder and file as it is spelt on disk (Windows keeps the spelling asked for).
+    std::string shown;
+    bool onDisk = true;
+    for (size_t start = 0; start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (onDisk) {
+            std::error_code error;
+            bool matched = false;
+            for (const auto& entry : std::filesystem::directory_iterator(
+                     shown.empty() ? std::filesystem::path(".") : std::filesystem::path(shown),
+                     error)) {
+                const std::string name = entry.path().filename().string();
+                if (name.size() == part.size() && StartsWithNoCase(name, part)) {
+                    part = name;
+                    matched = true;
+                    break;
+                }
+            }
+            onDisk = matched;
+        }
+        shown += (shown.empty() ? "" : "/") + part;
+    }
     return shown;
 }
 

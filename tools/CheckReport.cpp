@@ -33,9 +33,8 @@ void CheckReport::Print(FILE* out) const {
     if (problems_.empty())
         std::fprintf(out, "check: no problems in %d files\n", filesRead_);
     else
-        std::fprintf(out, "check: %d problem%s in %zu file%s (%d files read)\n", Count(),
-                     Count() == 1 ? "" : "s", files.size(), files.size() == 1 ? "" : "s",
-                     filesRead_);
+        std::fprintf(out, "check: %d problem%s in %zu file%s\n", Count(), Count() == 1 ? "" : "s",
+                     files.size(), files.size() == 1 ? "" : "s");
 }
 
 } // namespace runner

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -41,9 +42,33 @@ class CheckTest : public ::testing::Test {
                marker + "\nEND_ATTACHMENT\n";
     }
 
+    // Replaces one text in a file of the installation.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = install.Read(file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+        install.Write(file, text.replace(at, from.size(), to));
+    }
+
     testsupport::TempInstall install;
     testsupport::TempInstall work;
 };
+
+// The output lines of the add-on maker's guide's example of the check.
+std::vector<std::string> GuideExample() {
+    std::ifstream in(STATION_SOURCE_DIR "/docs/add-on-guide.md");
+    std::vector<std::string> lines;
+    bool inExample = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("$ ./build/station-sim check", 0) == 0) {
+            inExample = true;
+        } else if (inExample) {
+            if (line.rfind("```", 0) == 0) break;
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
 
 TEST_F(CheckTest, TheDemoInstallationIsClean) {
     const CheckRun r = Check();
@@ -165,6 +190,18 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     EXPECT_EQ(
         r.lines.back().rfind("check: " + std::to_string(std::size(expected)) + " problems", 0), 0u)
         << r.out;
+}
+
+TEST_F(CheckTest, TheGuidesExampleIsWhatItPrints) {
+    Edit("Config/Vessels/ZOLB/Cargos/FuelTank.cfg", "Mass = 500\n", "Mass = 12000\n");
+    Edit("Scenarios/Landed.scn", "  HEADING 90.00\n", "  HEADING 90.00\n  CFG_MONTH_O2 six\n");
+    Edit("Scenarios/Landed.scn", "Capt-Idra_Solm-47-68-64", "Capt-Idra Solm-47-68-64");
+    Edit("Scenarios/Landed.scn", "Tech-Kesh_Morrow-33-70-77", "Tech-Kesh_Morrow-233-70-77");
+    const std::vector<std::string> example = GuideExample();
+    ASSERT_FALSE(example.empty()) << "the guide's example was not found";
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.lines, example) << r.out;
 }
 
 TEST_F(CheckTest, NamedScenariosOnlyAndWhatSwitchesCrewOrCargoOff) {
