@@ -92,12 +92,12 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
     }
     if (CheckCrewModule() != CrewStarted)
         report.Add(ShownPath(kCrewModuleFile), 0,
-                   "the crew vessel module is missing: the station keeps no crew and drops "
-                   "every VASKCREW line; install Modules/Vask");
+                   "the crew vessel module is missing: the station's crew system is off and no "
+                   "member of a VASKCREW line comes aboard; install Modules/Vask");
     if (!platform::FileExists(kCargoMarkerFile))
         report.Add(ShownPath(kCargoMarkerFile), 0,
-                   "the cargo system's marker file is missing: the station takes no cargo; "
-                   "install it");
+                   "the cargo system's marker file is missing: the station's cargo system is off "
+                   "and no cargo comes aboard; install it");
     CheckCargoFiles(*probe, report);
     CheckHelpText(*probe, report);
 }

@@ -287,8 +287,7 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
     if (loadResult == CargoBadMass)
         return {"the cargo aboard would pass the station's mass limit", "take less cargo aboard"};
     return {"the name " + Quoted(cargoName) +
-                " holds a character that a scenario line cannot keep (\",\", \";\" or \".\" "
-                "before \".cfg\")",
+                " holds a \",\" or a \";\", which a scenario line cannot keep",
             "rename " + file};
 }
 

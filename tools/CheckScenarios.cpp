@@ -93,7 +93,7 @@ std::string CrewFaultText(const CrewLineReport& crew, const std::string& line) {
         return "";
     case CrewLineFault::NotReady:
         return "the crew system is off (" + ShownPath(kCrewModuleFile) +
-               " is missing): the station drops the line";
+               " is missing): the member does not come aboard";
     case CrewLineFault::RosterFull:
         return member + "every seat is taken (" + std::to_string(kStationSeats) + ")" + dropped +
                "remove the line or another member's";
@@ -280,7 +280,7 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                                      "not read this one"
                                    : "the cargo system is not installed (no " +
                                          ShownPath(kCargoMarkerFile) +
-                                         "): the station leaves its slots empty");
+                                         "): no cargo of this line comes aboard");
         } else if (unknown || !loaded) {
             if (loaded)
                 report.Add(shown, line.number,

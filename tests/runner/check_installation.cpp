@@ -86,6 +86,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     install.Write(cargo + "NoMarker.cfg",
                   CargoFile("MeshName = CargoFuelTank", "Mass = 100", "; no marker"));
     install.Write(cargo + "Words.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = lots"));
+    install.Write(cargo + "Semi;colon.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
     install.Write("Config/Vessels/Broken.cfg", "Size = 2\n"
                                                "Module = Nothing\n"
                                                "BEGIN_DOCKLIST\n"
@@ -148,6 +149,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Config/Vessels/ZOLB/Cargos/Indented.cfg:3: ", "MeshName must start in the first column"},
         {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg: ", "no cargo marker line"},
         {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
+        {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\" or a \";\""},
         {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
         {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
         {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT has no END line"},
