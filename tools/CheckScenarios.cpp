@@ -236,9 +236,10 @@ bool IsStationClass(const sim::VesselClass& cls) {
 }
 
 // One station block, line by line, through a fresh station made in the probe scenario.
-// `unread` holds the lines that the loaded scenario left to nobody (when it loaded).
+// `unread` holds the lines that the loaded scenario left to nobody (none when it did not
+// load); those that no reader of the station explains are reported as read by nobody.
 void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::string& shown,
-                       std::vector<std::string>* unread, bool loaded, CheckReport& report) {
+                       std::vector<std::string>* unread, CheckReport& report) {
     std::string error;
     if (!host.Spawn(kProbeName, ship.className, "Earth", _V(7.0e6, 0, 0), &error)) {
         report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
@@ -281,12 +282,11 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                                    : "the cargo system is not installed (no " +
                                          ShownPath(kCargoMarkerFile) +
                                          "): no cargo of this line comes aboard");
-        } else if (unknown || !loaded) {
-            if (loaded)
-                report.Add(shown, line.number,
-                           "nothing reads this line: " + key +
-                               " is no key of the station or the host, or its value cannot be "
-                               "read; correct it or remove it");
+        } else if (unknown) {
+            report.Add(shown, line.number,
+                       "nothing reads this line: " + key +
+                           " is no key of the station or the host, or its value cannot be "
+                           "read; correct it or remove it");
         }
     }
     host.Delete(kProbeName);
@@ -349,7 +349,7 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
         const sim::ShipBlock& ship = file.ships[s];
         if (classes[s].path.empty()) continue;
         if (IsStationClass(classes[s])) {
-            CheckStationBlock(host, ship, shown, &unread[s], loaded, report);
+            CheckStationBlock(host, ship, shown, &unread[s], report);
             continue;
         }
         // Another vessel: its lines that the host did not take, in order.
