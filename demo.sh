@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the project if needed and runs the demo installation: the station in this
-# terminal when there is one, otherwise the tour, printing its HUD pages as terminal text.
+# Builds the project if needed and runs the demo installation with the stand-in sound
+# engine: the station in this terminal when there is one, otherwise the tour, printing
+# its HUD pages as terminal text.
 #
 #   ./demo.sh [SCENARIO] [station-sim options]      e.g. ./demo.sh Scenarios/Docked.scn
 set -euo pipefail
@@ -29,7 +30,8 @@ trap - EXIT
 
 if [ -t 0 ] && [ -t 1 ]; then
   echo "demo.sh: starting $scenario (Ctrl+Q quits)" >&2
-  exec ./build/station-sim --root build/demo "$@" "$scenario"
+  # On quitting, station-sim prints this script's own command to go on from the saved state.
+  STATION_SIM_RESUME=$(printf '%q' "$0") exec ./build/station-sim --root build/demo --plugin Tembrel "$@" "$scenario"
 fi
 # Without a terminal: the scenario's demo script (the four pages for any other scenario).
 case "$(basename "$scenario")" in
@@ -42,4 +44,4 @@ case "$(basename "$scenario")" in
   *) script=demo/scripts/pages.script ;;
 esac
 echo "demo.sh: starting $scenario with $script" >&2
-exec ./build/station-sim --root build/demo --script "$script" "$@" "$scenario"
+exec ./build/station-sim --root build/demo --plugin Tembrel --script "$script" "$@" "$scenario"
