@@ -35,6 +35,13 @@ int Usage(const std::string& reason) {
     return kBadUsage;
 }
 
+bool IsFolder(const char* windowsPath) {
+    char native[4096];
+    std::error_code error;
+    return platform::ResolvePath(windowsPath, native, sizeof native) &&
+           std::filesystem::is_directory(native, error);
+}
+
 // Every scenario below Scenarios/, in name order, as paths of the installation.
 std::vector<std::string> AllScenarios() {
     std::vector<std::string> found;
@@ -134,6 +141,13 @@ int RunCheck(int argc, char** argv) {
     if (scenarios.empty()) scenarios = AllScenarios();
 
     CheckReport report;
+    if (!IsFolder("Config") && !IsFolder("Modules")) {
+        report.Add(root, 0,
+                   "is no installation (it has no Config or Modules folder); name one with "
+                   "--root DIR, e.g. --root build/demo");
+        report.Print(stdout);
+        return kProblems;
+    }
     const ProbeScenario probeScenario;
     // The cargo files first: where the host's class reader passes over a line of one
     // too, the cargo system's reason is the one given.

@@ -22,11 +22,12 @@ class CheckTest : public ::testing::Test {
   protected:
     void SetUp() override { install.CopyDemo(); }
 
-    CheckRun Check(const std::string& args = "") {
+    // Checks the installation (or `root`) from the work folder.
+    CheckRun Check(const std::string& args = "", const std::string& root = "") {
         CheckRun r;
-        r.code =
-            testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "' " + args,
-                                       work.Path("stdout.txt"), work.Path("stderr.txt"));
+        const std::string folder = root.empty() ? install.Root() : root;
+        r.code = testsupport::RunStationSim(work.Root(), "check --root '" + folder + "' " + args,
+                                            work.Path("stdout.txt"), work.Path("stderr.txt"));
         r.out = work.Read("stdout.txt");
         r.err = work.Read("stderr.txt");
         std::istringstream in(r.out);
@@ -220,12 +221,16 @@ TEST_F(CheckTest, NamedScenariosOnlyAndWhatSwitchesCrewOrCargoOff) {
         EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
 }
 
-TEST_F(CheckTest, BadUsageExitsWithTwo) {
+TEST_F(CheckTest, BadUsageGivesTwoAndAFolderThatIsNoInstallationOne) {
     for (const char* args : {"--frobnicate", "--root"}) {
         const CheckRun r = Check(args);
         EXPECT_EQ(r.code, 2) << args;
         EXPECT_NE(r.err.find("usage: station-sim check"), std::string::npos) << r.err;
     }
+    testsupport::TempInstall empty;
+    const CheckRun none = Check("", empty.Root());
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.out.find("is no installation"), std::string::npos) << none.out;
     const CheckRun missing = Check("Scenarios/Missing.scn");
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.out.find("Scenarios/Missing.scn: cannot be read"), std::string::npos)
