@@ -71,7 +71,7 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     CrewLineReport scratch;
     CrewLineReport& r = report ? *report : scratch;
     r = CrewLineReport{};
-    auto fail = [&](CrewLineFault fault) {
+    auto finish = [&](CrewLineFault fault) {
         r.fault = fault;
         r.member = member;
         return fault;
@@ -79,7 +79,7 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
 
     member = CrewMember{};
     if (!line || platform::BoundedLength(line, kKeyChars) < kKeyChars)
-        return fail(CrewLineFault::NotCrewLine);
+        return finish(CrewLineFault::NotCrewLine);
     const char* p = line + kKeyChars;
     while (IsBlank(*p))
         ++p;
@@ -102,7 +102,7 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     }
 
     const char* dash = std::strchr(value, '-');
-    if (!dash) return fail(CrewLineFault::NoDash);
+    if (!dash) return finish(CrewLineFault::NoDash);
     size_t n = 0;
     const char* c = dash + 1;
     for (; n < kCrewNameChars && *c != '\0' && *c != '-'; ++c)
@@ -110,21 +110,21 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     member.name[n] = '\0';
     r.nameCut = *c != '\0' && *c != '-';
     SanitizeCrewName(member.name);
-    if (member.name[0] == '\0') return fail(CrewLineFault::EmptyName);
+    if (member.name[0] == '\0') return finish(CrewLineFault::EmptyName);
 
     int age = 0, pulse = 0, weight = 0;
-    if (!NextNumber(dash, age)) return fail(CrewLineFault::NoAge);
+    if (!NextNumber(dash, age)) return finish(CrewLineFault::NoAge);
     member.age = age;
-    if (age < kCrewAgeMin || age > kCrewAgeMax) return fail(CrewLineFault::AgeOutOfRange);
-    if (!NextNumber(dash, pulse)) return fail(CrewLineFault::NoPulse);
+    if (age < kCrewAgeMin || age > kCrewAgeMax) return finish(CrewLineFault::AgeOutOfRange);
+    if (!NextNumber(dash, pulse)) return finish(CrewLineFault::NoPulse);
     member.pulse = pulse;
     // A pulse of 0 is a dead member, who is not brought back.
-    if (pulse < 1 || pulse > kCrewPulseMax) return fail(CrewLineFault::PulseOutOfRange);
-    if (!NextNumber(dash, weight)) return fail(CrewLineFault::NoWeight);
+    if (pulse < 1 || pulse > kCrewPulseMax) return finish(CrewLineFault::PulseOutOfRange);
+    if (!NextNumber(dash, weight)) return finish(CrewLineFault::NoWeight);
     member.weight = weight;
     if (weight < kCrewWeightMin || weight > kCrewWeightMax)
-        return fail(CrewLineFault::WeightOutOfRange);
-    return fail(CrewLineFault::None);
+        return finish(CrewLineFault::WeightOutOfRange);
+    return finish(CrewLineFault::None);
 }
 
 int CrewManager::LoadCrewFromScenarioLine(const char* line, CrewLineReport* report) {
