@@ -23,7 +23,7 @@ constexpr int kStationCargoSlots = 8;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
 class ShuttlePB : public VESSEL2 {
-public:
+  public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
     // Simulator callbacks.
@@ -100,7 +100,7 @@ public:
     CrewLines crewLines;
     AddCrewDialog addCrewDialog;
 
-private:
+  private:
     void DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
     void DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
     void DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
