@@ -127,9 +127,13 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     return finish(CrewLineFault::None);
 }
 
+bool CrewManager::IsCrewLine(const char* line) {
+    return line && platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0;
+}
+
 int CrewManager::LoadCrewFromScenarioLine(const char* line, CrewLineReport* report) {
     if (report) *report = CrewLineReport{};
-    const bool crewKey = line && platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0;
+    const bool crewKey = IsCrewLine(line);
     auto decline = [&](CrewLineFault fault) {
         if (report) report->fault = crewKey ? fault : CrewLineFault::NotCrewLine;
         return 0;

@@ -32,7 +32,7 @@ enum SaveVarKind : uint8_t {
 struct SaveVarLineReport {
     const char* name; // the registered name the line matched, "SAVEVAR", or null
     bool exactKey;    // the line's key is the name itself, not a longer word that starts with it
-    bool number;      // a numeric value was read as a finite number
+    bool number;      // a numeric value was read as a number (not NaN)
     double value;     // that number
     int badItem;      // in a packed line: the item, from 1, that ended the reading; 0 = none
 };

@@ -9,17 +9,24 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     saveVars.WriteVariables(scn);
     cargo.SaveCargoState(scn);
+    keptCargoLines.Write(scn);
     crew.SaveCrewToScenario(scn);
+    keptCrewLines.Write(scn);
 }
 
 ScenarioLineReader ShuttlePB::ReadScenarioLine(const char* line, ScenarioLineReport* report) {
     if (report) *report = ScenarioLineReport{};
     if (crew.LoadCrewFromScenarioLine(line, report ? &report->crew : nullptr))
         return ScenarioLineReader::Crew;
+    // The lines of a part that is not installed go back into the save unchanged.
+    if (!crew.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines.Keep(line))
+        return ScenarioLineReader::Kept;
     if (saveVars.ReadVariableLine(line, report ? &report->registry : nullptr))
         return ScenarioLineReader::Registry;
     if (cargo.LoadCargoState(line, report ? &report->cargo : nullptr))
         return ScenarioLineReader::Cargo;
+    if (!cargo.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines.Keep(line))
+        return ScenarioLineReader::Kept;
     return ScenarioLineReader::None;
 }
 
@@ -31,10 +38,8 @@ void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 
     o2Level = std::clamp(o2Level, 0.0, kReserveMaxPercent);
     RebuildCrewLines();
-    o2Months = std::clamp(o2Months, 0.0, kConsumptionMaxMonths);
-    o2Rate = o2Months > 0 ? kOxygenRatePerMonth / o2Months : 0;
+    SetConsumptionMonths(Reserve::Oxygen, o2Months);
     foodLevel = std::clamp(foodLevel, 0.0, kReserveMaxPercent);
-    foodMonths = std::clamp(foodMonths, 0.0, kConsumptionMaxMonths);
-    foodRate = foodMonths > 0 ? kFoodRatePerMonth / foodMonths : 0;
+    SetConsumptionMonths(Reserve::Food, foodMonths);
     RebuildCargoLines();
 }

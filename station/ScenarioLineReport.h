@@ -12,6 +12,7 @@ enum class ScenarioLineReader {
     Crew,
     Registry,
     Cargo,
+    Kept, // a crew or cargo line of a part that is not installed, saved again as it is
 };
 
 struct ScenarioLineReport {

@@ -177,6 +177,11 @@ void ReportRegistryLine(const SaveVarLineReport& registry, const std::string& li
                    name + " " + Number(registry.value) + " is outside 0 to " + Number(max) +
                        ": the station takes " + Number(registry.value < 0 ? 0 : max) + "; write " +
                        range);
+    } else if (months && registry.value > 0 && registry.value < kLeastConsumptionMonths) {
+        report.Add(shown, number,
+                   name + " " + Number(registry.value) + " is below " +
+                       Number(kLeastConsumptionMonths) +
+                       ": the station takes 0, which turns consumption off; write " + range);
     }
 }
 
@@ -262,6 +267,17 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
             ReportCargoLine(r.cargo, shown, line.number, report);
             continue;
         }
+        if (reader == ScenarioLineReader::Kept) {
+            const bool crewLine = CrewManager::IsCrewLine(line.text.c_str());
+            report.Add(
+                shown, line.number,
+                std::string(crewLine ? "the crew system is off (" : "the cargo system is off (") +
+                    ShownPath(crewLine ? kCrewModuleFile : kCargoMarkerFile) + " is missing): " +
+                    (crewLine ? "the member does not come aboard"
+                              : "no cargo of this line comes aboard") +
+                    "; the station keeps the line and saves it again as it is");
+            continue;
+        }
         // Nobody of the station took it: the host has it next.
         bool unknown = false;
         for (auto it = unread->begin(); it != unread->end(); ++it)
@@ -279,9 +295,8 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                        cargoSystem ? "a cargo line is ZOLB, one blank and its entries "
                                      "(@@slot,usable,occupied,mass,name,...): the station does "
                                      "not read this one"
-                                   : "the cargo system is not installed (no " +
-                                         ShownPath(kCargoMarkerFile) +
-                                         "): no cargo of this line comes aboard");
+                                   : "the cargo system is off (" + ShownPath(kCargoMarkerFile) +
+                                         " is missing): no cargo of this line comes aboard");
         } else if (unknown) {
             report.Add(shown, line.number,
                        "nothing reads this line: " + key +

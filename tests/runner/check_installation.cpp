@@ -134,6 +134,8 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     for (int i = 1; i <= 9; ++i)
         full += "  VASKCREW Sci-Member" + std::to_string(i) + "-30-70-70\n";
     install.Write("Scenarios/Full.scn", full + "END\nEND_SHIPS\n");
+    install.Write("Scenarios/Months.scn",
+                  "BEGIN_SHIPS\nISS:ShuttlePB\n  CFG_MONTH_FOOD 0.001\nEND\nEND_SHIPS\n");
     install.Write("Scenarios/NoClass.scn", "BEGIN_SHIPS\nX:NoClass\nEND\nEND_SHIPS\n");
     install.Write("Scenarios/Layout.scn", "BEGIN_SHIPS\nX:Tender\n  STATUS Orbiting Earth\n");
 
@@ -179,6 +181,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Scenarios/Bad.scn:21: ", "nothing reads this line: FOO_BAR"},
         {"Scenarios/Bad.scn:25: ", "nothing reads this line: WIBBLE"},
         {"Scenarios/Full.scn:11: ", "every seat is taken (8)"},
+        {"Scenarios/Months.scn:3: ", "CFG_MONTH_FOOD 0.001 is below 0.005: the station takes 0"},
         {"Scenarios/NoClass.scn:2: ", "no class file Config/Vessels/NoClass.cfg"},
         {"Scenarios/Layout.scn:2: ", "vessel X has no END line"},
     };
@@ -217,7 +220,7 @@ TEST_F(CheckTest, NamedScenariosOnlyAndWhatSwitchesCrewOrCargoOff) {
     for (const char* says :
          {"the crew vessel module is missing", "the cargo system's marker file is missing",
           "Scenarios/Landed.scn:20: the crew system is off",
-          "Scenarios/Landed.scn:22: the cargo system is not installed"})
+          "Scenarios/Landed.scn:22: the cargo system is off"})
         EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
 }
 
