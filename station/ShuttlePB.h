@@ -23,7 +23,7 @@ constexpr int kStationSeats = 8;
 constexpr int kStationCargoSlots = 8;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
-class ShuttlePB : public VESSEL2 {
+class ShuttlePB final : public VESSEL2 {
   public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
