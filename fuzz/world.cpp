@@ -592,7 +592,14 @@ class Run {
     void Reload(bool twice, const std::string& when) {
         const double warp = host_.Warp();
         const std::string path = fuzzsupport::InstallPath(kRoundTrip);
-        if (!twice) {
+        if (unlinked_) {
+            // A cargo whose file was taken away does not come back into its slot, so the
+            // save may change; the census allows the loss, and the load must still work.
+            fuzzsupport::WriteInstallFile(kRoundTrip, host_.SaveText());
+            std::string error;
+            if (!host_.LoadScenario(path, &error))
+                fuzzsupport::Die(when + ": the save does not load: " + error);
+        } else if (!twice) {
             fuzzsupport::Require(testsupport::CheckRoundTrip(host_, path), when.c_str());
         } else {
             // The same saved text loaded twice: nothing in it may be used up by the first.
