@@ -18,6 +18,7 @@ struct VesselModule {
     void* library = nullptr;
     VesselInitFunc init = nullptr;
     VesselExitFunc exit = nullptr;
+    int version = 0; // what its GetModuleVersion answers, 0 without one
 };
 
 struct Plugin {
