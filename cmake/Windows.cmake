@@ -67,6 +67,10 @@ function(station_windows_finish)
 
   # The panel bitmap is a resource of the module DLL, and of every program that links
   # the module's code directly, so that it finds the bitmap in its own resources.
+  # The module's objects are linked both against the host and, for the simulator, against
+  # orbiter.exe (orbiter/), which has no type information of VESSEL2 to give.
+  target_compile_options(station_objects PRIVATE -fno-rtti)
+
   set(resource_script ${CMAKE_SOURCE_DIR}/station/ShuttlePB.rc)
   target_sources(ShuttlePB PRIVATE ${resource_script})
   target_sources(station_static INTERFACE ${resource_script})
