@@ -9,6 +9,12 @@
 # Keep <windows.h> to what the module and the host use, and its min/max macros out.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX __USE_MINGW_ANSI_STDIO=1)
 
+# GCC 12 at -O3 (the Release build) warns of overlapping copies inside libstdc++'s string
+# concatenation that cannot happen (GCC bug 105651); the warning stays off here.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
 # Windows finds a program's DLLs in the program's own folder: the host DLL, the programs,
 # the test programs and the compiler's runtime DLLs all go into the build folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

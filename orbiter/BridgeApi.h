@@ -16,6 +16,10 @@
 
 #define STATION_UNPACK(...) __VA_ARGS__
 
+// GetHandle and GetSurfaceRef return a const-qualified handle, as the simulator declares
+// them; the qualifier is part of their names, and meaningless for the C entry points.
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+
 extern "C" {
 
 #define STATION_BRIDGE_F(id, ret, fn, params, args) STATION_BRIDGE_API ret StationBridge_##id params;

@@ -42,7 +42,7 @@ dll_imports() {
   "$objdump" -p "$dll" | awk '
     /DLL Name:/ { dll = $3; next }
     /^$/ { next }
-    dll != "" && $1 ~ /^[0-9a-f]+$/ && NF >= 3 { print dll "\t" $3 }
+    dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print dll "\t" $3 }
     /^The Export Tables/ { dll = "" }'
 }
 
@@ -68,11 +68,6 @@ case $cmd in
       gcc=$name
       declaration=$(c++filt <<<"$gcc" | normalize)
       ms=$(awk -F'\t' -v d="$declaration" '$2 == d { print $1 }' <<<"$table")
-      if [[ -z $ms ]]; then
-        # <windows.h> renames VESSEL::GetClassName to GetClassNameA in the simulator.
-        alt=$(sed -E 's/::GetClassName\(/::GetClassNameA(/' <<<"$declaration")
-        ms=$(awk -F'\t' -v d="$alt" '$2 == d { print $1 }' <<<"$table")
-      fi
       if [[ -z $ms || $ms == *$'\n'* ]]; then
         echo "no single simulator function for $gcc: $declaration" >&2
         missing=1
@@ -94,8 +89,7 @@ case $cmd in
       if [[ -z $simulator ]]; then
         echo "$def: $ms is not exported by orbiter.exe" >&2
         bad=1
-      elif [[ $declaration != "$simulator" &&
-        $(sed -E 's/::GetClassName\(/::GetClassNameA(/' <<<"$declaration") != "$simulator" ]]; then
+      elif [[ $declaration != "$simulator" ]]; then
         echo "$def: $gcc ($declaration) is not $ms ($simulator)" >&2
         bad=1
       fi

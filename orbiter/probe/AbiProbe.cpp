@@ -19,7 +19,7 @@ unsigned long long Bits(const void* p) {
     return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p));
 }
 
-class AbiProbe : public VESSEL2 {
+class AbiProbe final : public VESSEL2 {
   public:
     AbiProbe(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
 
