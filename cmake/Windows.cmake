@@ -18,7 +18,12 @@ endif()
 # Windows finds a program's DLLs in the program's own folder: the host DLL, the programs,
 # the test programs and the compiler's runtime DLLs all go into the build folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-foreach(runtime_dll IN ITEMS libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(gcc_runtime_dll libgcc_s_seh-1.dll)
+else()
+  set(gcc_runtime_dll libgcc_s_dw2-1.dll)
+endif()
+foreach(runtime_dll IN ITEMS libstdc++-6.dll ${gcc_runtime_dll} libwinpthread-1.dll)
   execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime_dll}
     OUTPUT_VARIABLE runtime_dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)

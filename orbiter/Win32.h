@@ -3,15 +3,21 @@
 // import library).
 #pragma once
 
+#if defined(_M_IX86)
+#define WIN32_CALL __stdcall
+#else
+#define WIN32_CALL
+#endif
+
 extern "C" {
-__declspec(dllimport) void* __stdcall LoadLibraryA(const char* fileName);
-__declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* procName);
-__declspec(dllimport) int __stdcall FreeLibrary(void* module);
-__declspec(dllimport) void __stdcall ExitProcess(unsigned int exitCode);
-__declspec(dllimport) const char* __stdcall GetCommandLineA();
-__declspec(dllimport) void* __stdcall GetStdHandle(unsigned long stdHandle);
-__declspec(dllimport) int __stdcall WriteFile(void* file, const void* buffer, unsigned long size,
-                                              unsigned long* written, void* overlapped);
+__declspec(dllimport) void* WIN32_CALL LoadLibraryA(const char* fileName);
+__declspec(dllimport) void* WIN32_CALL GetProcAddress(void* module, const char* procName);
+__declspec(dllimport) int WIN32_CALL FreeLibrary(void* module);
+__declspec(dllimport) void WIN32_CALL ExitProcess(unsigned int exitCode);
+__declspec(dllimport) const char* WIN32_CALL GetCommandLineA();
+__declspec(dllimport) void* WIN32_CALL GetStdHandle(unsigned long stdHandle);
+__declspec(dllimport) int WIN32_CALL WriteFile(void* file, const void* buffer, unsigned long size,
+                                               unsigned long* written, void* overlapped);
 }
 
 namespace win32 {

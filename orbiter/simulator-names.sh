@@ -9,6 +9,8 @@
 #       both ABIs, and its simulator name is in EXPORTS
 #   simulator-names.sh check-dll DLL EXPORTS     every import of DLL from orbiter.exe is in
 #       EXPORTS, and DLL imports from no DLL other than orbiter.exe and the system's
+#   simulator-names.sh check-exe EXE EXPORTS     every function the stand-in EXE exports is
+#       in EXPORTS (so each of its declarations is the simulator's)
 #
 # Needs c++filt, llvm-undname-14 and the MinGW objdump of the DLL's machine.
 set -euo pipefail
@@ -32,14 +34,20 @@ exports_table() {
   paste <(cat "$1") <("$undname" <"$1" 2>/dev/null | grep -v '^$' | grep -v '^?' | normalize)
 }
 
+# The MinGW objdump of the file's machine, with the arguments.
+objdump_for() {
+  local file=$1
+  shift
+  if i686-w64-mingw32-objdump -f "$file" 2>/dev/null | grep -q 'file format pei-i386'; then
+    i686-w64-mingw32-objdump "$@"
+  else
+    x86_64-w64-mingw32-objdump "$@"
+  fi
+}
+
 # The DLL's imports as "dll<TAB>name" (names as the exporting DLL spells them).
 dll_imports() {
-  local dll=$1 objdump
-  case $(file -b "$dll") in
-    *x86-64*) objdump=x86_64-w64-mingw32-objdump ;;
-    *) objdump=i686-w64-mingw32-objdump ;;
-  esac
-  "$objdump" -p "$dll" | awk '
+  objdump_for "$1" -p "$1" | awk '
     /DLL Name:/ { dll = $3; next }
     /^$/ { next }
     dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ { print dll "\t" $3 }
@@ -114,8 +122,21 @@ case $cmd in
     ((bad == 0)) && echo "$dll: $count imports from orbiter.exe, all exported by it; other DLLs: $(dll_imports "$dll" | cut -f1 | sort -u | grep -vix orbiter.exe | tr '\n' ' ')"
     exit $bad
     ;;
+  check-exe)
+    exe=$2 exports=$3
+    names=$(objdump_for "$exe" -p "$exe" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+      sed -nE 's/^\s*\[ *[0-9]+\] (.*)$/\1/p')
+    [[ -n $names ]] || { echo "$exe exports nothing" >&2; exit 1; }
+    unknown=$(grep -vxF -f "$exports" <<<"$names" || true)
+    if [[ -n $unknown ]]; then
+      echo "$exe exports names that orbiter.exe does not:" >&2
+      echo "$unknown" >&2
+      exit 1
+    fi
+    echo "$exe: $(wc -l <<<"$names") exports, each one of orbiter.exe's"
+    ;;
   *)
-    sed -n '2,14p' "$0" >&2
+    sed -n '2,17p' "$0" >&2
     exit 2
     ;;
 esac
