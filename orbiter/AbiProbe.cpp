@@ -149,7 +149,8 @@ void CallEverySlot(void* v) {
     Expect(21, "clbkLoadGenericCockpit");
     const bool panel = Slot<bool(SIM_THISCALL*)(void*, int)>(v, 22)(v, 23);
     Expect(22, "clbkLoadPanel 23");
-    const bool mouse = Slot<bool(SIM_THISCALL*)(void*, int, int, int, int)>(v, 23)(v, 24, 25, 26, 27);
+    const bool mouse =
+        Slot<bool(SIM_THISCALL*)(void*, int, int, int, int)>(v, 23)(v, 24, 25, 26, 27);
     Expect(23, "clbkPanelMouseEvent 24 25 26 27");
     const bool redraw = Slot<bool(SIM_THISCALL*)(void*, int, int, Handle)>(v, 24)(
         v, 28, 29, reinterpret_cast<Handle>(0x11e));
@@ -191,11 +192,12 @@ void CheckRecords(FillRecordsFunc fill) {
     Record<k64 ? 208 : 176> vs2;
     fill(mt.bytes, vs.bytes, vs2.bytes);
 
-    Check(Get<double>(mt.bytes, 0) == 1 && Get<double>(mt.bytes, 16) == 3 &&
-              Get<double>(mt.bytes, 24) == 4 && Get<double>(mt.bytes, 40) == 6 &&
-              Get<float>(mt.bytes, 48) == 7.5f && Get<int>(mt.bytes, 52) == 8 &&
-              Get<int>(mt.bytes, 56) == 9 && Get<int>(mt.bytes, 60) == 2 && mt.GuardIntact(),
-          "MESHGROUP_TRANSFORM: ref 0, axis 24, angle 48, nmesh 52, ngrp 56, transform 60, size 64");
+    Check(
+        Get<double>(mt.bytes, 0) == 1 && Get<double>(mt.bytes, 16) == 3 &&
+            Get<double>(mt.bytes, 24) == 4 && Get<double>(mt.bytes, 40) == 6 &&
+            Get<float>(mt.bytes, 48) == 7.5f && Get<int>(mt.bytes, 52) == 8 &&
+            Get<int>(mt.bytes, 56) == 9 && Get<int>(mt.bytes, 60) == 2 && mt.GuardIntact(),
+        "MESHGROUP_TRANSFORM: ref 0, axis 24, angle 48, nmesh 52, ngrp 56, transform 60, size 64");
 
     const int vsBase = k64 ? 128 : 124, vsPort = k64 ? 136 : 128, vsStatus = vsPort + 4;
     const int vsVdata = k64 ? 144 : 136, vsFdata = vsVdata + 240, vsFlag = vsFdata + 80;
@@ -207,8 +209,10 @@ void CheckRecords(FillRecordsFunc fill) {
               Get<double>(vs.bytes, vsVdata) == 22 && Get<double>(vs.bytes, vsFdata) == 25 &&
               Get<unsigned int>(vs.bytes, vsFlag) == 26 &&
               Get<unsigned int>(vs.bytes, vsFlag + 36) == 27 && vs.GuardIntact(),
-          k64 ? "VESSELSTATUS: rbody 120, base 128, port 136, vdata 144, fdata 384, flag 464, size 504"
-              : "VESSELSTATUS: rbody 120, base 124, port 128, vdata 136, fdata 376, flag 456, size 496");
+          k64 ? "VESSELSTATUS: rbody 120, base 128, port 136, vdata 144, fdata 384, flag 464, size "
+                "504"
+              : "VESSELSTATUS: rbody 120, base 124, port 128, vdata 136, fdata 376, flag 456, size "
+                "496");
 
     const int rbody = 8, base = rbody + kPtr, port = base + kPtr, status = port + 4;
     const int rpos = k64 ? 32 : 24, arot = rpos + 72, lng = rpos + 96, hdg = lng + 16;
@@ -232,7 +236,7 @@ void CheckRecords(FillRecordsFunc fill) {
                 "xpdr 168, size 176");
 }
 
-}  // namespace
+} // namespace
 
 int RunAbiProbe(const char* path) {
     void* module = LoadLibraryA(path);

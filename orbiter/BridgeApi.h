@@ -22,13 +22,15 @@
 
 extern "C" {
 
-#define STATION_BRIDGE_F(id, ret, fn, params, args) STATION_BRIDGE_API ret StationBridge_##id params;
+#define STATION_BRIDGE_F(id, ret, fn, params, args)                                                \
+    STATION_BRIDGE_API ret StationBridge_##id params;
 #define STATION_BRIDGE_F0(id, ret, fn) STATION_BRIDGE_API ret StationBridge_##id();
-#define STATION_BRIDGE_M(id, ret, cls, fn, params, args) \
+#define STATION_BRIDGE_M(id, ret, cls, fn, params, args)                                           \
     STATION_BRIDGE_API ret StationBridge_##cls##_##id(const cls* self, STATION_UNPACK params);
-#define STATION_BRIDGE_M0(id, ret, cls, fn) \
+#define STATION_BRIDGE_M0(id, ret, cls, fn)                                                        \
     STATION_BRIDGE_API ret StationBridge_##cls##_##id(const cls* self);
-STATION_SIMULATOR_INTERFACE(STATION_BRIDGE_F, STATION_BRIDGE_F0, STATION_BRIDGE_M, STATION_BRIDGE_M0)
+STATION_SIMULATOR_INTERFACE(STATION_BRIDGE_F, STATION_BRIDGE_F0, STATION_BRIDGE_M,
+                            STATION_BRIDGE_M0)
 #undef STATION_BRIDGE_F
 #undef STATION_BRIDGE_F0
 #undef STATION_BRIDGE_M
@@ -44,4 +46,4 @@ STATION_BRIDGE_API void StationBridge_SetVesselCalls(const StationVesselCalls* c
 // exit code.
 STATION_BRIDGE_API int StationBridge_RunCommandLine();
 
-}  // extern "C"
+} // extern "C"

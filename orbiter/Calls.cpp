@@ -31,16 +31,22 @@ void VesselExit(VesselExitFunc exit, VESSEL* vessel) {
     exit(vessel);
 }
 
-#define STATION_SIMULATOR_CALL(ret, name, params, args) \
-    ret Call_##name params { return v->name args; }
+#define STATION_SIMULATOR_CALL(ret, name, params, args)                                            \
+    ret Call_##name params {                                                                       \
+        return v->name args;                                                                       \
+    }
 STATION_HOST_CALLBACKS(STATION_SIMULATOR_CALL)
 #undef STATION_SIMULATOR_CALL
 
-}  // namespace
+} // namespace
 
-const StationVesselCalls kSimulatorCalls = {
-    OpenLibrary, FindSymbol, CloseLibrary, ModuleVersion, VesselInit, VesselExit,
+const StationVesselCalls kSimulatorCalls = {OpenLibrary,
+                                            FindSymbol,
+                                            CloseLibrary,
+                                            ModuleVersion,
+                                            VesselInit,
+                                            VesselExit,
 #define STATION_SIMULATOR_ENTRY(ret, name, params, args) Call_##name,
-    STATION_HOST_CALLBACKS(STATION_SIMULATOR_ENTRY)
+                                            STATION_HOST_CALLBACKS(STATION_SIMULATOR_ENTRY)
 #undef STATION_SIMULATOR_ENTRY
 };

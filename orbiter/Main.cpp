@@ -30,7 +30,7 @@ const char* OptionValue(const char* line, const char* option) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" void OrbiterStart() {
     if (const char* probe = OptionValue(GetCommandLineA(), "--abi-probe"))

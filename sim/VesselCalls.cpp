@@ -17,21 +17,27 @@ void VesselExit(VesselExitFunc exit, VESSEL* vessel) {
     exit(vessel);
 }
 
-#define STATION_OWN_CALL(ret, name, params, args) \
-    ret Own_##name params { return v->name args; }
+#define STATION_OWN_CALL(ret, name, params, args)                                                  \
+    ret Own_##name params {                                                                        \
+        return v->name args;                                                                       \
+    }
 STATION_HOST_CALLBACKS(STATION_OWN_CALL)
 #undef STATION_OWN_CALL
 
-const StationVesselCalls kOwnCalls = {
-    sim::os::OpenLibrary, sim::os::FindSymbol, sim::os::CloseLibrary, ModuleVersion, VesselInit, VesselExit,
+const StationVesselCalls kOwnCalls = {sim::os::OpenLibrary,
+                                      sim::os::FindSymbol,
+                                      sim::os::CloseLibrary,
+                                      ModuleVersion,
+                                      VesselInit,
+                                      VesselExit,
 #define STATION_OWN_ENTRY(ret, name, params, args) Own_##name,
-    STATION_HOST_CALLBACKS(STATION_OWN_ENTRY)
+                                      STATION_HOST_CALLBACKS(STATION_OWN_ENTRY)
 #undef STATION_OWN_ENTRY
 };
 
 const StationVesselCalls* gCalls = &kOwnCalls;
 
-}  // namespace
+} // namespace
 
 extern "C" void StationSetVesselCalls(const StationVesselCalls* calls) {
     gCalls = calls ? calls : &kOwnCalls;
@@ -41,4 +47,4 @@ namespace sim {
 const StationVesselCalls& VesselCalls() {
     return *gCalls;
 }
-}  // namespace sim
+} // namespace sim

@@ -9,26 +9,24 @@
 
 // The callbacks the host makes, in the order of VESSEL2's table:
 // X(return type, callback, parameters, arguments).
-#define STATION_HOST_CALLBACKS(X)                                                          \
-    X(void, clbkSetClassCaps, (VESSEL2 * v, FILEHANDLE cfg), (cfg))                        \
-    X(void, clbkSaveState, (VESSEL2 * v, FILEHANDLE scn), (scn))                           \
-    X(void, clbkLoadStateEx, (VESSEL2 * v, FILEHANDLE scn, void* status), (scn, status))   \
-    X(void, clbkPostCreation, (VESSEL2 * v), ())                                           \
-    X(void, clbkFocusChanged, (VESSEL2 * v, bool getfocus, OBJHANDLE hNew, OBJHANDLE hOld), \
-      (getfocus, hNew, hOld))                                                              \
-    X(void, clbkPreStep, (VESSEL2 * v, double simt, double simdt, double mjd),             \
-      (simt, simdt, mjd))                                                                  \
-    X(void, clbkPostStep, (VESSEL2 * v, double simt, double simdt, double mjd),            \
-      (simt, simdt, mjd))                                                                  \
-    X(void, clbkVisualCreated, (VESSEL2 * v, VISHANDLE vis, int refcount), (vis, refcount)) \
-    X(void, clbkVisualDestroyed, (VESSEL2 * v, VISHANDLE vis, int refcount),               \
-      (vis, refcount))                                                                     \
-    X(void, clbkDrawHUD, (VESSEL2 * v, int mode, const HUDPAINTSPEC* hps, HDC hDC),        \
-      (mode, hps, hDC))                                                                    \
-    X(void, clbkADCtrlMode, (VESSEL2 * v, DWORD mode), (mode))                             \
-    X(void, clbkHUDMode, (VESSEL2 * v, int mode), (mode))                                  \
-    X(int, clbkConsumeBufferedKey, (VESSEL2 * v, DWORD key, bool down, char* kstate),      \
-      (key, down, kstate))                                                                 \
+#define STATION_HOST_CALLBACKS(X)                                                                  \
+    X(void, clbkSetClassCaps, (VESSEL2 * v, FILEHANDLE cfg), (cfg))                                \
+    X(void, clbkSaveState, (VESSEL2 * v, FILEHANDLE scn), (scn))                                   \
+    X(void, clbkLoadStateEx, (VESSEL2 * v, FILEHANDLE scn, void* status), (scn, status))           \
+    X(void, clbkPostCreation, (VESSEL2 * v), ())                                                   \
+    X(void, clbkFocusChanged, (VESSEL2 * v, bool getfocus, OBJHANDLE hNew, OBJHANDLE hOld),        \
+      (getfocus, hNew, hOld))                                                                      \
+    X(void, clbkPreStep, (VESSEL2 * v, double simt, double simdt, double mjd), (simt, simdt, mjd)) \
+    X(void, clbkPostStep, (VESSEL2 * v, double simt, double simdt, double mjd),                    \
+      (simt, simdt, mjd))                                                                          \
+    X(void, clbkVisualCreated, (VESSEL2 * v, VISHANDLE vis, int refcount), (vis, refcount))        \
+    X(void, clbkVisualDestroyed, (VESSEL2 * v, VISHANDLE vis, int refcount), (vis, refcount))      \
+    X(void, clbkDrawHUD, (VESSEL2 * v, int mode, const HUDPAINTSPEC* hps, HDC hDC),                \
+      (mode, hps, hDC))                                                                            \
+    X(void, clbkADCtrlMode, (VESSEL2 * v, DWORD mode), (mode))                                     \
+    X(void, clbkHUDMode, (VESSEL2 * v, int mode), (mode))                                          \
+    X(int, clbkConsumeBufferedKey, (VESSEL2 * v, DWORD key, bool down, char* kstate),              \
+      (key, down, kstate))                                                                         \
     X(bool, clbkLoadPanel, (VESSEL2 * v, int id), (id))
 
 typedef int (*ModuleVersionFunc)();
@@ -54,9 +52,9 @@ struct StationVesselCalls {
 // outlive its use.
 void StationSetVesselCalls(const StationVesselCalls* calls);
 
-}  // extern "C"
+} // extern "C"
 
 namespace sim {
 // The table in use.
 const StationVesselCalls& VesselCalls();
-}  // namespace sim
+} // namespace sim

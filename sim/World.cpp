@@ -143,8 +143,9 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
     Enter(std::move(owned));
     SetState(v, state);
 
-    v->iface = module ? static_cast<VESSEL2*>(VesselCalls().vesselInit(module->init, v, v->flightModel))
-                      : new GenericVessel(v, v->flightModel);
+    v->iface =
+        module ? static_cast<VESSEL2*>(VesselCalls().vesselInit(module->init, v, v->flightModel))
+               : new GenericVessel(v, v->flightModel);
     if (!v->iface) {
         Leave(vessels.size() - 1);
         return fail("ovcInit of module " + cls.module + " gave no vessel");

@@ -8,4 +8,4 @@ namespace runner {
 // script line failed, 2 bad usage, 3 the scenario or installation could not be loaded.
 int Main(int argc, char** argv);
 
-}  // namespace runner
+} // namespace runner

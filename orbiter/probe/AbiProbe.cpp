@@ -112,7 +112,7 @@ class AbiProbe final : public VESSEL2 {
     }
 };
 
-}  // namespace
+} // namespace
 
 DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel) {
     return new (std::nothrow) AbiProbe(hVessel, flightmodel);
