@@ -9,16 +9,6 @@ namespace runner {
 
 namespace {
 
-bool ParsePositive(const std::string& text, double* value) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v <= 0)
-        return false;
-    *value = v;
-    return true;
-}
-
 bool ParseUnsigned(const std::string& text, unsigned long* value) {
     if (text.empty() || text[0] == '-' || text[0] == '+') return false;
     char* end = nullptr;
@@ -43,13 +33,56 @@ bool ParseSize(const std::string& text, int* width, int* height) {
 
 } // namespace
 
+bool ParseNumberInRange(const std::string& text, double low, double high, double* value) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    if (!(v >= low && v <= high)) return false;
+    *value = v;
+    return true;
+}
+
 const char* UsageText() {
     return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
            "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
            "                   [--interactive] SCENARIO\n";
 }
 
+const char* HelpText() {
+    return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
+           "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
+           "                   [--interactive] SCENARIO\n"
+           "\n"
+           "Runs a scenario of an installation on the headless host: a script, or in a\n"
+           "terminal the interactive session (:help there lists its keys and commands).\n"
+           "\n"
+           "  SCENARIO          the scenario file, relative to the installation or absolute\n"
+           "  --root DIR        the installation folder (default: the current folder),\n"
+           "                    e.g. build/demo\n"
+           "  --dt SECONDS      real time per simulation step (default 0.1)\n"
+           "  --seed N          seed of the host's random numbers, 0 to 4294967295 (default 1)\n"
+           "  --hud-size WxH    the HUD's size in pixels (default 1024x768)\n"
+           "  --plugin NAME     load the plug-in Modules/Plugin/NAME first (repeatable), e.g.\n"
+           "                    Tembrel, the sound engine\n"
+           "  --script FILE|-   run the script's commands, then exit; - reads standard input\n"
+           "  --log FILE        write the host's events to FILE\n"
+           "  --save FILE       save the scenario to FILE at the end\n"
+           "  --interactive     the interactive session (the default when standard input\n"
+           "                    and output are terminals and no script is given)\n"
+           "  -h, --help        this text\n"
+           "\n"
+           "Options take their value as the next argument or after \"=\" (--dt=0.5). Files\n"
+           "you name are taken from the folder you started in.\n"
+           "\n"
+           "Exit codes: 0 done; 1 a script line failed or the scenario was not saved;\n"
+           "2 bad usage; 3 the scenario or the installation could not be loaded.\n"
+           "\n"
+           "Example: station-sim --root build/demo Scenarios/Crewed.scn\n";
+}
+
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
+    if (argc > 0 && argv[0]) o->program = argv[0];
     auto fail = [&](const std::string& reason) {
         *error = reason;
         return false;
@@ -87,8 +120,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
         if (arg == "--root")
             o->root = value;
         else if (arg == "--dt") {
-            if (!ParsePositive(value, &o->dt))
-                return fail("--dt needs a positive number of seconds");
+            if (!ParseNumberInRange(value, kMinStepSeconds, kMaxStepSeconds, &o->dt))
+                return fail("--dt needs a number of seconds from 0.001 to 60");
         } else if (arg == "--seed") {
             if (!ParseUnsigned(value, &seed) || seed > 0xFFFFFFFFul)
                 return fail("--seed needs a whole number from 0 to 4294967295");

@@ -77,6 +77,7 @@ double UseVessel(VESSEL* v, OBJHANDLE h, char* text, MESHHANDLE mesh, VISHANDLE 
 
     sum += v->DockCount();
     sum += v->GetDockStatus(v->GetDockHandle(0)) == self;
+    v->GetDockParams(v->GetDockHandle(0), a, b, b);
 
     ATTACHMENTHANDLE point = v->CreateAttachment(true, a, a, a, "ID", false);
     point = v->GetAttachmentHandle(true, v->AttachmentCount(true));
