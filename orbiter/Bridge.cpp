@@ -5,8 +5,12 @@
 
 #include "tools/Runner.h"
 
-#include <cstdlib>
 #include <new>
+
+// The C runtime's splitting of the process's command line (msvcrt.dll), which a program's
+// start-up code calls.
+extern "C" int __getmainargs(int* argc, char*** argv, char*** environment, int expandWildcards,
+                             int* startInfo);
 
 extern "C" {
 
@@ -38,7 +42,14 @@ void StationBridge_SetVesselCalls(const StationVesselCalls* calls) {
 }
 
 int StationBridge_RunCommandLine() {
-    return runner::Main(__argc, __argv);
+    // The stand-in simulator has no C runtime start-up of its own, which would have split
+    // the command line; the C runtime's own splitter does it here.
+    int argc = 0;
+    char** argv = nullptr;
+    char** environment = nullptr;
+    int startInfo = 0;
+    if (__getmainargs(&argc, &argv, &environment, 0, &startInfo) != 0 || !argv) return 2;
+    return runner::Main(argc, argv);
 }
 
 } // extern "C"
