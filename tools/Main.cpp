@@ -1,5 +1,5 @@
 // station-sim: runs a scenario of an installation on the headless host, scripted or
-// interactive, and saves it (see Runner.h).
+// interactive, and saves it, or checks an installation's files (see Runner.h).
 #include "Runner.h"
 
 int main(int argc, char** argv) {
