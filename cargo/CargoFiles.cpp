@@ -112,6 +112,17 @@ const char* FindTextNoCase(const char* text, const char* pattern) {
     return nullptr;
 }
 
+bool CargoNameLoadsBack(const char* normalisedName) {
+    constexpr size_t kExtensionChars = 4;
+    const char* name = normalisedName ? normalisedName : "";
+    const size_t length = std::strlen(name);
+    if (length <= kExtensionChars ||
+        platform::CompareNoCase(name + length - kExtensionChars, ".cfg") != 0)
+        return true;
+    const char* first = FindTextNoCase(name, ".cfg");
+    return first == name + length - kExtensionChars;
+}
+
 void NormaliseCargoName(const char* given, char* out, size_t outSize) {
     const char* name = given ? given : "";
     if (const char* prefix = FindTextNoCase(name, kCargoClassPrefix))

@@ -38,6 +38,12 @@ const char* FindTextNoCase(const char* text, const char* pattern);
 // name holds it, cut to kCargoNameChars characters.
 void NormaliseCargoName(const char* given, char* out, size_t outSize);
 
+// Whether the cargo of this normalised name, once in a slot, is saved under a name that
+// opens the same file again. A slot keeps the name less a ".cfg" at its end, and a name
+// holding ".cfg" is opened as it stands: "Dot.v2.cfg.cfg" would be kept as "Dot.v2.cfg",
+// which opens "Dot.v2.cfg".
+bool CargoNameLoadsBack(const char* normalisedName);
+
 enum class CargoFileStatus {
     Read,       // every required entry found, mass within bounds
     Refused,    // the name "none"

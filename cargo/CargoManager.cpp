@@ -183,8 +183,9 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     NormaliseCargoName(cargoName, name, sizeof name);
     // The saved name ends at a comma, and a ";" starts a comment of the scenario file: a
     // cargo named so would not load again, and would take the slots after it in its
-    // scenario line with it. Such a file is taken for one that cannot be opened.
-    if (std::strpbrk(name, ",;")) return CargoNotLoaded;
+    // scenario line with it; so would one whose kept name opens another file. Such a
+    // file is taken for one that cannot be opened.
+    if (std::strpbrk(name, ",;") || !CargoNameLoadsBack(name)) return CargoNotLoaded;
     CargoFileEntries entries;
     const int fileResult = LoadResultOf(ReadCargoFile(name, &entries));
     if (fileResult != CargoLoaded) return fileResult;

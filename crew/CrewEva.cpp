@@ -161,12 +161,16 @@ int CrewManager::EvaCrewMember(const char* name) {
     const CrewMember* member = FindByName(name);
     if (!member) return NoSuchMember;
 
+    // The receiver splits the name at its first "-", so a "-" inside the code would make
+    // the code part of the member's name.
     char displayName[kDisplayNameChars + 1];
-    if (member->functionCode[0] != '\0')
-        platform::FormatText(displayName, sizeof displayName, "%s-%s", member->functionCode,
-                             member->name);
-    else
+    if (member->functionCode[0] != '\0') {
+        char code[kCrewCodeChars + 1];
+        WriteFunctionCode(member->functionCode, code, sizeof code);
+        platform::FormatText(displayName, sizeof displayName, "%s-%s", code, member->name);
+    } else {
         platform::CopyText(displayName, sizeof displayName, member->name);
+    }
 
     const int spawned =
         SpawnCrewVessel(displayName, member->age, auxValue_, member->pulse,

@@ -93,6 +93,11 @@ struct CrewMember {
 // Replaces every byte that is not an ASCII letter or digit by a space, in place.
 void SanitizeCrewName(char* text);
 
+// The function code as a crew line and a crew vessel's name carry it, "code-name...": a
+// "-" or a blank inside it would split it from the name when it is read back, and a ";"
+// would start a comment of the scenario file, so they are written as "_".
+void WriteFunctionCode(const char* code, char* out, size_t size);
+
 // Why a crew line was not taken. The station drops such a line without a word; the
 // installation check tells the add-on maker.
 enum class CrewLineFault {

@@ -42,19 +42,20 @@ bool NextNumber(const char*& dash, int& value) {
 
 } // namespace
 
+void WriteFunctionCode(const char* code, char* out, size_t size) {
+    platform::CopyText(out, size, code ? code : "");
+    for (char* c = out; *c; ++c)
+        if (*c == '-' || *c == ';' || IsBlank(*c)) *c = '_';
+}
+
 int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
     if (!Ready() || memberCount_ <= 0 || !scn) return 0;
     char key[kKeyChars + 1];
     platform::CopyText(key, sizeof key, kCrewScenarioKey);
     for (int i = 0; i < memberCount_; ++i) {
         const CrewMember& member = members_[i];
-        // A "-" or a blank inside a function code would split the value when it is read
-        // back, and a ";" would start a comment that the scenario reader cuts off; the
-        // member would be lost, so they are written as "_" like spaces.
         char code[kCrewCodeChars + 1];
-        platform::CopyText(code, sizeof code, member.functionCode);
-        for (char* c = code; *c; ++c)
-            if (*c == '-' || *c == ';' || IsBlank(*c)) *c = '_';
+        WriteFunctionCode(member.functionCode, code, sizeof code);
 
         char value[128];
         platform::FormatText(value, sizeof value, "%s-%s-%i-%i-%i", code, member.name,

@@ -286,6 +286,11 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
                 "add the mesh or correct its MeshName"};
     if (loadResult == CargoBadMass)
         return {"the cargo aboard would pass the station's mass limit", "take less cargo aboard"};
+    if (!CargoNameLoadsBack(normalised))
+        return {"the name " + Quoted(cargoName) +
+                    " holds \".cfg\" before its extension, which a saved scenario would read "
+                    "as another file",
+                "rename " + file};
     return {"the name " + Quoted(cargoName) +
                 " holds a \",\" or a \";\", which a scenario line cannot keep",
             "rename " + file};
