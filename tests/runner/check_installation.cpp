@@ -88,6 +88,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
                   CargoFile("MeshName = CargoFuelTank", "Mass = 100", "; no marker"));
     install.Write(cargo + "Words.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = lots"));
     install.Write(cargo + "Semi;colon.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    install.Write(cargo + "Dot.v2.cfg.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
     install.Write("Config/Vessels/Broken.cfg", "Size = 2\n"
                                                "Module = Nothing\n"
                                                "BEGIN_DOCKLIST\n"
@@ -136,6 +137,9 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     install.Write("Scenarios/Full.scn", full + "END\nEND_SHIPS\n");
     install.Write("Scenarios/Months.scn",
                   "BEGIN_SHIPS\nISS:ShuttlePB\n  CFG_MONTH_FOOD 0.001\nEND\nEND_SHIPS\n");
+    install.Write(
+        "Scenarios/Twice.scn",
+        "BEGIN_SHIPS\nISS:ShuttlePB\n  ZOLB @@0,1,1,100,Dot.v2.cfg.cfg,\nEND\nEND_SHIPS\n");
     install.Write("Scenarios/NoClass.scn", "BEGIN_SHIPS\nX:NoClass\nEND\nEND_SHIPS\n");
     install.Write("Scenarios/Layout.scn", "BEGIN_SHIPS\nX:Tender\n  STATUS Orbiting Earth\n");
 
@@ -153,6 +157,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg: ", "no cargo marker line"},
         {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
         {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\" or a \";\""},
+        {"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg: ", "holds \".cfg\" before its extension"},
         {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
         {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
         {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT has no END line"},
@@ -182,6 +187,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Scenarios/Bad.scn:25: ", "nothing reads this line: WIBBLE"},
         {"Scenarios/Full.scn:11: ", "every seat is taken (8)"},
         {"Scenarios/Months.scn:3: ", "CFG_MONTH_FOOD 0.001 is below 0.005: the station takes 0"},
+        {"Scenarios/Twice.scn:3: ", "holds \".cfg\" before its extension"},
         {"Scenarios/NoClass.scn:2: ", "no class file Config/Vessels/NoClass.cfg"},
         {"Scenarios/Layout.scn:2: ", "vessel X has no END line"},
     };

@@ -168,6 +168,16 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {"Vask_Sci-Eve"},
          {}},
 
+        {"7: a cargo file named \"Dot.v2.cfg.cfg\", which a save would name \"Dot.v2.cfg\", "
+         "stays outside from the catalogue and from a scenario line",
+         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+                        {"ZOLB @@0,1,1,500,FuelTank,@@1,1,1,500,Dot.v2.cfg.cfg,"})}),
+         {{"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg", fuelTank + kCargoMarker}},
+         "key 9\nhud -\nkey Shift+9\nhud -\nsave first.scn\n",
+         {"ISS|ZOLB @@0,1,1,500,FuelTank,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,"},
+         {"Dot"},
+         {"1-Fuel tank mass:500kg [Dot] - selected", "Error: cargo not added (ship full?)"}},
+
         {"7: cargo names with dots, and a path-like one, load back to the same slots",
          Scenario({Ship("ISS", "ShuttlePB", kIssAt,
                         {"ZOLB @@0,1,1,500,.\\FuelTank,@@1,1,1,500,Dot.v2.cfg,@@2,1,1,500,"
@@ -190,6 +200,17 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {"ISS|ZOLB @@0,1,1,9900,HeavyFuel,@@1,1,1,500,FuelTank,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,"},
          {},
          {"ISS\tShuttlePB\t450500.000\t470400.000", "ISS\tShuttlePB\t450500.000\t470500.000"}},
+
+        {"the add-crew dialog: a member whose function holds a \"-\" is transferred under "
+         "his own name",
+         Scenario({Ship("ISS", "ShuttlePB", kIssAt, {"DOCKINFO 0:2,ISS2"}),
+                   Ship("ISS2", "ShuttlePB", "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
+         {},
+         "key M\nstep\ntype Bob\nstep\ntype 07\nstep\ntype -3\nstep\nkey E\nrun 0.5\n"
+         "save first.scn\n",
+         {"ISS2|VASKCREW _3-Bob-7-70-70"},
+         {"VaskT", "3_Bob"},
+         {}},
 
         {"9: a reserve line without a number changes nothing: the crew lives",
          Scenario({Ship("ISS", "ShuttlePB", kIssAt,
