@@ -38,7 +38,7 @@ OBJHANDLE CreateRunning(const char* name, const char* classname, const sim::Init
     return v;
 }
 
-char gNoWorldDebug[256];
+char gNoWorldDebug[kDebugStringChars];
 
 } // namespace
 

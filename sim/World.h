@@ -174,7 +174,7 @@ class World {
     double startMjd = 51544.5;
     std::mt19937 rng{1};
 
-    char debugLine[256] = {};
+    char debugLine[kDebugStringChars] = {};
     std::string loggedDebug;
 
     InputBox box;

@@ -22,12 +22,19 @@ void ShuttlePB::ApplyDockPort(int port) {
     crew.SetAirlockDoor(row.evaPosition, row.evaRotation);
 }
 
+bool ShuttlePB::PortStatus(int port, OBJHANDLE* docked) const {
+    if (port < 0 || port >= kDockPorts) return false;
+    DOCKHANDLE dock = GetDockHandle(static_cast<unsigned int>(dockIndex[port]));
+    if (!dock) return false;
+    if (docked) *docked = GetDockStatus(dock);
+    return true;
+}
+
 void ShuttlePB::ChangeActiveDock(int step) {
     hudPage = HudPage::Crew;
     if (step < 0 && activeDock > 0) --activeDock;
     if (step > 0 && activeDock < kDockPorts - 1) ++activeDock;
     crew.SetActiveDock(activeDock);
-    platform::FormatText(PostMessageLine(), kMessageChars, "Active dock number changed to: %i",
-                         activeDock + 1);
+    PostMessage("Active dock number changed to: %i", activeDock + 1);
     ApplyDockPort(activeDock);
 }

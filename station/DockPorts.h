@@ -3,8 +3,7 @@
 #pragma once
 
 #include "host/SimulatorInterface.h"
-
-constexpr int kDockPorts = 5;
+#include "ui/StationSettings.h"
 
 struct DockPortRow {
     float airlockBox[6];  // x1, x2, y1, y2, z1, z2 in metres, station frame

@@ -12,7 +12,6 @@ constexpr double kWarningLevel = 10.0;       // percent
 constexpr double kWarningSeconds = 10.0;     // simulation seconds on the debug line
 constexpr double kCrashVerticalSpeed = -6.0; // m/s; slower descents are survived
 constexpr double kMaxMonths = 100.0;
-constexpr size_t kDebugLineChars = 256;
 
 const char* const kOxygenWarning = "WARNING: ZOLB ISS OXYGEN RESERVE LOWER THAN 10%";
 const char* const kFoodWarning = "WARNING: ZOLB ISS FOOD RESERVE LOWER THAN 10%";
@@ -40,13 +39,13 @@ void KillCrewAboard(ShuttlePB& station) {
                                       double t) {
     oapiSetTimeAcceleration(1);
     warningUntil = t + kWarningSeconds;
-    platform::CopyText(station.PostMessageLine(), kMessageChars, warning);
+    station.PostMessage("%s", warning);
 }
 
 [[gnu::noinline]] void KillCrewForLackOf(ShuttlePB& station, const char* death) {
     KillCrewAboard(station);
     station.RebuildCrewLines();
-    platform::CopyText(station.PostMessageLine(), kMessageChars, death);
+    station.PostMessage("%s", death);
 }
 
 // Inlined into the step, where the view of each reserve becomes the members themselves.
@@ -69,7 +68,7 @@ void KillCrewAboard(ShuttlePB& station) {
 // Keeps a running warning on the debug line and empties the line once when it ends.
 void ShowWarning(double t, double& warningUntil, const char* warning) {
     if (t < warningUntil) {
-        platform::CopyText(oapiDebugString(), kDebugLineChars, warning);
+        platform::CopyText(oapiDebugString(), kDebugStringChars, warning);
     } else if (warningUntil > 0) {
         oapiDebugString()[0] = '\0';
         warningUntil = 0;
@@ -101,8 +100,7 @@ namespace {
     station.GetHorizonAirspeedVector(airspeed);
     if (airspeed.y < kCrashVerticalSpeed) {
         KillCrewAboard(station);
-        platform::CopyText(station.PostMessageLine(), kMessageChars,
-                           "Oooh no ! Crash - All crew aboard killed");
+        station.PostMessage("Oooh no ! Crash - All crew aboard killed");
         station.RebuildCrewLines();
     }
 }
@@ -114,10 +112,10 @@ void ShuttlePB::CheckCrash() {
     CheckLandingSpeed(*this);
 }
 
-void ShuttlePB::SetConsumptionMonths(Reserve reserve, double months) {
+void ShuttlePB::SetConsumptionMonths(ReserveKind reserve, double months) {
     if (std::isnan(months)) return;
     months = std::clamp(months, 0.0, kMaxMonths);
-    if (reserve == Reserve::Oxygen) {
+    if (reserve == ReserveKind::Oxygen) {
         o2Months = months;
         o2Rate = months > 0 ? kOxygenRatePerMonth / months : 0;
     } else {

@@ -6,4 +6,4 @@ constexpr double kOxygenRatePerMonth = 4.75e-6;
 constexpr double kFoodRatePerMonth = 4.748e-6;
 constexpr double kReserveKgPerPercent = 24.0;
 
-enum class Reserve { Oxygen, Food };
+

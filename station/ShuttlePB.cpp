@@ -5,7 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BoundedText.h"
 #include "platform/Modules.h"
-#include "sound/SoundLink.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr int kStationMeshVisibility = 0x13;
 }  // namespace
 
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
-    : VESSEL2(hVessel, flightmodel), soundSlotCounter(0), soundId(-1) {}
+    : VESSEL2(hVessel, flightmodel) {}
 
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
@@ -78,7 +78,7 @@ void ShuttlePB::InitStation() {
     RebuildCrewLines();
 
     messageLine[0] = '\0';
-    platform::CopyText(PostMessageLine(), kMessageChars, "Welcome in VASK & ZOLB ISS");
+    PostMessage("Welcome in VASK & ZOLB ISS");
 
     addCrewDialog = AddCrewDialog{};
     hudPage = HudPage::Help;
@@ -88,11 +88,7 @@ void ShuttlePB::InitStation() {
     RebuildCargoLines();
 }
 
-void ShuttlePB::clbkPostCreation() {
-    soundId = ConnectSound(GetHandle());
-    if (soundId < 0) return;
-    RegisterStationSounds();
-}
+void ShuttlePB::clbkPostCreation() { sounds.Connect(GetHandle()); }
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 
@@ -102,11 +98,10 @@ namespace {
 // nearly all of them, then save the work of keeping its values at hand.
 [[gnu::noinline]] void PostCrewAboard(ShuttlePB& station, int inbound) {
     const char* name = station.crew.GetLastEnteredCrewName();
-    const char* format = inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
-                                                   : "%s \"%s\" aged %i was transfered to our ship";
-    platform::FormatText(station.PostMessageLine(), kMessageChars, format,
-                         station.crew.GetCrewFunctionByName(name), name,
-                         station.crew.GetCrewAgeByName(name));
+    station.PostMessage(inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
+                                                  : "%s \"%s\" aged %i was transfered to our ship",
+                        station.crew.GetCrewFunctionByName(name), name,
+                        station.crew.GetCrewAgeByName(name));
     station.RebuildCrewLines();
 }
 
@@ -115,13 +110,13 @@ namespace {
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     lastStepLength = simdt;
     StepLifeSupport(simt, simdt);
-    AdvanceAddCrewDialog();
+    AdvanceAddCrewDialog(*this);
 
     const int inbound = crew.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
 
     CheckCrash();
-    cargo.ShowCargoNotices(kStationAddonName);
+    cargo.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
 }
 
 void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) { cargo.CargoVisualCreated(vis); }

@@ -9,19 +9,22 @@
 #include "station/DockPorts.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
+#include "sound/StationSounds.h"
 #include "ui/AddCrewDialog.h"
 #include "ui/DisplayText.h"
 #include "ui/HudPage.h"
+#include "ui/StationControls.h"
+#include "ui/StationSettings.h"
 
 #include <cstdint>
 
 constexpr double kStationSize = 55.0;
 constexpr double kStationEmptyMass = 450000.0;
-constexpr int kStationSeats = 8;
-constexpr int kStationCargoSlots = 8;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
-class ShuttlePB : public VESSEL2 {
+// The simulator drives the station through VESSEL2; the operator interface (HUD, keys,
+// dialogs) reaches it through StationControls.
+class ShuttlePB : public VESSEL2, public StationControls {
 public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
@@ -44,39 +47,58 @@ public:
 
     // Docking ports.
     void ApplyDockPort(int port);
-    void ChangeActiveDock(int step);
 
     // Life support and resupply.
     void StepLifeSupport(double t, double dt);
     void CheckCrash();
-    void SetConsumptionMonths(Reserve reserve, double months);
-    void RefillOxygen();
-    void RefillFood();
-    void RefillFuel();
+    void SetConsumptionMonths(ReserveKind reserve, double months) override;
+    void RefillOxygen() override;
+    void RefillFood() override;
+    void RefillFuel() override;
 
-    // Display text and messages.
-    char* PostMessageLine();
-    void RebuildCrewLines();
-    void RebuildCargoLines();
+    // Display text.
+    void RebuildCrewLines() override;
+    void RebuildCargoLines() override;
     void LoadHelpText(const char* path);
 
-    // Input dialogs.
-    void StartAddCrewDialog();
-    void AdvanceAddCrewDialog();
-    void OpenOxygenBox();
-    void OpenFoodBox();
+    // What the operator interface reads.
+    HudPage Page() const override { return hudPage; }
+    int ActiveDock() const override { return activeDock; }
+    bool PortStatus(int port, OBJHANDLE* docked) const override;
+    double PropellantKg() const override { return GetTotalPropellantMass(); }
+    int LivingCrewCount() const override { return livingCrewCount; }
+    double LastStepLength() const override { return lastStepLength; }
+    double ReserveLevel(ReserveKind reserve) const override {
+        return reserve == ReserveKind::Oxygen ? o2Level : foodLevel;
+    }
+    double ReserveMonths(ReserveKind reserve) const override {
+        return reserve == ReserveKind::Oxygen ? o2Months : foodMonths;
+    }
+    double ReserveUsedLastStep(ReserveKind reserve) const override {
+        return reserve == ReserveKind::Oxygen ? o2UsedLastStep : foodUsedLastStep;
+    }
+    const HelpLines& HelpText() const override { return helpText; }
+    const CrewLines& CrewDisplay() const override { return crewLines; }
+    const CargoLines& CargoDisplay() const override { return cargoLines; }
+    const char* MessageText() const override { return messageLine; }
+    int SelectedCargoSlot() const override { return selectedCargoSlot; }
+    int SelectedCrewIndex() const override { return selectedCrewIndex; }
 
-    // Sounds.
-    void RegisterStationSounds();
-    void PlayStationWave(const char* name);
+    // What the operator interface does.
+    void SetPage(HudPage page) override { hudPage = page; }
+    CrewManager& Crew() override { return crew; }
+    CargoManager& Cargo() override { return cargo; }
+    AddCrewDialog& CrewDialog() override { return addCrewDialog; }
+    void SelectCrewIndex(int index) override { selectedCrewIndex = index; }
+    void SelectCargoSlot(int slot) override { selectedCargoSlot = slot; }
+    void ChangeActiveDock(int step) override;
 
     // Members in declaration order.
     int32_t dockIndex[kDockPorts];
     int32_t activeDock;
     int32_t airlockDoorState;
     HudPage hudPage;
-    int32_t soundSlotCounter;
-    char helpText[kHelpLineCount][kHelpLineChars];
+    HelpLines helpText;
     double lastStepLength;
     double o2Months, foodMonths;
     SaveVarTable saveVars;
@@ -84,19 +106,16 @@ public:
     double foodLevel, foodRate, foodUsedLastStep;
     int32_t livingCrewCount;
     CargoManager cargo;
-    char cargoLines[kCargoLineCount][kCargoLineChars];
+    CargoLines cargoLines;
     int32_t selectedCargoSlot;
     double o2WarningUntil, foodWarningUntil;
     CrewManager crew;
     int32_t selectedCrewIndex;
     char messageLine[kMessageChars];
-    int32_t soundId;
+    StationSound sounds;
     CrewLines crewLines;
     AddCrewDialog addCrewDialog;
 
-private:
-    void DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
-    void DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
-    void DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
-    void DrawConfigPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
+protected:
+    void PostMessageV(const char* format, va_list args) override;
 };

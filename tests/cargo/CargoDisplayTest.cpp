@@ -1,7 +1,7 @@
 // Cargo meshes turned by their slots' rotations, and the cargo system's debug-line texts.
 #include "CargoHost.h"
 
-#include "cargo/Settings.h"
+#include "ui/StationSettings.h"
 
 #include <cmath>
 #include <string>
@@ -88,7 +88,7 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
         cargo.Init(c.validHandle ? CarrierHandle() : nullptr);
         for (int call = 0; call < 2; ++call) {
             oapiDebugString()[0] = '\0';
-            cargo.ShowCargoNotices(kStationAddonName);
+            cargo.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
             EXPECT_EQ(host_.DebugLine(), c.text);
         }
     }

@@ -170,7 +170,7 @@ TEST_F(LifeSupportTest, DisabledReserveKeepsItsLevelAndLastUse) {
     const double lastUse = station->o2UsedLastStep;
     EXPECT_NEAR(lastUse, 10 * 4 * 4.75e-6 / 6, 1e-15);
 
-    station->SetConsumptionMonths(Reserve::Oxygen, 0);
+    station->SetConsumptionMonths(ReserveKind::Oxygen, 0);
     station->o2Level = -5; // neither consumed, nor clamped, nor deadly while disabled
     const double foodBefore = station->foodLevel;
     host.Step(3);
@@ -196,27 +196,27 @@ TEST_F(LifeSupportTest, NoLivingCrewConsumesNothing) {
 TEST_F(LifeSupportTest, ConsumptionSettings) {
     LoadStation();
     struct Case {
-        Reserve reserve;
+        ReserveKind reserve;
         double months;
         double storedMonths;
         double rate;
         const char* why;
     };
     const Case cases[] = {
-        {Reserve::Oxygen, 3, 3, 4.75e-6 / 3, "the oxygen constant"},
-        {Reserve::Food, 3, 3, 4.748e-6 / 3, "the food constant differs"},
-        {Reserve::Oxygen, 150, 100, 4.75e-6 / 100, "held at 100 months"},
-        {Reserve::Food, -2, 0, 0, "held at 0, which disables"},
-        {Reserve::Oxygen, 0, 0, 0, "0 disables"},
+        {ReserveKind::Oxygen, 3, 3, 4.75e-6 / 3, "the oxygen constant"},
+        {ReserveKind::Food, 3, 3, 4.748e-6 / 3, "the food constant differs"},
+        {ReserveKind::Oxygen, 150, 100, 4.75e-6 / 100, "held at 100 months"},
+        {ReserveKind::Food, -2, 0, 0, "held at 0, which disables"},
+        {ReserveKind::Oxygen, 0, 0, 0, "0 disables"},
     };
     for (const Case& c : cases) {
         station->SetConsumptionMonths(c.reserve, c.months);
-        const bool oxygen = c.reserve == Reserve::Oxygen;
+        const bool oxygen = c.reserve == ReserveKind::Oxygen;
         EXPECT_EQ(oxygen ? station->o2Months : station->foodMonths, c.storedMonths) << c.why;
         EXPECT_DOUBLE_EQ(oxygen ? station->o2Rate : station->foodRate, c.rate) << c.why;
     }
     // Not a number of months at all: the setting stays as it was.
-    station->SetConsumptionMonths(Reserve::Food, std::nan(""));
+    station->SetConsumptionMonths(ReserveKind::Food, std::nan(""));
     EXPECT_EQ(station->foodMonths, 0);
     EXPECT_EQ(station->foodRate, 0);
 }

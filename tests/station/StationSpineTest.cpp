@@ -109,7 +109,7 @@ TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
     EXPECT_STREQ(b->GetName(), "ISS2");
     for (ShuttlePB* s : {a, b}) {
         EXPECT_STREQ(s->messageLine, "Welcome in VASK & ZOLB ISS");
-        EXPECT_EQ(s->soundId, -1) << "no sound engine in this installation";
+        EXPECT_EQ(s->sounds.Id(), -1) << "no sound engine in this installation";
         EXPECT_DOUBLE_EQ(s->o2Level, 100);
         EXPECT_EQ(s->activeDock, 0);
     }

@@ -18,7 +18,6 @@ namespace testsupport {
 namespace {
 
 constexpr double kMassToleranceKg = 1e-3;
-constexpr int kDebugLineChars = 256;
 
 bool Terminated(const char* text, size_t size) {
     return std::memchr(text, '\0', size) != nullptr;
@@ -275,7 +274,7 @@ std::string CheckReservesAfterStep(ShuttlePB& s) {
 std::string CheckDebugLine(sim::Host&) {
     char* line = oapiDebugString();
     if (!line) return "";
-    return Terminated(line, kDebugLineChars) ? "" : "the debug line is not terminated";
+    return Terminated(line, kDebugStringChars) ? "" : "the debug line is not terminated";
 }
 
 std::string WithoutDeadCrew(const std::string& saveText) {

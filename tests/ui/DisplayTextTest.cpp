@@ -153,7 +153,7 @@ TEST_F(DisplayTextTest, WelcomeMessageIsTheFirstMessage) {
     LoadStation();
     EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
     // A post replaces the whole text.
-    platform::CopyText(station->PostMessageLine(), kMessageChars, "Hi");
+    station->PostMessage("Hi");
     EXPECT_STREQ(station->messageLine, "Hi");
 }
 

@@ -4,7 +4,7 @@
 #include "station_fixture.h"
 #include "support/ModuleFiles.h"
 
-#include "cargo/Settings.h"
+#include "ui/StationSettings.h"
 
 #include <string>
 

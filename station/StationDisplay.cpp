@@ -1,0 +1,24 @@
+// The station's side of the operator interface: the HUD and key callbacks handed to the
+// interface, the message line with its sound, and the display lines kept up to date.
+#include "station/ShuttlePB.h"
+
+#include "platform/BoundedText.h"
+#include "ui/Hud.h"
+#include "ui/Keys.h"
+
+void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) { DrawHud(*this, hps, hDC); }
+
+int ShuttlePB::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {
+    return ConsumeKey(*this, key, down, kstate);
+}
+
+void ShuttlePB::PostMessageV(const char* format, va_list args) {
+    sounds.PlayMessageSound();
+    platform::FormatTextV(messageLine, sizeof messageLine, format, args);
+}
+
+void ShuttlePB::RebuildCrewLines() { livingCrewCount = ::RebuildCrewLines(crewLines, crew); }
+
+void ShuttlePB::RebuildCargoLines() { ::RebuildCargoLines(cargoLines, cargo); }
+
+void ShuttlePB::LoadHelpText(const char* path) { ::LoadHelpText(helpText, path); }
