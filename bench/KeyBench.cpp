@@ -3,7 +3,7 @@
 #include "BenchWorld.h"
 #include "Cases.h"
 
-#include "sim/World.h"
+#include "sim/Host.h"
 
 #include <cstring>
 
@@ -107,7 +107,7 @@ class KeyPressAfterReset : public KeyPress {
         case Before::CloseBox:
             BenchWorld::Get().Host().Escape();
             // The box's events would pile up over millions of presses.
-            sim::World::Current()->events.clear();
+            BenchWorld::Get().Host().ClearEvents();
             break;
         case Before::OxygenNeeded:
             ReloadCargoNowAndThen();

@@ -5,7 +5,7 @@
 #include "Cases.h"
 
 #include "platform/BoundedText.h"
-#include "sim/World.h"
+#include "sim/ScenarioHandles.h"
 
 #include <string>
 #include <vector>

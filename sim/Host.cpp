@@ -124,6 +124,10 @@ bool Host::Save(const std::string& path, std::string* error) {
     return true;
 }
 
+bool Host::IsAbsolutePath(const std::string& path) {
+    return os::IsAbsolutePath(path);
+}
+
 std::string Host::SaveText() {
     return world_->SaveText();
 }
@@ -382,6 +386,12 @@ std::string Host::DebugLine() const {
 }
 const std::vector<Event>& Host::Events() const {
     return world_->events;
+}
+void Host::ClearEvents() {
+    world_->events.clear();
+}
+Canvas& Host::HudCanvas() {
+    return world_->canvas;
 }
 const std::string& Host::BodyName() const {
     return world_->body.name;

@@ -3,7 +3,6 @@
 
 #include "HudOutput.h"
 #include "KeyNames.h"
-#include "sim/OsCalls.h"
 
 #include <cerrno>
 #include <cmath>
@@ -57,7 +56,7 @@ std::string FormatShort(double value) {
 } // namespace
 
 std::string Script::UserPath(const std::string& startFolder, const std::string& path) {
-    if (path.empty() || sim::os::IsAbsolutePath(path)) return path;
+    if (path.empty() || sim::Host::IsAbsolutePath(path)) return path;
     return startFolder + "/" + path;
 }
 

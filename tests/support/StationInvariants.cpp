@@ -2,7 +2,7 @@
 // public state.
 #include "support/StationInvariants.h"
 
-#include "sim/World.h"
+#include "sim/ScenarioHandles.h"
 #include "station/ShuttlePB.h"
 
 #include <cctype>
