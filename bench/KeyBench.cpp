@@ -111,11 +111,11 @@ class KeyPressAfterReset : public KeyPress {
             break;
         case Before::OxygenNeeded:
             ReloadCargoNowAndThen();
-            station_->o2Level = 100 - kRefillKg / kReserveKgPerPercent;
+            station_->oxygen.SetLevel(100 - kRefillKg / kReserveKgPerPercent);
             break;
         case Before::FoodNeeded:
             ReloadCargoNowAndThen();
-            station_->foodLevel = 100 - kRefillKg / kReserveKgPerPercent;
+            station_->food.SetLevel(100 - kRefillKg / kReserveKgPerPercent);
             break;
         case Before::FuelNeeded: {
             ReloadCargoNowAndThen();

@@ -40,7 +40,7 @@ void Soak(benchmark::State& state) {
     state.counters["allocs"] = static_cast<double>(allocations.module);
     state.counters["host_allocs"] = static_cast<double>(allocations.host);
     state.counters["frames"] = frames;
-    state.counters["o2_left"] = station->o2Level;
+    state.counters["o2_left"] = station->oxygen.Level();
     state.counters["living"] = station->livingCrewCount;
     // The world is a year older; the next case loads its own.
     world.Spoil();

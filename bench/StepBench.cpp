@@ -72,10 +72,10 @@ class SteadyStep {
         world.Host().Step();
         dt_ = oapiGetSimStep();
         t_ = oapiGetSimTime();
-        floor_.o2 = {station_->o2Months, station_->o2Rate, station_->o2Level, 0, 0};
-        floor_.food = {station_->foodMonths, station_->foodRate, station_->foodLevel, 0, 0};
+        floor_.o2 = {station_->oxygen.Months(), station_->oxygen.Rate(), station_->oxygen.Level(), 0, 0};
+        floor_.food = {station_->food.Months(), station_->food.Rate(), station_->food.Level(), 0, 0};
         floor_.living = station_->livingCrewCount;
-        if (station_->livingCrewCount != 8 || station_->o2Months <= 0)
+        if (station_->livingCrewCount != 8 || station_->oxygen.Months() <= 0)
             Fail("the steady step needs eight living crew and consumption on");
     }
 

@@ -1,4 +1,5 @@
 // Food and oxygen consumption, the low-reserve warnings, crew death and the crash check.
+#include "station/LifeSupport.h"
 #include "station/ShuttlePB.h"
 
 #include "platform/BoundedText.h"
@@ -6,89 +7,104 @@
 #include <algorithm>
 #include <cmath>
 
+void Reserve::Start() {
+    months_ = kDefaultConsumptionMonths;
+    DeriveRate();
+    level_ = kReserveFullPercent;
+    usedLastStep_ = 0;
+    warningUntil_ = 0;
+}
+
+void Reserve::SetMonths(double months) {
+    if (std::isnan(months)) return;
+    months_ = std::clamp(months, 0.0, kMaxConsumptionMonths);
+    DeriveRate();
+}
+
+void Reserve::ClampAfterLoad() {
+    level_ = std::clamp(level_, 0.0, kReserveFullPercent);
+    months_ = std::clamp(months_, 0.0, kMaxConsumptionMonths);
+    DeriveRate();
+}
+
+void Reserve::EndStep(double stepLength, int livingCrew) {
+    usedLastStep_ = rate_ * stepLength * livingCrew;
+    level_ = std::clamp(level_, 0.0, kReserveFullPercent);
+}
+
 namespace {
 
 constexpr double kWarningLevel = 10.0;       // percent
 constexpr double kWarningSeconds = 10.0;     // simulation seconds on the debug line
 constexpr double kCrashVerticalSpeed = -6.0; // m/s; slower descents are survived
-constexpr double kMaxMonths = 100.0;
 
 const char* const kOxygenWarning = "WARNING: ZOLB ISS OXYGEN RESERVE LOWER THAN 10%";
 const char* const kFoodWarning = "WARNING: ZOLB ISS FOOD RESERVE LOWER THAN 10%";
 
-// One reserve as StepLifeSupport sees it: oxygen and food run the same steps on their
-// own members.
-struct ReserveView {
-    double months;
-    double rate;
-    double& level;
-    double& usedLastStep;
-    double& warningUntil;
+// What the station says of one reserve when it runs low and when it runs out.
+struct ReserveTexts {
     const char* warning;
     const char* death;
 };
 
-void KillCrewAboard(ShuttlePB& station) {
-    for (int i = 0; i < station.crew.GetCrewCount(); ++i)
-        station.crew.SetCrewPulseByIndex(i, 0);
+constexpr ReserveTexts kOxygenTexts = {kOxygenWarning,
+                                       "Oooh no ! No more oxygen - All crew aboard died"};
+constexpr ReserveTexts kFoodTexts = {kFoodWarning, "Oooh no ! No more food - All crew aboard died"};
+
+void KillCrewAboard(CrewManager& crew) {
+    for (int i = 0; i < crew.GetCrewCount(); ++i)
+        crew.SetCrewPulseByIndex(i, 0);
 }
 
 // The two turns of a step that are rare, kept out of line so that the common step, which
 // runs for every station after every simulation step, stays a few instructions.
-[[gnu::noinline]] void WarnLowReserve(ShuttlePB& station, double& warningUntil, const char* warning,
+[[gnu::noinline]] void WarnLowReserve(ShuttlePB& station, Reserve& reserve, const char* warning,
                                       double t) {
     oapiSetTimeAcceleration(1);
-    warningUntil = t + kWarningSeconds;
+    reserve.StartWarning(t + kWarningSeconds);
     station.PostMessage("%s", warning);
 }
 
 [[gnu::noinline]] void KillCrewForLackOf(ShuttlePB& station, const char* death) {
-    KillCrewAboard(station);
+    KillCrewAboard(station.Crew());
     station.RebuildCrewLines();
     station.PostMessage("%s", death);
 }
 
-// Inlined into the step, where the view of each reserve becomes the members themselves.
-[[gnu::always_inline]] inline void ConsumeReserve(ShuttlePB& station, const ReserveView& reserve,
-                                                  double t, double dt) {
-    if (!(reserve.months > 0)) return; // disabled: neither consumed nor clamped
+// Inlined into the step, where the reserve's members are used directly.
+[[gnu::always_inline]] inline void ConsumeReserve(ShuttlePB& station, Reserve& reserve,
+                                                  const ReserveTexts& texts, double t, double dt) {
+    if (!reserve.Consumes()) return; // disabled: neither consumed nor clamped
 
-    const double before = reserve.level;
-    reserve.level = before - reserve.rate * dt * station.livingCrewCount;
-    if (before >= kWarningLevel && reserve.level < kWarningLevel) [[unlikely]]
-        WarnLowReserve(station, reserve.warningUntil, reserve.warning, t);
+    const double before = reserve.Drain(dt, station.LivingCrewCount());
+    if (before >= kWarningLevel && reserve.Level() < kWarningLevel) [[unlikely]]
+        WarnLowReserve(station, reserve, texts.warning, t);
     // Exactly 0 is still breathable; only a reserve that went below it kills. The dead
-    // are no longer counted, so the message is not repeated on later steps.
-    if (reserve.level < 0 && station.livingCrewCount > 0) [[unlikely]]
-        KillCrewForLackOf(station, reserve.death);
-    reserve.usedLastStep = reserve.rate * dt * station.livingCrewCount;
-    reserve.level = std::clamp(reserve.level, 0.0, 100.0);
+    // are no longer counted, so the message is not repeated on later steps, and the use
+    // of this step is counted with the crew already dead.
+    if (reserve.Level() < 0 && station.LivingCrewCount() > 0) [[unlikely]]
+        KillCrewForLackOf(station, texts.death);
+    reserve.EndStep(dt, station.LivingCrewCount());
 }
 
 // Keeps a running warning on the debug line and empties the line once when it ends.
-void ShowWarning(double t, double& warningUntil, const char* warning) {
-    if (t < warningUntil) {
+void ShowWarning(double t, Reserve& reserve, const char* warning) {
+    if (t < reserve.WarningUntil()) {
         platform::CopyText(oapiDebugString(), kDebugStringChars, warning);
-    } else if (warningUntil > 0) {
+    } else if (reserve.WarningUntil() > 0) {
         oapiDebugString()[0] = '\0';
-        warningUntil = 0;
+        reserve.EndWarning();
     }
 }
 
 } // namespace
 
 void ShuttlePB::StepLifeSupport(double t, double dt) {
-    ConsumeReserve(*this,
-                   {o2Months, o2Rate, o2Level, o2UsedLastStep, o2WarningUntil, kOxygenWarning,
-                    "Oooh no ! No more oxygen - All crew aboard died"},
-                   t, dt);
-    ConsumeReserve(*this,
-                   {foodMonths, foodRate, foodLevel, foodUsedLastStep, foodWarningUntil,
-                    kFoodWarning, "Oooh no ! No more food - All crew aboard died"},
-                   t, dt);
+    ConsumeReserve(*this, oxygen, kOxygenTexts, t, dt);
+    ConsumeReserve(*this, food, kFoodTexts, t, dt);
     // Oxygen last, so that its warning is the one left when both run.
-    ShowWarning(t, foodWarningUntil, kFoodWarning);
-    ShowWarning(t, o2WarningUntil, kOxygenWarning);
+    ShowWarning(t, food, kFoodWarning);
+    ShowWarning(t, oxygen, kOxygenWarning);
 }
 
 namespace {
@@ -99,7 +115,7 @@ namespace {
     VECTOR3 airspeed = {0, 0, 0};
     station.GetHorizonAirspeedVector(airspeed);
     if (airspeed.y < kCrashVerticalSpeed) {
-        KillCrewAboard(station);
+        KillCrewAboard(station.Crew());
         station.PostMessage("Oooh no ! Crash - All crew aboard killed");
         station.RebuildCrewLines();
     }
@@ -113,13 +129,5 @@ void ShuttlePB::CheckCrash() {
 }
 
 void ShuttlePB::SetConsumptionMonths(ReserveKind reserve, double months) {
-    if (std::isnan(months)) return;
-    months = std::clamp(months, 0.0, kMaxMonths);
-    if (reserve == ReserveKind::Oxygen) {
-        o2Months = months;
-        o2Rate = months > 0 ? kOxygenRatePerMonth / months : 0;
-    } else {
-        foodMonths = months;
-        foodRate = months > 0 ? kFoodRatePerMonth / months : 0;
-    }
+    ReserveOf(reserve).SetMonths(months);
 }

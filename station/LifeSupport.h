@@ -1,9 +1,72 @@
-// Food and oxygen consumption constants: percent of a full reserve per second per living
-// crew member, divided by the setting in months.
+// The station's food and oxygen reserves: one Reserve each, consumed by every living crew
+// member at a rate that follows from the reserve's setting in months.
 #pragma once
 
+#include "ui/StationSettings.h"
+
+// Percent of a full reserve per second per living crew member, divided by the setting in
+// months.
 constexpr double kOxygenRatePerMonth = 4.75e-6;
 constexpr double kFoodRatePerMonth = 4.748e-6;
 constexpr double kReserveKgPerPercent = 24.0;
+constexpr double kReserveFullPercent = 100.0;
+constexpr double kDefaultConsumptionMonths = 6.0;
 
+class Reserve {
+  public:
+    explicit constexpr Reserve(double ratePerMonth) : ratePerMonth_(ratePerMonth) {}
 
+    // Full, consuming at the default setting; no use measured and no warning running.
+    void Start();
+    // The setting in months, brought into 0..kMaxConsumptionMonths, with its rate; 0
+    // switches consumption off. NaN changes nothing.
+    void SetMonths(double months);
+    // After the scenario block has stored its values: level and setting brought into
+    // range, the rate derived again.
+    void ClampAfterLoad();
+
+    void SetLevel(double percent) { level_ = percent; }
+    // Refilled by `percent`, taken from cargo.
+    void AddPercent(double percent) { level_ += percent; }
+    // What a full reserve holds beyond the current level.
+    double MissingKg() const { return (kReserveFullPercent - level_) * kReserveKgPerPercent; }
+    // The use of one step, as a step that used this much leaves it.
+    void SetUsedLastStep(double percent) { usedLastStep_ = percent; }
+
+    // One step of consumption by `livingCrew` members, in two halves: Drain lowers the
+    // level and answers the level before it; EndStep records the step's use by the crew
+    // still living after it and brings the level back into 0..100. A reserve switched
+    // off takes part in neither.
+    bool Consumes() const { return months_ > 0; }
+    double Drain(double stepLength, int livingCrew) {
+        const double before = level_;
+        level_ = before - rate_ * stepLength * livingCrew;
+        return before;
+    }
+    void EndStep(double stepLength, int livingCrew);
+
+    // The low-reserve warning on the debug line runs until this simulation time; 0 = none.
+    void StartWarning(double until) { warningUntil_ = until; }
+    void EndWarning() { warningUntil_ = 0; }
+    double WarningUntil() const { return warningUntil_; }
+
+    double Level() const { return level_; }     // percent
+    double Months() const { return months_; }   // 0 = consumption off
+    double Rate() const { return rate_; }       // percent per second per living member
+    double UsedLastStep() const { return usedLastStep_; } // percent
+
+    // The variables the saved-variable registry reads into and writes from.
+    double* LevelVariable() { return &level_; }
+    double* MonthsVariable() { return &months_; }
+
+  private:
+    // The one rule from the setting to the rate.
+    void DeriveRate() { rate_ = months_ > 0 ? ratePerMonth_ / months_ : 0; }
+
+    double ratePerMonth_;
+    double months_ = kDefaultConsumptionMonths;
+    double rate_ = 0;
+    double level_ = kReserveFullPercent;
+    double usedLastStep_ = 0;
+    double warningUntil_ = 0;
+};

@@ -15,10 +15,6 @@ constexpr const char* kTrashCargo = "CargoSpaceTrashR34.cfg";
 constexpr double kEmptiedItemsPerTrash = 1.5;
 constexpr int kMaxTrashCargo = 8;
 
-double MissingKg(double levelPercent) {
-    return (100.0 - levelPercent) * kReserveKgPerPercent;
-}
-
 int TrashCargoFor(int emptiedItems) {
     const int trash = static_cast<int>(emptiedItems / kEmptiedItemsPerTrash);
     return trash < 1 ? 1 : (trash > kMaxTrashCargo ? kMaxTrashCargo : trash);
@@ -27,7 +23,7 @@ int TrashCargoFor(int emptiedItems) {
 } // namespace
 
 void ShuttlePB::RefillOxygen() {
-    const double missing = MissingKg(o2Level);
+    const double missing = oxygen.MissingKg();
     if (missing < kMinimumRefillKg) {
         PostMessage("Oxygen tanks almost full");
         return;
@@ -37,7 +33,7 @@ void ShuttlePB::RefillOxygen() {
         PostMessage("no oxygen cargo found aboard or in vincinity");
         return;
     }
-    o2Level += taken / kReserveKgPerPercent;
+    oxygen.AddPercent(taken / kReserveKgPerPercent);
     PostMessage("%.2fkg of oxygen added to ISS tank",
                          taken);
     RebuildCargoLines();
@@ -45,7 +41,7 @@ void ShuttlePB::RefillOxygen() {
 
 void ShuttlePB::RefillFood() {
     const int before = cargo.GetCargoCount();
-    const double missing = MissingKg(foodLevel);
+    const double missing = food.MissingKg();
     if (missing < kMinimumRefillKg) {
         PostMessage("Food reserve almost full");
         return;
@@ -55,7 +51,7 @@ void ShuttlePB::RefillFood() {
         PostMessage("no food cargo found aboard or in vincinity");
         return;
     }
-    foodLevel += taken / kReserveKgPerPercent;
+    food.AddPercent(taken / kReserveKgPerPercent);
 
     const int after = cargo.GetCargoCount();
     if (after < before) {

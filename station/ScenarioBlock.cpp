@@ -3,7 +3,6 @@
 // clamped and derived again once the block is read.
 #include "station/ShuttlePB.h"
 
-#include <algorithm>
 
 void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
@@ -21,12 +20,8 @@ void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
         ParseScenarioLineEx(line, status);
     }
 
-    o2Level = std::clamp(o2Level, 0.0, 100.0);
     RebuildCrewLines();
-    o2Months = std::clamp(o2Months, 0.0, 100.0);
-    o2Rate = o2Months > 0 ? kOxygenRatePerMonth / o2Months : 0;
-    foodLevel = std::clamp(foodLevel, 0.0, 100.0);
-    foodMonths = std::clamp(foodMonths, 0.0, 100.0);
-    foodRate = foodMonths > 0 ? kFoodRatePerMonth / foodMonths : 0;
+    oxygen.ClampAfterLoad();
+    food.ClampAfterLoad();
     RebuildCargoLines();
 }

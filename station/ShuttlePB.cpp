@@ -46,22 +46,15 @@ void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
 }
 
 void ShuttlePB::InitStation() {
-    o2Months = 6;
-    foodMonths = 6;
+    oxygen.Start();
+    food.Start();
+    lastStepLength = 0;
 
     saveVars.ClearVariables();
-    saveVars.RegisterDouble("O2_TANK", &o2Level);
-    saveVars.RegisterDouble("FOOD_TANK", &foodLevel);
-    saveVars.RegisterDouble("CFG_MONTH_O2", &o2Months);
-    saveVars.RegisterDouble("CFG_MONTH_FOOD", &foodMonths);
-
-    o2Level = 100;
-    o2UsedLastStep = 0;
-    o2Rate = kOxygenRatePerMonth / o2Months;
-    foodLevel = 100;
-    foodUsedLastStep = 0;
-    foodRate = kFoodRatePerMonth / foodMonths;
-    lastStepLength = 0;
+    saveVars.RegisterDouble("O2_TANK", oxygen.LevelVariable());
+    saveVars.RegisterDouble("FOOD_TANK", food.LevelVariable());
+    saveVars.RegisterDouble("CFG_MONTH_O2", oxygen.MonthsVariable());
+    saveVars.RegisterDouble("CFG_MONTH_FOOD", food.MonthsVariable());
 
     cargo.Init(GetHandle());
     for (int slot = 0; slot < kStationCargoSlots; ++slot)
@@ -83,8 +76,6 @@ void ShuttlePB::InitStation() {
     addCrewDialog = AddCrewDialog{};
     hudPage = HudPage::Help;
     LoadHelpText(kHelpTextPath);
-    o2WarningUntil = 0;
-    foodWarningUntil = 0;
     RebuildCargoLines();
 }
 

@@ -68,14 +68,10 @@ public:
     double PropellantKg() const override { return GetTotalPropellantMass(); }
     int LivingCrewCount() const override { return livingCrewCount; }
     double LastStepLength() const override { return lastStepLength; }
-    double ReserveLevel(ReserveKind reserve) const override {
-        return reserve == ReserveKind::Oxygen ? o2Level : foodLevel;
-    }
-    double ReserveMonths(ReserveKind reserve) const override {
-        return reserve == ReserveKind::Oxygen ? o2Months : foodMonths;
-    }
+    double ReserveLevel(ReserveKind reserve) const override { return ReserveOf(reserve).Level(); }
+    double ReserveMonths(ReserveKind reserve) const override { return ReserveOf(reserve).Months(); }
     double ReserveUsedLastStep(ReserveKind reserve) const override {
-        return reserve == ReserveKind::Oxygen ? o2UsedLastStep : foodUsedLastStep;
+        return ReserveOf(reserve).UsedLastStep();
     }
     const HelpLines& HelpText() const override { return helpText; }
     const CrewLines& CrewDisplay() const override { return crewLines; }
@@ -100,21 +96,26 @@ public:
     HudPage hudPage;
     HelpLines helpText;
     double lastStepLength;
-    double o2Months, foodMonths;
     SaveVarTable saveVars;
-    double o2Level, o2Rate, o2UsedLastStep;
-    double foodLevel, foodRate, foodUsedLastStep;
+    Reserve oxygen{kOxygenRatePerMonth};
+    Reserve food{kFoodRatePerMonth};
     int32_t livingCrewCount;
     CargoManager cargo;
     CargoLines cargoLines;
     int32_t selectedCargoSlot;
-    double o2WarningUntil, foodWarningUntil;
     CrewManager crew;
     int32_t selectedCrewIndex;
     char messageLine[kMessageChars];
     StationSound sounds;
     CrewLines crewLines;
     AddCrewDialog addCrewDialog;
+
+    Reserve& ReserveOf(ReserveKind reserve) {
+        return reserve == ReserveKind::Oxygen ? oxygen : food;
+    }
+    const Reserve& ReserveOf(ReserveKind reserve) const {
+        return reserve == ReserveKind::Oxygen ? oxygen : food;
+    }
 
 protected:
     void PostMessageV(const char* format, va_list args) override;

@@ -58,18 +58,18 @@ TEST_F(LifeSupportTest, FullOxygenReserveLastsItsSetting) {
     const int lastLivingStep = static_cast<int>(endurance / 1000);
     host.Step(lastLivingStep);
     EXPECT_EQ(station->livingCrewCount, 8);
-    EXPECT_GT(station->o2Level, 0);
-    EXPECT_NEAR(station->o2Level, 100 - lastLivingStep * 1000 * 8 * 4.75e-6 / 6, 1e-9);
-    EXPECT_NEAR(station->o2UsedLastStep, 1000 * 8 * 4.75e-6 / 6, 1e-12);
+    EXPECT_GT(station->oxygen.Level(), 0);
+    EXPECT_NEAR(station->oxygen.Level(), 100 - lastLivingStep * 1000 * 8 * 4.75e-6 / 6, 1e-9);
+    EXPECT_NEAR(station->oxygen.UsedLastStep(), 1000 * 8 * 4.75e-6 / 6, 1e-12);
     // Each reserve warned once on the way down, each time setting time acceleration 1.
     EXPECT_EQ(host.WarpRequests(), (std::vector<double>{1, 1}));
 
     host.Step();
     ExpectAllCrewDead();
     EXPECT_STREQ(station->messageLine, kOxygenDeath.c_str());
-    EXPECT_EQ(station->o2Level, 0);
-    EXPECT_GT(station->foodLevel, 0);
-    EXPECT_EQ(station->foodUsedLastStep, 0);
+    EXPECT_EQ(station->oxygen.Level(), 0);
+    EXPECT_GT(station->food.Level(), 0);
+    EXPECT_EQ(station->food.UsedLastStep(), 0);
 }
 
 TEST_F(LifeSupportTest, WarningOncePerDownwardCrossing) {
@@ -77,16 +77,16 @@ TEST_F(LifeSupportTest, WarningOncePerDownwardCrossing) {
     AddCrew(8);
     host.SetStepLength(0.1);
     host.SetWarp(10); // one simulated second per step
-    station->o2Level = 10.0;
+    station->oxygen.SetLevel(10.0);
     host.Step();
 
-    EXPECT_LT(station->o2Level, 10);
+    EXPECT_LT(station->oxygen.Level(), 10);
     EXPECT_STREQ(station->messageLine, kOxygenWarning.c_str());
     EXPECT_EQ(host.Warp(), 1);
     EXPECT_TRUE(HasEvent("warp\t1"));
     EXPECT_EQ(host.DebugLine(), kOxygenWarning);
     const double warningEnd = host.SimTime() + 10;
-    EXPECT_DOUBLE_EQ(station->o2WarningUntil, warningEnd);
+    EXPECT_DOUBLE_EQ(station->oxygen.WarningUntil(), warningEnd);
 
     // The line stays for ten simulated seconds, then is emptied once; further steps
     // below 10 % raise no new warning.
@@ -97,12 +97,12 @@ TEST_F(LifeSupportTest, WarningOncePerDownwardCrossing) {
     }
     host.Step(2);
     EXPECT_EQ(host.DebugLine(), "");
-    EXPECT_EQ(station->o2WarningUntil, 0);
+    EXPECT_EQ(station->oxygen.WarningUntil(), 0);
     EXPECT_STREQ(station->messageLine, "");
     EXPECT_EQ(host.WarpRequests().size(), 1u);
 
     // Refilled above the mark, it warns again when it crosses again.
-    station->o2Level = 10.0;
+    station->oxygen.SetLevel(10.0);
     host.Step();
     EXPECT_EQ(host.WarpRequests().size(), 2u);
     EXPECT_STREQ(station->messageLine, kOxygenWarning.c_str());
@@ -112,8 +112,8 @@ TEST_F(LifeSupportTest, BothWarningsInOneStep) {
     LoadStation();
     AddCrew(2);
     SetStep(1);
-    station->o2Level = 10.0;
-    station->foodLevel = 10.0;
+    station->oxygen.SetLevel(10.0);
+    station->food.SetLevel(10.0);
     host.Step();
     // Food posts after oxygen, so its message is the one kept; the oxygen warning is
     // written to the debug line last, so it is the one shown there.
@@ -127,24 +127,24 @@ TEST_F(LifeSupportTest, ReserveAtZeroKeepsCrewAliveBelowZeroKills) {
     AddCrew(4);
     SetStep(1);
     // Exact binary amounts: 4 members x 0.25 % per second take 1 % per step.
-    station->o2Rate = 0.25;
-    station->o2Level = 1.0;
-    station->foodLevel = 10.0; // the food warning starts on this step
+    station->oxygen.SetMonths(kOxygenRatePerMonth / (0.25));
+    station->oxygen.SetLevel(1.0);
+    station->food.SetLevel(10.0); // the food warning starts on this step
     host.Step();
-    EXPECT_EQ(station->o2Level, 0);
-    EXPECT_EQ(station->o2UsedLastStep, 1.0);
+    EXPECT_EQ(station->oxygen.Level(), 0);
+    EXPECT_EQ(station->oxygen.UsedLastStep(), 1.0);
     EXPECT_EQ(station->livingCrewCount, 4);
     EXPECT_STREQ(station->messageLine, kFoodWarning.c_str());
 
-    const double foodBefore = station->foodLevel;
+    const double foodBefore = station->food.Level();
     host.Step();
     ExpectAllCrewDead();
     EXPECT_STREQ(station->messageLine, kOxygenDeath.c_str());
-    EXPECT_EQ(station->o2Level, 0);        // clamped back to the range
-    EXPECT_EQ(station->o2UsedLastStep, 0); // counted with the crew already dead
+    EXPECT_EQ(station->oxygen.Level(), 0);        // clamped back to the range
+    EXPECT_EQ(station->oxygen.UsedLastStep(), 0); // counted with the crew already dead
     // The food block found nobody alive: nothing consumed and no second death message.
-    EXPECT_EQ(station->foodLevel, foodBefore);
-    EXPECT_EQ(station->foodUsedLastStep, 0);
+    EXPECT_EQ(station->food.Level(), foodBefore);
+    EXPECT_EQ(station->food.UsedLastStep(), 0);
     EXPECT_EQ(host.DebugLine(), kFoodWarning);
     for (int i = 0; i < station->crewLines.count; ++i)
         EXPECT_NE(std::string(station->crewLines.lines[i]).find(" (dead!!!)"), std::string::npos);
@@ -167,17 +167,17 @@ TEST_F(LifeSupportTest, DisabledReserveKeepsItsLevelAndLastUse) {
     AddCrew(4);
     SetStep(10);
     host.Step();
-    const double lastUse = station->o2UsedLastStep;
+    const double lastUse = station->oxygen.UsedLastStep();
     EXPECT_NEAR(lastUse, 10 * 4 * 4.75e-6 / 6, 1e-15);
 
     station->SetConsumptionMonths(ReserveKind::Oxygen, 0);
-    station->o2Level = -5; // neither consumed, nor clamped, nor deadly while disabled
-    const double foodBefore = station->foodLevel;
+    station->oxygen.SetLevel(-5); // neither consumed, nor clamped, nor deadly while disabled
+    const double foodBefore = station->food.Level();
     host.Step(3);
-    EXPECT_EQ(station->o2Level, -5);
-    EXPECT_EQ(station->o2UsedLastStep, lastUse);
+    EXPECT_EQ(station->oxygen.Level(), -5);
+    EXPECT_EQ(station->oxygen.UsedLastStep(), lastUse);
     EXPECT_EQ(station->livingCrewCount, 4);
-    EXPECT_LT(station->foodLevel, foodBefore);
+    EXPECT_LT(station->food.Level(), foodBefore);
 }
 
 TEST_F(LifeSupportTest, NoLivingCrewConsumesNothing) {
@@ -186,10 +186,10 @@ TEST_F(LifeSupportTest, NoLivingCrewConsumesNothing) {
     EXPECT_EQ(station->livingCrewCount, 0);
     SetStep(1000);
     host.Step(5);
-    EXPECT_EQ(station->o2Level, 100);
-    EXPECT_EQ(station->foodLevel, 100);
-    EXPECT_EQ(station->o2UsedLastStep, 0);
-    EXPECT_EQ(station->foodUsedLastStep, 0);
+    EXPECT_EQ(station->oxygen.Level(), 100);
+    EXPECT_EQ(station->food.Level(), 100);
+    EXPECT_EQ(station->oxygen.UsedLastStep(), 0);
+    EXPECT_EQ(station->food.UsedLastStep(), 0);
     EXPECT_STREQ(station->messageLine, kWelcome.c_str());
 }
 
@@ -212,13 +212,13 @@ TEST_F(LifeSupportTest, ConsumptionSettings) {
     for (const Case& c : cases) {
         station->SetConsumptionMonths(c.reserve, c.months);
         const bool oxygen = c.reserve == ReserveKind::Oxygen;
-        EXPECT_EQ(oxygen ? station->o2Months : station->foodMonths, c.storedMonths) << c.why;
-        EXPECT_DOUBLE_EQ(oxygen ? station->o2Rate : station->foodRate, c.rate) << c.why;
+        EXPECT_EQ(oxygen ? station->oxygen.Months() : station->food.Months(), c.storedMonths) << c.why;
+        EXPECT_DOUBLE_EQ(oxygen ? station->oxygen.Rate() : station->food.Rate(), c.rate) << c.why;
     }
     // Not a number of months at all: the setting stays as it was.
     station->SetConsumptionMonths(ReserveKind::Food, std::nan(""));
-    EXPECT_EQ(station->foodMonths, 0);
-    EXPECT_EQ(station->foodRate, 0);
+    EXPECT_EQ(station->food.Months(), 0);
+    EXPECT_EQ(station->food.Rate(), 0);
 }
 
 TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {

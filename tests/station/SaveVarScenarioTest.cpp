@@ -63,9 +63,9 @@ class SaveVarScenarioTest : public testsupport::HostTest {
 
 TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {
     LoadStation();
-    station->o2Level = 99.996; // two decimals make it 100.00
-    station->foodLevel = 42.5;
-    station->foodMonths = 0.05;
+    station->oxygen.SetLevel(99.996); // two decimals make it 100.00
+    station->food.SetLevel(42.5);
+    station->food.SetMonths(0.05);
     const std::vector<std::string> block = SavedBlock();
     const std::vector<std::string> expected = {"O2_TANK 100.00", "FOOD_TANK 42.50",
                                                "CFG_MONTH_O2 6.00", "CFG_MONTH_FOOD 0.05"};
@@ -82,10 +82,10 @@ TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {
 
     install.Write("Scenarios/Saved.scn", host.SaveText());
     LoadStation("Scenarios/Saved.scn");
-    EXPECT_EQ(station->o2Level, 100);
-    EXPECT_EQ(station->foodLevel, 42.5);
-    EXPECT_EQ(station->foodMonths, 0.05);
-    EXPECT_DOUBLE_EQ(station->foodRate, 4.748e-6 / 0.05);
+    EXPECT_EQ(station->oxygen.Level(), 100);
+    EXPECT_EQ(station->food.Level(), 42.5);
+    EXPECT_EQ(station->food.Months(), 0.05);
+    EXPECT_DOUBLE_EQ(station->food.Rate(), 4.748e-6 / 0.05);
 }
 
 TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
@@ -108,9 +108,9 @@ TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
     };
     for (const Case& c : cases) {
         LoadStationWith({c.line});
-        EXPECT_EQ(station->o2Level, c.level) << c.line << ": " << c.why;
-        EXPECT_EQ(station->o2Months, c.months) << c.line << ": " << c.why;
-        EXPECT_DOUBLE_EQ(station->o2Rate, c.months > 0 ? 4.75e-6 / c.months : 0) << c.line;
+        EXPECT_EQ(station->oxygen.Level(), c.level) << c.line << ": " << c.why;
+        EXPECT_EQ(station->oxygen.Months(), c.months) << c.line << ": " << c.why;
+        EXPECT_DOUBLE_EQ(station->oxygen.Rate(), c.months > 0 ? 4.75e-6 / c.months : 0) << c.line;
         EXPECT_TRUE(host.Find("ISS")->unknownLines.empty()) << c.line;
     }
 }

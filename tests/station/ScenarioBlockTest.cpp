@@ -123,12 +123,12 @@ TEST_F(ScenarioBlockTest, LoadedValuesAreClampedAndRatesDerivedAgain) {
         SCOPED_TRACE(c.why);
         ShuttlePB* station = LoadLinked(c.lines);
         ASSERT_NE(station, nullptr);
-        EXPECT_DOUBLE_EQ(station->o2Level, c.o2Level);
-        EXPECT_DOUBLE_EQ(station->foodLevel, c.foodLevel);
-        EXPECT_DOUBLE_EQ(station->o2Months, c.o2Months);
-        EXPECT_DOUBLE_EQ(station->foodMonths, c.foodMonths);
-        EXPECT_DOUBLE_EQ(station->o2Rate, c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
-        EXPECT_DOUBLE_EQ(station->foodRate, c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
+        EXPECT_DOUBLE_EQ(station->oxygen.Level(), c.o2Level);
+        EXPECT_DOUBLE_EQ(station->food.Level(), c.foodLevel);
+        EXPECT_DOUBLE_EQ(station->oxygen.Months(), c.o2Months);
+        EXPECT_DOUBLE_EQ(station->food.Months(), c.foodMonths);
+        EXPECT_DOUBLE_EQ(station->oxygen.Rate(), c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
+        EXPECT_DOUBLE_EQ(station->food.Rate(), c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
         host.Unload();
     }
 }
@@ -159,7 +159,7 @@ TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) 
     EXPECT_EQ(station->selectedCargoSlot, 0);
     EXPECT_EQ(station->selectedCrewIndex, 0);
     EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
-    EXPECT_EQ(station->o2UsedLastStep, 0.0);
+    EXPECT_EQ(station->oxygen.UsedLastStep(), 0.0);
     EXPECT_EQ(station->crew.GetCrewCount(), 2);
     EXPECT_EQ(station->cargo.GetCargoCount(), 2);
     EXPECT_EQ(station->livingCrewCount, 2);

@@ -110,14 +110,14 @@ TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
     for (ShuttlePB* s : {a, b}) {
         EXPECT_STREQ(s->messageLine, "Welcome in VASK & ZOLB ISS");
         EXPECT_EQ(s->sounds.Id(), -1) << "no sound engine in this installation";
-        EXPECT_DOUBLE_EQ(s->o2Level, 100);
+        EXPECT_DOUBLE_EQ(s->oxygen.Level(), 100);
         EXPECT_EQ(s->activeDock, 0);
     }
-    a->o2Level = 40;
+    a->oxygen.SetLevel(40);
     a->activeDock = 3;
     std::strcpy(a->messageLine, "only a");
     host.Step(10);
-    EXPECT_DOUBLE_EQ(b->o2Level, 100);
+    EXPECT_DOUBLE_EQ(b->oxygen.Level(), 100);
     EXPECT_EQ(b->activeDock, 0);
     EXPECT_STREQ(b->messageLine, "Welcome in VASK & ZOLB ISS");
     EXPECT_NEAR(b->lastStepLength, 0.1, 1e-12) << "each station's post-step ran";

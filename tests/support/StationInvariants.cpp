@@ -230,8 +230,8 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
         report.Fail("empty mass ", vessel->emptyMass, " but base ", kStationEmptyMass, " + cargo ",
                     cargoMass, " + crew ", crewMass, " = ", expected);
 
-    CheckReserve(report, "oxygen", s.o2Level, s.o2Months, s.o2Rate, kOxygenRatePerMonth);
-    CheckReserve(report, "food", s.foodLevel, s.foodMonths, s.foodRate, kFoodRatePerMonth);
+    CheckReserve(report, "oxygen", s.oxygen.Level(), s.oxygen.Months(), s.oxygen.Rate(), kOxygenRatePerMonth);
+    CheckReserve(report, "food", s.food.Level(), s.food.Months(), s.food.Rate(), kFoodRatePerMonth);
 
     CheckText(report, "message line", 0, s.messageLine, sizeof s.messageLine);
     for (int i = 0; i < kHelpLineCount; ++i)
@@ -262,12 +262,12 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
 
 std::string CheckReservesAfterStep(ShuttlePB& s) {
     Report report;
-    if (!(s.o2Level >= 0.0 && s.o2Level <= 100.0))
-        report.Fail("oxygen level ", s.o2Level, " after a step");
-    if (!(s.foodLevel >= 0.0 && s.foodLevel <= 100.0))
-        report.Fail("food level ", s.foodLevel, " after a step");
-    if (!std::isfinite(s.o2UsedLastStep) || !std::isfinite(s.foodUsedLastStep))
-        report.Fail("use of the last step ", s.o2UsedLastStep, ", ", s.foodUsedLastStep);
+    if (!(s.oxygen.Level() >= 0.0 && s.oxygen.Level() <= 100.0))
+        report.Fail("oxygen level ", s.oxygen.Level(), " after a step");
+    if (!(s.food.Level() >= 0.0 && s.food.Level() <= 100.0))
+        report.Fail("food level ", s.food.Level(), " after a step");
+    if (!std::isfinite(s.oxygen.UsedLastStep()) || !std::isfinite(s.food.UsedLastStep()))
+        report.Fail("use of the last step ", s.oxygen.UsedLastStep(), ", ", s.food.UsedLastStep());
     return report.Text();
 }
 

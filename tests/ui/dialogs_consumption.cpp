@@ -34,7 +34,7 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
     };
     for (const Case& c : cases) {
         std::strcpy(station->messageLine, "before");
-        const double otherMonths = c.key == OAPI_KEY_O ? station->foodMonths : station->o2Months;
+        const double otherMonths = c.key == OAPI_KEY_O ? station->food.Months() : station->oxygen.Months();
         ASSERT_EQ(Press(c.key, true), 0) << c.why;
         EXPECT_EQ(host.TypeText(c.typed), c.answer) << c.why;
         if (c.answer == 0) {
@@ -42,28 +42,28 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
         }
 
         const bool oxygen = c.key == OAPI_KEY_O;
-        const double months = oxygen ? station->o2Months : station->foodMonths;
-        const double rate = oxygen ? station->o2Rate : station->foodRate;
+        const double months = oxygen ? station->oxygen.Months() : station->food.Months();
+        const double rate = oxygen ? station->oxygen.Rate() : station->food.Rate();
         const double perMonth = oxygen ? kOxygenRatePerMonth : kFoodRatePerMonth;
         EXPECT_EQ(months, c.months) << c.why;
         EXPECT_DOUBLE_EQ(rate, c.months > 0 ? perMonth / c.months : 0) << c.why;
-        EXPECT_EQ(oxygen ? station->foodMonths : station->o2Months, otherMonths) << c.why;
+        EXPECT_EQ(oxygen ? station->food.Months() : station->oxygen.Months(), otherMonths) << c.why;
         EXPECT_EQ(Message(), "before") << "no message: " << c.why;
     }
 }
 
 TEST_F(ConsumptionBoxes, TypedMonthsGiveTheRateOfLoadedMonths) {
     ASSERT_TRUE(LoadStation({"CFG_MONTH_O2 12", "CFG_MONTH_FOOD 12"}));
-    const double loadedO2Rate = station->o2Rate;
-    const double loadedFoodRate = station->foodRate;
+    const double loadedO2Rate = station->oxygen.Rate();
+    const double loadedFoodRate = station->food.Rate();
 
     ASSERT_TRUE(LoadStation());
     ASSERT_EQ(Press(OAPI_KEY_O, true), 0);
     ASSERT_EQ(host.TypeText("12"), 1);
     ASSERT_EQ(Press(OAPI_KEY_F, true), 0);
     ASSERT_EQ(host.TypeText("12"), 1);
-    EXPECT_DOUBLE_EQ(station->o2Rate, loadedO2Rate);
-    EXPECT_DOUBLE_EQ(station->foodRate, loadedFoodRate);
+    EXPECT_DOUBLE_EQ(station->oxygen.Rate(), loadedO2Rate);
+    EXPECT_DOUBLE_EQ(station->food.Rate(), loadedFoodRate);
 }
 
 TEST_F(ConsumptionBoxes, DisabledReserveIsShownSo) {

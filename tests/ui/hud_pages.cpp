@@ -168,12 +168,12 @@ struct Reserves {
 
 void SetReserves(ShuttlePB* station, const Reserves& r) {
     station->hudPage = HudPage::Consumables;
-    station->o2Level = r.o2Level;
-    station->foodLevel = r.foodLevel;
-    station->o2Months = r.o2Months;
-    station->foodMonths = r.foodMonths;
-    station->o2UsedLastStep = r.o2Used;
-    station->foodUsedLastStep = r.foodUsed;
+    station->oxygen.SetLevel(r.o2Level);
+    station->food.SetLevel(r.foodLevel);
+    station->oxygen.SetMonths(r.o2Months);
+    station->food.SetMonths(r.foodMonths);
+    station->oxygen.SetUsedLastStep(r.o2Used);
+    station->food.SetUsedLastStep(r.foodUsed);
     station->lastStepLength = 1;
     station->livingCrewCount = r.living;
 }
@@ -196,7 +196,7 @@ TEST_F(HudConsumablesPage, LowOxygenIsRedAndFoodGreenAgain) {
     ExpectText(frame, "Welcome in VASK & ZOLB ISS", 5, 600 - 35, kHudGreen);
 
     // Five percent is not low.
-    station->o2Level = 5;
+    station->oxygen.SetLevel(5);
     EXPECT_EQ(Draw(1024, 600).Find("Oxygen tank level: 5.00%")->colour, kHudGreen);
 }
 
@@ -326,8 +326,8 @@ using HudConfigPage = StationHudTest;
 TEST_F(HudConfigPage, SettingsAndMessageAtTheLeftEdge) {
     Load();
     station->hudPage = HudPage::Config;
-    station->o2Months = 12;
-    station->foodMonths = 0;
+    station->oxygen.SetMonths(12);
+    station->food.SetMonths(0);
     const int a = 12;
     const int y = 10 + 7 * a;
     const Frame frame = Draw(1024, 768);
