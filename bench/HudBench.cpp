@@ -24,7 +24,7 @@ class HudFrame {
         station_ = world.Use({});
         // A one-second step, so the remaining times read as a running station's do.
         world.StepOnce(1.0);
-        station_->hudPage = page;
+        station_->SetPage(page);
         canvas_ = &world.Host().HudCanvas();
         hps_.W = kHudWidth;
         hps_.H = kHudHeight;

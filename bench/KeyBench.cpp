@@ -111,11 +111,11 @@ class KeyPressAfterReset : public KeyPress {
             break;
         case Before::OxygenNeeded:
             ReloadCargoNowAndThen();
-            station_->oxygen.SetLevel(100 - kRefillKg / kReserveKgPerPercent);
+            station_->Oxygen().SetLevel(100 - kRefillKg / kReserveKgPerPercent);
             break;
         case Before::FoodNeeded:
             ReloadCargoNowAndThen();
-            station_->food.SetLevel(100 - kRefillKg / kReserveKgPerPercent);
+            station_->Food().SetLevel(100 - kRefillKg / kReserveKgPerPercent);
             break;
         case Before::FuelNeeded: {
             ReloadCargoNowAndThen();
@@ -130,7 +130,7 @@ class KeyPressAfterReset : public KeyPress {
     void ReloadCargoNowAndThen() {
         if (refills_++ % kRefillsPerCargoReload != 0) return;
         for (const char* line : kFullCargo)
-            station_->cargo.LoadCargoState(line);
+            station_->Cargo().LoadCargoState(line);
         station_->RebuildCargoLines();
     }
 

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     const std::vector<char> line = fuzzsupport::InputText(data, size);
-    station.cargo.LoadCargoState(line.data());
+    station.Cargo().LoadCargoState(line.data());
     fuzzsupport::FinishLoad(station);
     fuzzsupport::CheckAll("cargo line");
     return 0;

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     const std::vector<char> line = fuzzsupport::InputText(data, size);
-    station.crew.LoadCrewFromScenarioLine(line.data());
+    station.Crew().LoadCrewFromScenarioLine(line.data());
     fuzzsupport::FinishLoad(station);
     fuzzsupport::CheckAll("crew line");
     return 0;

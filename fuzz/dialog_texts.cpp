@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     sim::Host& host = fuzzsupport::Host();
     const std::vector<std::string> stations = {fuzzsupport::kStationName};
-    station.crew.AddCrewMember("Ann Lee", 35, 70, 60, "Capt");
+    station.Crew().AddCrewMember("Ann Lee", 35, 70, 60, "Capt");
     station.RebuildCrewLines();
 
     for (std::string line : fuzzsupport::SplitLines(data, size)) {

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     const std::vector<char> line = fuzzsupport::InputText(data, size);
-    station.saveVars.ReadVariableLine(line.data());
+    station.SaveVariables().ReadVariableLine(line.data());
     fuzzsupport::FinishLoad(station);
     fuzzsupport::CheckAll("registry line");
     return 0;

@@ -15,26 +15,26 @@ const DockPortRow DockPortTable[kDockPorts] = {
 void ShuttlePB::ApplyDockPort(int port) {
     if (port < 0 || port >= kDockPorts) return;
     const DockPortRow& row = DockPortTable[port];
-    crew.DefineAirlock(airlockDoorState, row.airlockBox[0], row.airlockBox[1], row.airlockBox[2],
+    crew_.DefineAirlock(airlockDoorState_, row.airlockBox[0], row.airlockBox[1], row.airlockBox[2],
                        row.airlockBox[3], row.airlockBox[4], row.airlockBox[5]);
     SetCameraOffset(row.cameraOffset);
     SetCameraDefaultDirection(row.cameraDirection, row.cameraTilt);
-    crew.SetAirlockDoor(row.evaPosition, row.evaRotation);
+    crew_.SetAirlockDoor(row.evaPosition, row.evaRotation);
 }
 
 bool ShuttlePB::PortStatus(int port, OBJHANDLE* docked) const {
     if (port < 0 || port >= kDockPorts) return false;
-    DOCKHANDLE dock = GetDockHandle(static_cast<unsigned int>(dockIndex[port]));
+    DOCKHANDLE dock = GetDockHandle(static_cast<unsigned int>(dockIndex_[port]));
     if (!dock) return false;
     if (docked) *docked = GetDockStatus(dock);
     return true;
 }
 
 void ShuttlePB::ChangeActiveDock(int step) {
-    hudPage = HudPage::Crew;
-    if (step < 0 && activeDock > 0) --activeDock;
-    if (step > 0 && activeDock < kDockPorts - 1) ++activeDock;
-    crew.SetActiveDock(activeDock);
-    PostMessage("Active dock number changed to: %i", activeDock + 1);
-    ApplyDockPort(activeDock);
+    hudPage_ = HudPage::Crew;
+    if (step < 0 && activeDock_ > 0) --activeDock_;
+    if (step > 0 && activeDock_ < kDockPorts - 1) ++activeDock_;
+    crew_.SetActiveDock(activeDock_);
+    PostMessage("Active dock number changed to: %i", activeDock_ + 1);
+    ApplyDockPort(activeDock_);
 }

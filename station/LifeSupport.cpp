@@ -100,11 +100,11 @@ void ShowWarning(double t, Reserve& reserve, const char* warning) {
 } // namespace
 
 void ShuttlePB::StepLifeSupport(double t, double dt) {
-    ConsumeReserve(*this, oxygen, kOxygenTexts, t, dt);
-    ConsumeReserve(*this, food, kFoodTexts, t, dt);
+    ConsumeReserve(*this, oxygen_, kOxygenTexts, t, dt);
+    ConsumeReserve(*this, food_, kFoodTexts, t, dt);
     // Oxygen last, so that its warning is the one left when both run.
-    ShowWarning(t, food, kFoodWarning);
-    ShowWarning(t, oxygen, kOxygenWarning);
+    ShowWarning(t, food_, kFoodWarning);
+    ShowWarning(t, oxygen_, kOxygenWarning);
 }
 
 namespace {
@@ -124,7 +124,7 @@ namespace {
 } // namespace
 
 void ShuttlePB::CheckCrash() {
-    if (!GroundContact() || livingCrewCount <= 0) return;
+    if (!GroundContact() || livingCrewCount_ <= 0) return;
     CheckLandingSpeed(*this);
 }
 

@@ -23,42 +23,42 @@ int TrashCargoFor(int emptiedItems) {
 } // namespace
 
 void ShuttlePB::RefillOxygen() {
-    const double missing = oxygen.MissingKg();
+    const double missing = oxygen_.MissingKg();
     if (missing < kMinimumRefillKg) {
         PostMessage("Oxygen tanks almost full");
         return;
     }
-    const double taken = cargo.ConsumeOxygenCargo(missing);
+    const double taken = cargo_.ConsumeOxygenCargo(missing);
     if (taken < 0) {
         PostMessage("no oxygen cargo found aboard or in vincinity");
         return;
     }
-    oxygen.AddPercent(taken / kReserveKgPerPercent);
+    oxygen_.AddPercent(taken / kReserveKgPerPercent);
     PostMessage("%.2fkg of oxygen added to ISS tank",
                          taken);
     RebuildCargoLines();
 }
 
 void ShuttlePB::RefillFood() {
-    const int before = cargo.GetCargoCount();
-    const double missing = food.MissingKg();
+    const int before = cargo_.GetCargoCount();
+    const double missing = food_.MissingKg();
     if (missing < kMinimumRefillKg) {
         PostMessage("Food reserve almost full");
         return;
     }
-    const double taken = cargo.ConsumeCargo("food", missing);
+    const double taken = cargo_.ConsumeCargo("food", missing);
     if (taken < 0) {
         PostMessage("no food cargo found aboard or in vincinity");
         return;
     }
-    food.AddPercent(taken / kReserveKgPerPercent);
+    food_.AddPercent(taken / kReserveKgPerPercent);
 
-    const int after = cargo.GetCargoCount();
+    const int after = cargo_.GetCargoCount();
     if (after < before) {
         // Food taken from cargo floating outside leaves its trash out there.
         const int trash = TrashCargoFor(before - after);
         for (int i = 0; i < trash; ++i)
-            cargo.AddCargo(kTrashCargo, -1); // a full ship simply keeps less trash
+            cargo_.AddCargo(kTrashCargo, -1); // a full ship simply keeps less trash
         PostMessage("%.2fkg of food added to ISS reserve (%i trash cargo produced, "
                              "deorbit them please)",
                              taken, trash);
@@ -80,7 +80,7 @@ void ShuttlePB::RefillFuel() {
         PostMessage("Fuel tanks almost full");
         return;
     }
-    const double taken = cargo.ConsumeFuelCargo(missing);
+    const double taken = cargo_.ConsumeFuelCargo(missing);
     if (taken < 0) {
         PostMessage("no fuel cargo found aboard or in vincinity");
         return;

@@ -6,22 +6,22 @@
 
 void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
-    saveVars.WriteVariables(scn);
-    cargo.SaveCargoState(scn);
-    crew.SaveCrewToScenario(scn);
+    saveVars_.WriteVariables(scn);
+    cargo_.SaveCargoState(scn);
+    crew_.SaveCrewToScenario(scn);
 }
 
 void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (crew.LoadCrewFromScenarioLine(line)) continue;
-        if (saveVars.ReadVariableLine(line)) continue;
-        if (cargo.LoadCargoState(line)) continue;
+        if (crew_.LoadCrewFromScenarioLine(line)) continue;
+        if (saveVars_.ReadVariableLine(line)) continue;
+        if (cargo_.LoadCargoState(line)) continue;
         ParseScenarioLineEx(line, status);
     }
 
     RebuildCrewLines();
-    oxygen.ClampAfterLoad();
-    food.ClampAfterLoad();
+    oxygen_.ClampAfterLoad();
+    food_.ClampAfterLoad();
     RebuildCargoLines();
 }

@@ -34,10 +34,10 @@ void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetEmptyMass(kStationEmptyMass);
     SetCrossSections(_V(897.2, 3641.3, 610.8));
 
-    for (int i = 0; i < kDockPorts; ++i) dockIndex[i] = i;
-    activeDock = 0;
-    airlockDoorState = 1;
-    selectedCrewIndex = 0;
+    for (int i = 0; i < kDockPorts; ++i) dockIndex_[i] = i;
+    activeDock_ = 0;
+    airlockDoorState_ = 1;
+    selectedCrewIndex_ = 0;
 
     InitStation();
 
@@ -46,40 +46,40 @@ void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
 }
 
 void ShuttlePB::InitStation() {
-    oxygen.Start();
-    food.Start();
-    lastStepLength = 0;
+    oxygen_.Start();
+    food_.Start();
+    lastStepLength_ = 0;
 
-    saveVars.ClearVariables();
-    saveVars.RegisterDouble("O2_TANK", oxygen.LevelVariable());
-    saveVars.RegisterDouble("FOOD_TANK", food.LevelVariable());
-    saveVars.RegisterDouble("CFG_MONTH_O2", oxygen.MonthsVariable());
-    saveVars.RegisterDouble("CFG_MONTH_FOOD", food.MonthsVariable());
+    saveVars_.ClearVariables();
+    saveVars_.RegisterDouble("O2_TANK", oxygen_.LevelVariable());
+    saveVars_.RegisterDouble("FOOD_TANK", food_.LevelVariable());
+    saveVars_.RegisterDouble("CFG_MONTH_O2", oxygen_.MonthsVariable());
+    saveVars_.RegisterDouble("CFG_MONTH_FOOD", food_.MonthsVariable());
 
-    cargo.Init(GetHandle());
+    cargo_.Init(GetHandle());
     for (int slot = 0; slot < kStationCargoSlots; ++slot)
-        cargo.DeclareCargoSlot(slot, kCargoSlotGeometry[slot].position,
+        cargo_.DeclareCargoSlot(slot, kCargoSlotGeometry[slot].position,
                                kCargoSlotGeometry[slot].rotation);
-    cargo.SetReleaseSpeed(kReleaseSpeed);
-    selectedCargoSlot = 0;
+    cargo_.SetReleaseSpeed(kReleaseSpeed);
+    selectedCargoSlot_ = 0;
 
-    crew.InitCrewManager(GetHandle());
+    crew_.InitCrewManager(GetHandle());
     ApplyDockPort(0);
-    crew.SetMaxSeats(kStationSeats);
+    crew_.SetMaxSeats(kStationSeats);
 
-    livingCrewCount = 0;
+    livingCrewCount_ = 0;
     RebuildCrewLines();
 
-    messageLine[0] = '\0';
+    messageLine_[0] = '\0';
     PostMessage("Welcome in VASK & ZOLB ISS");
 
-    addCrewDialog = AddCrewDialog{};
-    hudPage = HudPage::Help;
+    addCrewDialog_ = AddCrewDialog{};
+    hudPage_ = HudPage::Help;
     LoadHelpText(kHelpTextPath);
     RebuildCargoLines();
 }
 
-void ShuttlePB::clbkPostCreation() { sounds.Connect(GetHandle()); }
+void ShuttlePB::clbkPostCreation() { sounds_.Connect(GetHandle()); }
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 
@@ -88,29 +88,29 @@ namespace {
 // The message of a member who came aboard, out of line: the steps that bring nobody,
 // nearly all of them, then save the work of keeping its values at hand.
 [[gnu::noinline]] void PostCrewAboard(ShuttlePB& station, int inbound) {
-    const char* name = station.crew.GetLastEnteredCrewName();
+    const char* name = station.Crew().GetLastEnteredCrewName();
     station.PostMessage(inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
                                                   : "%s \"%s\" aged %i was transfered to our ship",
-                        station.crew.GetCrewFunctionByName(name), name,
-                        station.crew.GetCrewAgeByName(name));
+                        station.Crew().GetCrewFunctionByName(name), name,
+                        station.Crew().GetCrewAgeByName(name));
     station.RebuildCrewLines();
 }
 
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
-    lastStepLength = simdt;
+    lastStepLength_ = simdt;
     StepLifeSupport(simt, simdt);
     AdvanceAddCrewDialog(*this);
 
-    const int inbound = crew.ProcessInboundCrew();
+    const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
 
     CheckCrash();
-    cargo.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
+    cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
 }
 
-void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) { cargo.CargoVisualCreated(vis); }
+void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) { cargo_.CargoVisualCreated(vis); }
 
 bool ShuttlePB::clbkLoadGenericCockpit() { return false; }
 

@@ -62,60 +62,78 @@ public:
     void LoadHelpText(const char* path);
 
     // What the operator interface reads.
-    HudPage Page() const override { return hudPage; }
-    int ActiveDock() const override { return activeDock; }
+    HudPage Page() const override { return hudPage_; }
+    int ActiveDock() const override { return activeDock_; }
     bool PortStatus(int port, OBJHANDLE* docked) const override;
     double PropellantKg() const override { return GetTotalPropellantMass(); }
-    int LivingCrewCount() const override { return livingCrewCount; }
-    double LastStepLength() const override { return lastStepLength; }
+    int LivingCrewCount() const override { return livingCrewCount_; }
+    double LastStepLength() const override { return lastStepLength_; }
     double ReserveLevel(ReserveKind reserve) const override { return ReserveOf(reserve).Level(); }
     double ReserveMonths(ReserveKind reserve) const override { return ReserveOf(reserve).Months(); }
     double ReserveUsedLastStep(ReserveKind reserve) const override {
         return ReserveOf(reserve).UsedLastStep();
     }
-    const HelpLines& HelpText() const override { return helpText; }
-    const CrewLines& CrewDisplay() const override { return crewLines; }
-    const CargoLines& CargoDisplay() const override { return cargoLines; }
-    const char* MessageText() const override { return messageLine; }
-    int SelectedCargoSlot() const override { return selectedCargoSlot; }
-    int SelectedCrewIndex() const override { return selectedCrewIndex; }
+    const HelpLines& HelpText() const override { return helpText_; }
+    const CrewLines& CrewDisplay() const override { return crewLines_; }
+    const CargoLines& CargoDisplay() const override { return cargoLines_; }
+    const char* MessageText() const override { return messageLine_; }
+    int SelectedCargoSlot() const override { return selectedCargoSlot_; }
+    int SelectedCrewIndex() const override { return selectedCrewIndex_; }
 
     // What the operator interface does.
-    void SetPage(HudPage page) override { hudPage = page; }
-    CrewManager& Crew() override { return crew; }
-    CargoManager& Cargo() override { return cargo; }
-    AddCrewDialog& CrewDialog() override { return addCrewDialog; }
-    void SelectCrewIndex(int index) override { selectedCrewIndex = index; }
-    void SelectCargoSlot(int slot) override { selectedCargoSlot = slot; }
+    void SetPage(HudPage page) override { hudPage_ = page; }
+    CrewManager& Crew() override { return crew_; }
+    CargoManager& Cargo() override { return cargo_; }
+    AddCrewDialog& CrewDialog() override { return addCrewDialog_; }
+    void SelectCrewIndex(int index) override { selectedCrewIndex_ = index; }
+    void SelectCargoSlot(int slot) override { selectedCargoSlot_ = slot; }
     void ChangeActiveDock(int step) override;
 
-    // Members in declaration order.
-    int32_t dockIndex[kDockPorts];
-    int32_t activeDock;
-    int32_t airlockDoorState;
-    HudPage hudPage;
-    HelpLines helpText;
-    double lastStepLength;
-    SaveVarTable saveVars;
-    Reserve oxygen{kOxygenRatePerMonth};
-    Reserve food{kFoodRatePerMonth};
-    int32_t livingCrewCount;
-    CargoManager cargo;
-    CargoLines cargoLines;
-    int32_t selectedCargoSlot;
-    CrewManager crew;
-    int32_t selectedCrewIndex;
-    char messageLine[kMessageChars];
-    StationSound sounds;
-    CrewLines crewLines;
-    AddCrewDialog addCrewDialog;
+    // The pieces of the station for tests and for what the station's own files share.
+    const CrewManager& Crew() const { return crew_; }
+    const CargoManager& Cargo() const { return cargo_; }
+    Reserve& Oxygen() { return oxygen_; }
+    const Reserve& Oxygen() const { return oxygen_; }
+    Reserve& Food() { return food_; }
+    const Reserve& Food() const { return food_; }
+    SaveVarTable& SaveVariables() { return saveVars_; }
+    const StationSound& Sounds() const { return sounds_; }
+    const AddCrewDialog& CrewDialog() const { return addCrewDialog_; }
+    using StationControls::Crew;
+    using StationControls::Cargo;
+    using StationControls::CrewDialog;
+
+private:
+    // White-box tests reach the members that no operation sets through this one door.
+    friend struct StationTestAccess;
 
     Reserve& ReserveOf(ReserveKind reserve) {
-        return reserve == ReserveKind::Oxygen ? oxygen : food;
+        return reserve == ReserveKind::Oxygen ? oxygen_ : food_;
     }
     const Reserve& ReserveOf(ReserveKind reserve) const {
-        return reserve == ReserveKind::Oxygen ? oxygen : food;
+        return reserve == ReserveKind::Oxygen ? oxygen_ : food_;
     }
+
+    // Members in declaration order.
+    int32_t dockIndex_[kDockPorts];
+    int32_t activeDock_;
+    int32_t airlockDoorState_;
+    HudPage hudPage_;
+    HelpLines helpText_;
+    double lastStepLength_;
+    SaveVarTable saveVars_;
+    Reserve oxygen_{kOxygenRatePerMonth};
+    Reserve food_{kFoodRatePerMonth};
+    int32_t livingCrewCount_;
+    CargoManager cargo_;
+    CargoLines cargoLines_;
+    int32_t selectedCargoSlot_;
+    CrewManager crew_;
+    int32_t selectedCrewIndex_;
+    char messageLine_[kMessageChars];
+    StationSound sounds_;
+    CrewLines crewLines_;
+    AddCrewDialog addCrewDialog_;
 
 protected:
     void PostMessageV(const char* format, va_list args) override;

@@ -13,12 +13,12 @@ int ShuttlePB::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {
 }
 
 void ShuttlePB::PostMessageV(const char* format, va_list args) {
-    sounds.PlayMessageSound();
-    platform::FormatTextV(messageLine, sizeof messageLine, format, args);
+    sounds_.PlayMessageSound();
+    platform::FormatTextV(messageLine_, sizeof messageLine_, format, args);
 }
 
-void ShuttlePB::RebuildCrewLines() { livingCrewCount = ::RebuildCrewLines(crewLines, crew); }
+void ShuttlePB::RebuildCrewLines() { livingCrewCount_ = ::RebuildCrewLines(crewLines_, crew_); }
 
-void ShuttlePB::RebuildCargoLines() { ::RebuildCargoLines(cargoLines, cargo); }
+void ShuttlePB::RebuildCargoLines() { ::RebuildCargoLines(cargoLines_, cargo_); }
 
-void ShuttlePB::LoadHelpText(const char* path) { ::LoadHelpText(helpText, path); }
+void ShuttlePB::LoadHelpText(const char* path) { ::LoadHelpText(helpText_, path); }

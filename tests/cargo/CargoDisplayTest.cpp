@@ -54,7 +54,7 @@ TEST_F(CargoDisplay, EachNonZeroRotationComponentTurnsTheMeshOnce) {
 // turned when the visual is created, and again, once, on every visual made afterwards.
 TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@4,1,1,480,OxygenTank,"}));
-    ASSERT_EQ(Station()->cargo.GetCargoCount(), 2);
+    ASSERT_EQ(Station()->Cargo().GetCargoCount(), 2);
     for (int pass = 0; pass < 3; ++pass) {
         if (pass > 0) {
             ASSERT_TRUE(host_.RecreateVisual("ISS"));

@@ -8,7 +8,7 @@
 //   cargo.Init(CarrierHandle());
 //
 //   LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
-//   Station()->cargo.GetCargoCount();
+//   Station()->Cargo().GetCargoCount();
 #pragma once
 
 #include "CargoTestFiles.h"

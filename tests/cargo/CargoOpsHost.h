@@ -39,5 +39,5 @@ class CargoOpsHost : public CargoHost {
 
     sim::Vessel* Iss() const { return host_.Find("ISS"); }
     bool Exists(const std::string& name) const { return host_.Find(name) != nullptr; }
-    CargoManager& StationCargo() const { return Station()->cargo; }
+    CargoManager& StationCargo() const { return Station()->Cargo(); }
 };

@@ -63,7 +63,7 @@ TEST_F(CargoSlots, WithoutTheMarkerFileEveryOperationRefuses) {
 
 TEST_F(CargoSlots, TheStationDeclaresItsEightSlots) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    const CargoManager& cargo = Station()->cargo;
+    const CargoManager& cargo = Station()->Cargo();
     EXPECT_EQ(cargo.GetSetupState(), CargoSetupState::SlotsDeclared);
     for (int slot = 0; slot < kStationCargoSlots; ++slot) {
         const CargoSlot* s = cargo.GetSlot(slot);

@@ -56,7 +56,7 @@ class CrewStationTest : public testsupport::HostTest {
         if (!station) ADD_FAILURE() << "no station " << name;
         return station;
     }
-    CrewManager& Crew(const std::string& name = "ISS") const { return Station(name)->crew; }
+    CrewManager& Crew(const std::string& name = "ISS") const { return Station(name)->Crew(); }
     double EmptyMass(const std::string& name = "ISS") const { return Vessel(name)->emptyMass; }
 
     // The one airlock point of the station; fails the test when there is not exactly one.

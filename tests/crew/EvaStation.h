@@ -111,7 +111,7 @@ class EvaStationTest : public CrewStationTest {
     }
 
     std::string Message(const std::string& station = "ISS") const {
-        return Station(station)->messageLine;
+        return Station(station)->MessageText();
     }
 
     // Where a point of a vessel's frame lies, globally.

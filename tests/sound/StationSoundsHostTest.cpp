@@ -94,7 +94,7 @@ class StationSounds : public ::testing::Test {
 
     int SoundId(const std::string& station) const {
         const ShuttlePB* s = host_.Interface<ShuttlePB>(station);
-        return s ? s->sounds.Id() : -999;
+        return s ? s->Sounds().Id() : -999;
     }
 
     // A dock change posts one message on the focus station.

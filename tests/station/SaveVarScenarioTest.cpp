@@ -63,9 +63,9 @@ class SaveVarScenarioTest : public testsupport::HostTest {
 
 TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {
     LoadStation();
-    station->oxygen.SetLevel(99.996); // two decimals make it 100.00
-    station->food.SetLevel(42.5);
-    station->food.SetMonths(0.05);
+    station->Oxygen().SetLevel(99.996); // two decimals make it 100.00
+    station->Food().SetLevel(42.5);
+    station->Food().SetMonths(0.05);
     const std::vector<std::string> block = SavedBlock();
     const std::vector<std::string> expected = {"O2_TANK 100.00", "FOOD_TANK 42.50",
                                                "CFG_MONTH_O2 6.00", "CFG_MONTH_FOOD 0.05"};
@@ -82,10 +82,10 @@ TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {
 
     install.Write("Scenarios/Saved.scn", host.SaveText());
     LoadStation("Scenarios/Saved.scn");
-    EXPECT_EQ(station->oxygen.Level(), 100);
-    EXPECT_EQ(station->food.Level(), 42.5);
-    EXPECT_EQ(station->food.Months(), 0.05);
-    EXPECT_DOUBLE_EQ(station->food.Rate(), 4.748e-6 / 0.05);
+    EXPECT_EQ(station->Oxygen().Level(), 100);
+    EXPECT_EQ(station->Food().Level(), 42.5);
+    EXPECT_EQ(station->Food().Months(), 0.05);
+    EXPECT_DOUBLE_EQ(station->Food().Rate(), 4.748e-6 / 0.05);
 }
 
 TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
@@ -108,9 +108,9 @@ TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
     };
     for (const Case& c : cases) {
         LoadStationWith({c.line});
-        EXPECT_EQ(station->oxygen.Level(), c.level) << c.line << ": " << c.why;
-        EXPECT_EQ(station->oxygen.Months(), c.months) << c.line << ": " << c.why;
-        EXPECT_DOUBLE_EQ(station->oxygen.Rate(), c.months > 0 ? 4.75e-6 / c.months : 0) << c.line;
+        EXPECT_EQ(station->Oxygen().Level(), c.level) << c.line << ": " << c.why;
+        EXPECT_EQ(station->Oxygen().Months(), c.months) << c.line << ": " << c.why;
+        EXPECT_DOUBLE_EQ(station->Oxygen().Rate(), c.months > 0 ? 4.75e-6 / c.months : 0) << c.line;
         EXPECT_TRUE(host.Find("ISS")->unknownLines.empty()) << c.line;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(SaveVarScenarioTest, PackedItemsAreWrittenAsTheyReadBack) {
     float ratio = 0.25f;
     char label[16] = "hello";
     char listed[16] = "a,b"; // its comma would end the item early
-    SaveVarTable& vars = station->saveVars;
+    SaveVarTable& vars = station->SaveVariables();
     vars.RegisterSlotInt(3, &count);
     vars.RegisterSlotDouble(12, &level);
     vars.RegisterSlotDouble(13, &huge);
@@ -167,7 +167,7 @@ TEST_F(SaveVarScenarioTest, PackedLinesCloseAfterTwoHundredCharacters) {
     int32_t values[60];
     for (int i = 0; i < 60; ++i) {
         values[i] = 1000 + i;
-        station->saveVars.RegisterSlotInt(i, &values[i]);
+        station->SaveVariables().RegisterSlotInt(i, &values[i]);
     }
     const std::vector<std::string> packed = PackedLines();
     ASSERT_GE(packed.size(), 2u);
@@ -201,7 +201,7 @@ TEST_F(SaveVarScenarioTest, NoMoreThanOneHundredPackedLines) {
         std::string text = std::string(70 - number.size(), '0') + number;
         text.copy(texts[i], 70);
         texts[i][70] = '\0';
-        station->saveVars.RegisterSlotText(i, texts[i], sizeof texts[i]);
+        station->SaveVariables().RegisterSlotText(i, texts[i], sizeof texts[i]);
     }
     const std::vector<std::string> packed = PackedLines();
     ASSERT_EQ(packed.size(), 100u);

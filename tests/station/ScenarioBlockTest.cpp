@@ -123,12 +123,12 @@ TEST_F(ScenarioBlockTest, LoadedValuesAreClampedAndRatesDerivedAgain) {
         SCOPED_TRACE(c.why);
         ShuttlePB* station = LoadLinked(c.lines);
         ASSERT_NE(station, nullptr);
-        EXPECT_DOUBLE_EQ(station->oxygen.Level(), c.o2Level);
-        EXPECT_DOUBLE_EQ(station->food.Level(), c.foodLevel);
-        EXPECT_DOUBLE_EQ(station->oxygen.Months(), c.o2Months);
-        EXPECT_DOUBLE_EQ(station->food.Months(), c.foodMonths);
-        EXPECT_DOUBLE_EQ(station->oxygen.Rate(), c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
-        EXPECT_DOUBLE_EQ(station->food.Rate(), c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
+        EXPECT_DOUBLE_EQ(station->Oxygen().Level(), c.o2Level);
+        EXPECT_DOUBLE_EQ(station->Food().Level(), c.foodLevel);
+        EXPECT_DOUBLE_EQ(station->Oxygen().Months(), c.o2Months);
+        EXPECT_DOUBLE_EQ(station->Food().Months(), c.foodMonths);
+        EXPECT_DOUBLE_EQ(station->Oxygen().Rate(), c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
+        EXPECT_DOUBLE_EQ(station->Food().Rate(), c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
         host.Unload();
     }
 }
@@ -143,10 +143,10 @@ TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) 
     // Change everything that is not saved, then save and load again.
     station->ChangeActiveDock(+1);
     station->ChangeActiveDock(+1);
-    station->selectedCargoSlot = 5;
-    station->selectedCrewIndex = 1;
+    station->SelectCargoSlot(5);
+    station->SelectCrewIndex(1);
     host.Step();
-    ASSERT_NE(station->hudPage, HudPage::Help);
+    ASSERT_NE(station->Page(), HudPage::Help);
     std::string error;
     ASSERT_TRUE(host.Save(install.Path("Scenarios/Again.scn"), &error)) << error;
     host.Unload();
@@ -154,15 +154,15 @@ TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) 
     ASSERT_TRUE(Load("Scenarios/Again.scn"));
     station = host.Interface<ShuttlePB>("ISS");
     ASSERT_NE(station, nullptr);
-    EXPECT_EQ(station->hudPage, HudPage::Help);
-    EXPECT_EQ(station->activeDock, 0);
-    EXPECT_EQ(station->selectedCargoSlot, 0);
-    EXPECT_EQ(station->selectedCrewIndex, 0);
-    EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
-    EXPECT_EQ(station->oxygen.UsedLastStep(), 0.0);
-    EXPECT_EQ(station->crew.GetCrewCount(), 2);
-    EXPECT_EQ(station->cargo.GetCargoCount(), 2);
-    EXPECT_EQ(station->livingCrewCount, 2);
+    EXPECT_EQ(station->Page(), HudPage::Help);
+    EXPECT_EQ(station->ActiveDock(), 0);
+    EXPECT_EQ(station->SelectedCargoSlot(), 0);
+    EXPECT_EQ(station->SelectedCrewIndex(), 0);
+    EXPECT_STREQ(station->MessageText(), "Welcome in VASK & ZOLB ISS");
+    EXPECT_EQ(station->Oxygen().UsedLastStep(), 0.0);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 2);
+    EXPECT_EQ(station->Cargo().GetCargoCount(), 2);
+    EXPECT_EQ(station->LivingCrewCount(), 2);
 }
 
 } // namespace

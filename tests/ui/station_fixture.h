@@ -41,7 +41,7 @@ class StationTest : public testsupport::HostTest {
         return host.PressKey(key, shift, ctrl);
     }
 
-    std::string Message() const { return station->messageLine; }
+    std::string Message() const { return station->MessageText(); }
     std::string BoxTitle() const {
         const sim::InputBoxInfo* box = host.OpenInputBox();
         return box ? box->title : "";
