@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // The notices alternate on a cycle of the system time; in their last seconds they blink.
 constexpr double kNoticeCycleSeconds = 15.0;
 constexpr double kCompatibilitySeconds = 10.0;
@@ -64,7 +63,7 @@ void CargoManager::ShowCargoNotices(const char* addonName, const char* siteAddre
 }
 
 [[gnu::noinline]] void CargoManager::WriteCargoNotices(const char* addonName,
-                                                     const char* siteAddress) {
+                                                       const char* siteAddress) {
     if (systemPresent_ && setupState_ != CargoSetupState::SlotsDeclared) {
         WriteDebugLine(setupState_ == CargoSetupState::Initialised
                            ? "ZOLB SDK ERROR: You forgot to call DeclareCargoSlot() in your "

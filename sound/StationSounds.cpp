@@ -14,7 +14,8 @@ struct StockReplacement {
 // The air conditioning and the nine cabin ambiances are played by the engine itself;
 // the station only gives it its own files for them. The paths are literals, which live
 // as long as the module: the engine may keep them.
-#define STOCK(file, sound) {STATION_SOUND_FOLDER file, sound}
+#define STOCK(file, sound)                                                                         \
+    { STATION_SOUND_FOLDER file, sound }
 constexpr StockReplacement kStockReplacements[] = {
     STOCK("aircond.wav", 14),   STOCK("ambiance1.wav", 15), STOCK("ambiance2.wav", 16),
     STOCK("ambiance3.wav", 17), STOCK("ambiance4.wav", 18), STOCK("ambiance5.wav", 19),

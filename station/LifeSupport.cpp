@@ -38,8 +38,8 @@ constexpr double kWarningLevel = 10.0;       // percent
 constexpr double kWarningSeconds = 10.0;     // simulation seconds on the debug line
 constexpr double kCrashVerticalSpeed = -6.0; // m/s; slower descents are survived
 
-const char* const kOxygenWarning = "WARNING: ZOLB ISS OXYGEN RESERVE LOWER THAN 10%";
-const char* const kFoodWarning = "WARNING: ZOLB ISS FOOD RESERVE LOWER THAN 10%";
+constexpr const char* kOxygenWarning = "WARNING: ZOLB ISS OXYGEN RESERVE LOWER THAN 10%";
+constexpr const char* kFoodWarning = "WARNING: ZOLB ISS FOOD RESERVE LOWER THAN 10%";
 
 // What the station says of one reserve when it runs low and when it runs out.
 struct ReserveTexts {

@@ -50,9 +50,9 @@ class Reserve {
     void EndWarning() { warningUntil_ = 0; }
     double WarningUntil() const { return warningUntil_; }
 
-    double Level() const { return level_; }     // percent
-    double Months() const { return months_; }   // 0 = consumption off
-    double Rate() const { return rate_; }       // percent per second per living member
+    double Level() const { return level_; }               // percent
+    double Months() const { return months_; }             // 0 = consumption off
+    double Rate() const { return rate_; }                 // percent per second per living member
     double UsedLastStep() const { return usedLastStep_; } // percent
 
     // The variables the saved-variable registry reads into and writes from.

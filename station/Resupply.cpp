@@ -34,8 +34,7 @@ void ShuttlePB::RefillOxygen() {
         return;
     }
     oxygen_.AddPercent(taken / kReserveKgPerPercent);
-    PostMessage("%.2fkg of oxygen added to ISS tank",
-                         taken);
+    PostMessage("%.2fkg of oxygen added to ISS tank", taken);
     RebuildCargoLines();
 }
 
@@ -60,8 +59,8 @@ void ShuttlePB::RefillFood() {
         for (int i = 0; i < trash; ++i)
             cargo_.AddCargo(kTrashCargo, -1); // a full ship simply keeps less trash
         PostMessage("%.2fkg of food added to ISS reserve (%i trash cargo produced, "
-                             "deorbit them please)",
-                             taken, trash);
+                    "deorbit them please)",
+                    taken, trash);
     } else {
         PostMessage("%.2fkg of food added to ISS reserve", taken);
     }
@@ -86,7 +85,6 @@ void ShuttlePB::RefillFuel() {
         return;
     }
     SetPropellantMass(tank, current + taken);
-    PostMessage("%.2fkg of fuel added to RCS tank",
-                         taken);
+    PostMessage("%.2fkg of fuel added to RCS tank", taken);
     RebuildCargoLines();
 }

@@ -3,7 +3,6 @@
 // clamped and derived again once the block is read.
 #include "station/ShuttlePB.h"
 
-
 void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     saveVars_.WriteVariables(scn);

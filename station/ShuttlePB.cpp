@@ -10,8 +10,8 @@
 namespace {
 
 struct CargoSlotGeometry {
-    VECTOR3 position;  // metres, station frame
-    VECTOR3 rotation;  // degrees
+    VECTOR3 position; // metres, station frame
+    VECTOR3 rotation; // degrees
 };
 
 const CargoSlotGeometry kCargoSlotGeometry[kStationCargoSlots] = {
@@ -21,20 +21,20 @@ const CargoSlotGeometry kCargoSlotGeometry[kStationCargoSlots] = {
     {{-8, 0.78, -0.56}, {-41, 0, 0}}, {{-10, 0.78, -0.56}, {-41, 0, 0}},
 };
 
-constexpr float kReleaseSpeed = 0.01f;  // handed over as single precision, widened
+constexpr float kReleaseSpeed = 0.01f; // handed over as single precision, widened
 constexpr int kStationMeshVisibility = 0x13;
 
-}  // namespace
+} // namespace
 
-ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
-    : VESSEL2(hVessel, flightmodel) {}
+ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
 
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
     SetEmptyMass(kStationEmptyMass);
     SetCrossSections(_V(897.2, 3641.3, 610.8));
 
-    for (int i = 0; i < kDockPorts; ++i) dockIndex_[i] = i;
+    for (int i = 0; i < kDockPorts; ++i)
+        dockIndex_[i] = i;
     activeDock_ = 0;
     airlockDoorState_ = 1;
     selectedCrewIndex_ = 0;
@@ -59,7 +59,7 @@ void ShuttlePB::InitStation() {
     cargo_.Init(GetHandle());
     for (int slot = 0; slot < kStationCargoSlots; ++slot)
         cargo_.DeclareCargoSlot(slot, kCargoSlotGeometry[slot].position,
-                               kCargoSlotGeometry[slot].rotation);
+                                kCargoSlotGeometry[slot].rotation);
     cargo_.SetReleaseSpeed(kReleaseSpeed);
     selectedCargoSlot_ = 0;
 
@@ -79,7 +79,9 @@ void ShuttlePB::InitStation() {
     RebuildCargoLines();
 }
 
-void ShuttlePB::clbkPostCreation() { sounds_.Connect(GetHandle()); }
+void ShuttlePB::clbkPostCreation() {
+    sounds_.Connect(GetHandle());
+}
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 
@@ -110,9 +112,13 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
 }
 
-void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) { cargo_.CargoVisualCreated(vis); }
+void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) {
+    cargo_.CargoVisualCreated(vis);
+}
 
-bool ShuttlePB::clbkLoadGenericCockpit() { return false; }
+bool ShuttlePB::clbkLoadGenericCockpit() {
+    return false;
+}
 
 bool ShuttlePB::clbkLoadPanel(int id) {
     oapiSetHUDMode(HUD_SURFACE);
@@ -127,5 +133,9 @@ bool ShuttlePB::clbkLoadPanel(int id) {
     return true;
 }
 
-bool ShuttlePB::clbkPanelMouseEvent(int, int, int, int) { return true; }
-bool ShuttlePB::clbkPanelRedrawEvent(int, int, SURFHANDLE) { return true; }
+bool ShuttlePB::clbkPanelMouseEvent(int, int, int, int) {
+    return true;
+}
+bool ShuttlePB::clbkPanelRedrawEvent(int, int, SURFHANDLE) {
+    return true;
+}

@@ -25,7 +25,7 @@ constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 // The simulator drives the station through VESSEL2; the operator interface (HUD, keys,
 // dialogs) reaches it through StationControls.
 class ShuttlePB : public VESSEL2, public StationControls {
-public:
+  public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
     // Simulator callbacks.
@@ -99,11 +99,11 @@ public:
     SaveVarTable& SaveVariables() { return saveVars_; }
     const StationSound& Sounds() const { return sounds_; }
     const AddCrewDialog& CrewDialog() const { return addCrewDialog_; }
-    using StationControls::Crew;
     using StationControls::Cargo;
+    using StationControls::Crew;
     using StationControls::CrewDialog;
 
-private:
+  private:
     // White-box tests reach the members that no operation sets through this one door.
     friend struct StationTestAccess;
 
@@ -135,6 +135,6 @@ private:
     CrewLines crewLines_;
     AddCrewDialog addCrewDialog_;
 
-protected:
+  protected:
     void PostMessageV(const char* format, va_list args) override;
 };

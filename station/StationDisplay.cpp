@@ -6,7 +6,9 @@
 #include "ui/Hud.h"
 #include "ui/Keys.h"
 
-void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) { DrawHud(*this, hps, hDC); }
+void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
+    DrawHud(*this, hps, hDC);
+}
 
 int ShuttlePB::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {
     return ConsumeKey(*this, key, down, kstate);
@@ -17,8 +19,14 @@ void ShuttlePB::PostMessageV(const char* format, va_list args) {
     platform::FormatTextV(messageLine_, sizeof messageLine_, format, args);
 }
 
-void ShuttlePB::RebuildCrewLines() { livingCrewCount_ = ::RebuildCrewLines(crewLines_, crew_); }
+void ShuttlePB::RebuildCrewLines() {
+    livingCrewCount_ = ::RebuildCrewLines(crewLines_, crew_);
+}
 
-void ShuttlePB::RebuildCargoLines() { ::RebuildCargoLines(cargoLines_, cargo_); }
+void ShuttlePB::RebuildCargoLines() {
+    ::RebuildCargoLines(cargoLines_, cargo_);
+}
 
-void ShuttlePB::LoadHelpText(const char* path) { ::LoadHelpText(helpText_, path); }
+void ShuttlePB::LoadHelpText(const char* path) {
+    ::LoadHelpText(helpText_, path);
+}

@@ -37,8 +37,9 @@ void PostText(StationControls& station, const char* text) {
 void PostSelectedMember(StationControls& station) {
     const int index = station.SelectedCrewIndex();
     station.PostMessage("%s \"%s\" aged %i Selected for EVA or Transfer, please press \"E\" to EVA",
-        Shown(station.Crew().GetCrewFunctionByIndex(index)),
-        Shown(station.Crew().GetCrewNameByIndex(index)), station.Crew().GetCrewAgeByIndex(index));
+                        Shown(station.Crew().GetCrewFunctionByIndex(index)),
+                        Shown(station.Crew().GetCrewNameByIndex(index)),
+                        station.Crew().GetCrewAgeByIndex(index));
 }
 
 // The selection stops at the ends of the roster; it does not wrap around.
@@ -72,12 +73,12 @@ void EvaOrTransfer(StationControls& station) {
     switch (result) {
     case EvaDone:
         station.PostMessage("EVA OK - %s left the ship",
-                             Shown(station.Crew().GetLastEvaCrewName()));
+                            Shown(station.Crew().GetLastEvaCrewName()));
         station.SelectCrewIndex(0);
         break;
     case TransferDone:
         station.PostMessage("Transfer to docked ship Ok - %s transfered",
-                             Shown(station.Crew().GetLastEvaCrewName()));
+                            Shown(station.Crew().GetLastEvaCrewName()));
         station.SelectCrewIndex(0);
         break;
     case NoCrewAboard:
@@ -97,11 +98,11 @@ void EvaOrTransfer(StationControls& station) {
         break;
     case TargetIncompatible:
         station.PostMessage("Error, docked ship do not use Vask 1.5, ask author to add it See %s",
-                             kDownloadSiteAddress);
+                            kDownloadSiteAddress);
         break;
     case CrewSystemError:
         station.PostMessage("Misc error with VASK See %s to install it again",
-                             kDownloadSiteAddress);
+                            kDownloadSiteAddress);
         break;
     default:
         break; // a code the crew system does not define has no message
@@ -131,14 +132,14 @@ void NextDock(StationControls& station) {
 
 void SelectCatalogueCargo(StationControls& station) {
     const char* entry = station.Cargo().SelectNextCatalogueCargo();
-    station.PostMessage("%s - selected",
-                         entry ? entry : "none");
+    station.PostMessage("%s - selected", entry ? entry : "none");
     station.RebuildCargoLines();
 }
 
 void AddCatalogueCargo(StationControls& station) {
     const int result = station.Cargo().AddSelectedCargo(-1);
-    PostText(station, result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
+    PostText(station,
+             result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
     station.RebuildCargoLines();
 }
 
@@ -194,7 +195,7 @@ struct KeyCommand {
     bool setsPage; // false: the page stays as it was
     HudPage page;
     void (*action)(StationControls& station); // null: the key only switches the page
-    int result;                         // 1 consumed; 0 the simulator handles the key too
+    int result;                               // 1 consumed; 0 the simulator handles the key too
 };
 
 constexpr bool kSetsPage = true;

@@ -148,7 +148,8 @@ TEST_F(LifeSupportTest, ReserveAtZeroKeepsCrewAliveBelowZeroKills) {
     EXPECT_EQ(station->Food().UsedLastStep(), 0);
     EXPECT_EQ(host.DebugLine(), kFoodWarning);
     for (int i = 0; i < station->CrewDisplay().count; ++i)
-        EXPECT_NE(std::string(station->CrewDisplay().lines[i]).find(" (dead!!!)"), std::string::npos);
+        EXPECT_NE(std::string(station->CrewDisplay().lines[i]).find(" (dead!!!)"),
+                  std::string::npos);
 
     // Nobody left to die: the message is not repeated.
     StationTestAccess::MessageLine(*station)[0] = '\0';
@@ -213,8 +214,10 @@ TEST_F(LifeSupportTest, ConsumptionSettings) {
     for (const Case& c : cases) {
         station->SetConsumptionMonths(c.reserve, c.months);
         const bool oxygen = c.reserve == ReserveKind::Oxygen;
-        EXPECT_EQ(oxygen ? station->Oxygen().Months() : station->Food().Months(), c.storedMonths) << c.why;
-        EXPECT_DOUBLE_EQ(oxygen ? station->Oxygen().Rate() : station->Food().Rate(), c.rate) << c.why;
+        EXPECT_EQ(oxygen ? station->Oxygen().Months() : station->Food().Months(), c.storedMonths)
+            << c.why;
+        EXPECT_DOUBLE_EQ(oxygen ? station->Oxygen().Rate() : station->Food().Rate(), c.rate)
+            << c.why;
     }
     // Not a number of months at all: the setting stays as it was.
     station->SetConsumptionMonths(ReserveKind::Food, std::nan(""));

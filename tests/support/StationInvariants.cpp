@@ -230,8 +230,10 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
         report.Fail("empty mass ", vessel->emptyMass, " but base ", kStationEmptyMass, " + cargo ",
                     cargoMass, " + crew ", crewMass, " = ", expected);
 
-    CheckReserve(report, "oxygen", s.Oxygen().Level(), s.Oxygen().Months(), s.Oxygen().Rate(), kOxygenRatePerMonth);
-    CheckReserve(report, "food", s.Food().Level(), s.Food().Months(), s.Food().Rate(), kFoodRatePerMonth);
+    CheckReserve(report, "oxygen", s.Oxygen().Level(), s.Oxygen().Months(), s.Oxygen().Rate(),
+                 kOxygenRatePerMonth);
+    CheckReserve(report, "food", s.Food().Level(), s.Food().Months(), s.Food().Rate(),
+                 kFoodRatePerMonth);
 
     CheckText(report, "message line", 0, s.MessageText(), kMessageChars);
     for (int i = 0; i < kHelpLineCount; ++i)
@@ -246,7 +248,8 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
     if (s.CrewDialog().state >= DialogFunctionReceived)
         CheckText(report, "dialog function", 0, s.CrewDialog().functionText, kDialogTextChars);
 
-    if (s.ActiveDock() < 0 || s.ActiveDock() >= kDockPorts) report.Fail("active dock ", s.ActiveDock());
+    if (s.ActiveDock() < 0 || s.ActiveDock() >= kDockPorts)
+        report.Fail("active dock ", s.ActiveDock());
     if (s.SelectedCargoSlot() < 0 || s.SelectedCargoSlot() >= kStationCargoSlots)
         report.Fail("selected cargo slot ", s.SelectedCargoSlot());
     const int page = static_cast<int>(s.Page());
@@ -267,7 +270,8 @@ std::string CheckReservesAfterStep(ShuttlePB& s) {
     if (!(s.Food().Level() >= 0.0 && s.Food().Level() <= 100.0))
         report.Fail("food level ", s.Food().Level(), " after a step");
     if (!std::isfinite(s.Oxygen().UsedLastStep()) || !std::isfinite(s.Food().UsedLastStep()))
-        report.Fail("use of the last step ", s.Oxygen().UsedLastStep(), ", ", s.Food().UsedLastStep());
+        report.Fail("use of the last step ", s.Oxygen().UsedLastStep(), ", ",
+                    s.Food().UsedLastStep());
     return report.Text();
 }
 

@@ -81,7 +81,8 @@ TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
 TEST_F(DisplayTextTest, CargoLines) {
     LoadStation();
     for (int slot = 0; slot < kCargoLineCount; ++slot)
-        EXPECT_EQ(station->CargoDisplay()[slot], "Cargo slot " + std::to_string(slot + 1) + ": none");
+        EXPECT_EQ(station->CargoDisplay()[slot],
+                  "Cargo slot " + std::to_string(slot + 1) + ": none");
 
     install.Write("Config/Vessels/ZOLB/Cargos/Probe.cfg",
                   "ZoDescription = Probe crate\nMass = 250.5\nMeshName = CargoFoodCrate\n"

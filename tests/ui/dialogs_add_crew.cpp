@@ -204,7 +204,8 @@ TEST_F(AddCrewDialogTest, FullRosterIsReported) {
         crew.push_back(CrewLine("Crew", "Seat" + std::to_string(i), 30));
     ASSERT_TRUE(LoadStation(crew));
     ASSERT_EQ(station->Crew().GetCrewCount(), 8);
-    StationTestAccess::CrewLinesOf(*station).count = 0; // shows that the lines are rebuilt all the same
+    StationTestAccess::CrewLinesOf(*station).count =
+        0; // shows that the lines are rebuilt all the same
 
     AddThroughDialog("Nine", "30", "Pax");
     EXPECT_EQ(station->Crew().GetCrewCount(), 8);

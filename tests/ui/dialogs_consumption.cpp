@@ -35,7 +35,8 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
     };
     for (const Case& c : cases) {
         std::strcpy(StationTestAccess::MessageLine(*station), "before");
-        const double otherMonths = c.key == OAPI_KEY_O ? station->Food().Months() : station->Oxygen().Months();
+        const double otherMonths =
+            c.key == OAPI_KEY_O ? station->Food().Months() : station->Oxygen().Months();
         ASSERT_EQ(Press(c.key, true), 0) << c.why;
         EXPECT_EQ(host.TypeText(c.typed), c.answer) << c.why;
         if (c.answer == 0) {
@@ -48,7 +49,8 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
         const double perMonth = oxygen ? kOxygenRatePerMonth : kFoodRatePerMonth;
         EXPECT_EQ(months, c.months) << c.why;
         EXPECT_DOUBLE_EQ(rate, c.months > 0 ? perMonth / c.months : 0) << c.why;
-        EXPECT_EQ(oxygen ? station->Food().Months() : station->Oxygen().Months(), otherMonths) << c.why;
+        EXPECT_EQ(oxygen ? station->Food().Months() : station->Oxygen().Months(), otherMonths)
+            << c.why;
         EXPECT_EQ(Message(), "before") << "no message: " << c.why;
     }
 }

@@ -25,8 +25,10 @@ using HudHelpPage = StationHudTest;
 
 TEST_F(HudHelpPage, FreshStationShowsHelpWithoutFrameOrMessage) {
     Load();
-    platform::CopyText(StationTestAccess::HelpTextOf(*station)[0], kHelpLineChars, "first help line");
-    platform::CopyText(StationTestAccess::HelpTextOf(*station)[49], kHelpLineChars, "last help line");
+    platform::CopyText(StationTestAccess::HelpTextOf(*station)[0], kHelpLineChars,
+                       "first help line");
+    platform::CopyText(StationTestAccess::HelpTextOf(*station)[49], kHelpLineChars,
+                       "last help line");
     const int a = 10;
     const Frame frame = Draw(1024, 600);
 
@@ -144,7 +146,8 @@ TEST_F(HudCrewPage, CrewLinesFollowTheTitle) {
     Load();
     station->SetPage(HudPage::Crew);
     StationTestAccess::CrewLinesOf(*station).count = 2;
-    platform::CopyText(StationTestAccess::CrewLinesOf(*station).lines[0], kCrewLineChars, "Mira - Abcd  aged 30");
+    platform::CopyText(StationTestAccess::CrewLinesOf(*station).lines[0], kCrewLineChars,
+                       "Mira - Abcd  aged 30");
     platform::CopyText(StationTestAccess::CrewLinesOf(*station).lines[1], kCrewLineChars,
                        "Olek - crew  aged 41 (dead!!!)");
     const int a = 10;
@@ -288,7 +291,8 @@ TEST_F(HudConsumablesPage, PropellantAndCargoLines) {
     Load(setup);
     SetReserves(station, {});
     for (int s = 0; s < kCargoLineCount; ++s)
-        platform::FormatText(StationTestAccess::CargoLinesOf(*station)[s], kCargoLineChars, "Cargo slot %i: none", s + 1);
+        platform::FormatText(StationTestAccess::CargoLinesOf(*station)[s], kCargoLineChars,
+                             "Cargo slot %i: none", s + 1);
     station->SelectCargoSlot(3);
     const int a = 10;
     const int r = 10 + 7 * a + 9 * a;

@@ -95,12 +95,12 @@ TEST_F(EvaKey, ClosedAirlockAndAMissingMember) {
     LoadWithFerry("");
     const DockPortRow& port = DockPortTable[0];
     station->Crew().DefineAirlock(0, port.airlockBox[0], port.airlockBox[1], port.airlockBox[2],
-                                port.airlockBox[3], port.airlockBox[4], port.airlockBox[5]);
+                                  port.airlockBox[3], port.airlockBox[4], port.airlockBox[5]);
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), "Error, airlock is closed, unable to EVA");
     EXPECT_EQ(station->SelectedCrewIndex(), 1);
 
-    station->ApplyDockPort(0);      // opens the airlock again
+    station->ApplyDockPort(0);   // opens the airlock again
     station->SelectCrewIndex(5); // past the end of the roster: no name
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), "Error, no crew by this name in ship");
