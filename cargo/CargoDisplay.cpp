@@ -23,8 +23,8 @@ void WriteDebugLine(const char* text) {
 
 void CargoManager::OrientCargoMesh(int slot, VISHANDLE visual) {
     if (!IsValidSlot(slot) || !HasStation()) return;
-    const CargoSlot& s = slots_[slot];
-    if (!s.declared || !s.occupied) return;
+    const CargoSlot& cargoSlot = slots_[slot];
+    if (!cargoSlot.declared || !cargoSlot.occupied) return;
 
     if (!visual) {
         VISHANDLE* current = oapiObjectVisualPtr(station_);
@@ -32,7 +32,7 @@ void CargoManager::OrientCargoMesh(int slot, VISHANDLE visual) {
         visual = *current;
     }
 
-    const double angles[3] = {s.rotation.x, s.rotation.y, s.rotation.z};
+    const double angles[3] = {cargoSlot.rotation.x, cargoSlot.rotation.y, cargoSlot.rotation.z};
     const VECTOR3 axes[3] = {_V(1, 0, 0), _V(0, 1, 0), _V(0, 0, 1)};
     for (int i = 0; i < 3; ++i) {
         if (angles[i] == 0.0) continue;
