@@ -4,10 +4,20 @@
 
 #include "sim/Records.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace runner {
+
+// The station draws its HUD in lines of the HUD's height divided by this. The runner may
+// not include the station's own constant (ui/Hud.h); a test keeps the two equal.
+constexpr int kStationHudLines = 60;
+
+// The station's line height on a HUD of that height, at least one pixel.
+inline int StationLineHeight(int hudHeight) {
+    return std::max(1, hudHeight / kStationHudLines);
+}
 
 // The frame as an SVG picture of width x height pixels on a dark background. Each text
 // stands with its top at y, in a monospaced font one line height high.
