@@ -11,6 +11,8 @@ constexpr double kFoodRatePerMonth = 4.748e-6;
 constexpr double kReserveKgPerPercent = 24.0;
 constexpr double kReserveFullPercent = 100.0;
 constexpr double kDefaultConsumptionMonths = 6.0;
+// The smallest setting that is saved as more than 0.00; a smaller one is taken as 0.
+constexpr double kLeastConsumptionMonths = 0.005;
 
 class Reserve {
   public:
@@ -18,8 +20,8 @@ class Reserve {
 
     // Full, consuming at the default setting; no use measured and no warning running.
     void Start();
-    // The setting in months, brought into 0..kMaxConsumptionMonths, with its rate; 0
-    // switches consumption off. NaN changes nothing.
+    // The setting in months, brought into 0..kMaxConsumptionMonths, with its rate; 0, or
+    // anything below kLeastConsumptionMonths, switches consumption off. NaN changes nothing.
     void SetMonths(double months);
     // After the scenario block has stored its values: level and setting brought into
     // range, the rate derived again.
@@ -60,12 +62,12 @@ class Reserve {
     double* MonthsVariable() { return &months_; }
 
   private:
-    // The one rule from the setting to the rate.
-    void DeriveRate() { rate_ = months_ > 0 ? ratePerMonth_ / months_ : 0; }
+    // White-box tests stage a rate that no setting gives, through StationTestAccess.
+    friend struct StationTestAccess;
 
     double ratePerMonth_;
     double months_ = kDefaultConsumptionMonths;
-    double rate_ = 0;
+    double rate_ = ratePerMonth_ / kDefaultConsumptionMonths;
     double level_ = kReserveFullPercent;
     double usedLastStep_ = 0;
     double warningUntil_ = 0;

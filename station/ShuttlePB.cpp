@@ -74,6 +74,8 @@ void ShuttlePB::InitStation() {
     PostMessage("Welcome in VASK & ZOLB ISS");
 
     addCrewDialog_ = AddCrewDialog{};
+    keptCrewLines_.Clear();
+    keptCargoLines_.Clear();
     hudPage_ = HudPage::Help;
     LoadHelpText(kHelpTextPath);
     RebuildCargoLines();
@@ -98,6 +100,13 @@ namespace {
     station.RebuildCrewLines();
 }
 
+// A transfer vessel for this station whose record is gone (a scenario loaded again after
+// its member came aboard once) or overwritten stays outside with what it carries.
+[[gnu::noinline]] void PostTransferUnread(ShuttlePB& station) {
+    station.PostMessage("Transfer vessel %s has no transfer record: it stays outside",
+                        station.Crew().GetUnreadTransferName());
+}
+
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
@@ -107,6 +116,7 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
 
     const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
+    if (inbound == InboundTransferUnread) PostTransferUnread(*this);
 
     CheckCrash();
     cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);

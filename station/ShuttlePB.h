@@ -7,6 +7,7 @@
 #include "crew/CrewManager.h"
 #include "host/VesselInterface.h"
 #include "station/DockPorts.h"
+#include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
 #include "sound/StationSounds.h"
@@ -134,6 +135,9 @@ class ShuttlePB : public VESSEL2, public StationControls {
     StationSound sounds_;
     CrewLines crewLines_;
     AddCrewDialog addCrewDialog_;
+    // Crew and cargo lines read while their part is not installed, to be saved again.
+    KeptScenarioLines keptCrewLines_;
+    KeptScenarioLines keptCargoLines_;
 
   protected:
     void PostMessageV(const char* format, va_list args) override;

@@ -128,7 +128,7 @@ TEST_F(LifeSupportTest, ReserveAtZeroKeepsCrewAliveBelowZeroKills) {
     AddCrew(4);
     SetStep(1);
     // Exact binary amounts: 4 members x 0.25 % per second take 1 % per step.
-    station->Oxygen().SetMonths(kOxygenRatePerMonth / (0.25));
+    StationTestAccess::Rate(station->Oxygen()) = 0.25;
     station->Oxygen().SetLevel(1.0);
     station->Food().SetLevel(10.0); // the food warning starts on this step
     host.Step();

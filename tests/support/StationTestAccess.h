@@ -14,5 +14,7 @@ struct StationTestAccess {
     static CrewLines& CrewLinesOf(ShuttlePB& station) { return station.crewLines_; }
     static CargoLines& CargoLinesOf(ShuttlePB& station) { return station.cargoLines_; }
     static char* MessageLine(ShuttlePB& station) { return station.messageLine_; }
+    // A rate no setting in months gives, such as an exact binary fraction.
+    static double& Rate(Reserve& reserve) { return reserve.rate_; }
     static HelpLines& HelpTextOf(ShuttlePB& station) { return station.helpText_; }
 };
