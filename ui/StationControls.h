@@ -57,7 +57,8 @@ class StationControls {
     virtual void RefillOxygen() = 0;
     virtual void RefillFood() = 0;
     virtual void RefillFuel() = 0;
-    // Months brought into 0..kMaxConsumptionMonths; NaN changes nothing.
+    // Months brought into 0..kMaxConsumptionMonths (a setting too small to be saved is 0,
+    // consumption off); NaN changes nothing.
     virtual void SetConsumptionMonths(ReserveKind reserve, double months) = 0;
 
   protected:
