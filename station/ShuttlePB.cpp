@@ -112,7 +112,7 @@ namespace {
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     lastStepLength_ = simdt;
     StepLifeSupport(simt, simdt);
-    AdvanceAddCrewDialog(*this);
+    AdvanceAddCrewDialog(*this, addCrewDialog_);
 
     const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);

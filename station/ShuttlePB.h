@@ -24,8 +24,9 @@ constexpr double kStationEmptyMass = 450000.0;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
 // The simulator drives the station through VESSEL2; the operator interface (HUD, keys,
-// dialogs) reaches it through StationControls.
-class ShuttlePB : public VESSEL2, public StationControls {
+// dialogs) reaches it through StationControls. Final, so that the station's own files call
+// the interface's functions directly rather than through the table.
+class ShuttlePB final : public VESSEL2, public StationControls {
   public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 

@@ -95,10 +95,7 @@ void StartAddCrewDialog(AddCrewDialog& dialog) {
     dialog.state = DialogArmed;
 }
 
-void AdvanceAddCrewDialog(StationControls& station) {
-    AddCrewDialog& dialog = station.CrewDialog();
-    // The common case of every step, answered before anything else.
-    if (dialog.state == DialogIdle) return;
+void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
     switch (dialog.state) {
     case DialogArmed:
         OpenCrewBox(dialog, nameBoxTitle, DialogNameOpen);
