@@ -227,8 +227,7 @@ int Host::TypeText(const std::string& text) {
     const bool accepted = w.box.callback(&w.box, buffer.data(), w.box.userData);
     w.box.inCallback = false;
     if (!accepted) return 0;
-    w.box.open = false;
-    w.Log(EventKind::InputBoxClosed);
+    w.CloseInputBox();
     return 1;
 }
 
@@ -236,8 +235,7 @@ bool Host::Escape() {
     World& w = *world_;
     if (!w.box.open || w.box.inCallback) return false;
     Busy busy(w);
-    w.box.open = false;
-    w.Log(EventKind::InputBoxClosed);
+    w.CloseInputBox();
     return true;
 }
 

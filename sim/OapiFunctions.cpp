@@ -42,9 +42,9 @@ char gNoWorldDebug[kDebugStringChars];
 
 } // namespace
 
-int oapiGetVesselCount() {
+DWORD oapiGetVesselCount() {
     World* w = W();
-    return w ? static_cast<int>(w->vessels.size()) : 0;
+    return w ? static_cast<DWORD>(w->vessels.size()) : 0;
 }
 
 OBJHANDLE oapiGetVesselByIndex(int index) {
@@ -257,9 +257,10 @@ char* oapiDebugString() {
     return w ? w->debugLine : gNoWorldDebug;
 }
 
-bool oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf, int vislen, void* usrdata) {
-    World* w = W();
-    return w && w->OpenInputBox(title, Clbk, buf, vislen, usrdata);
+// The simulator tells the caller nothing; a box that cannot open (another is open) is
+// seen in the host's event log.
+void oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf, int vislen, void* usrdata) {
+    if (World* w = W()) w->OpenInputBox(title, Clbk, buf, vislen, usrdata);
 }
 
 bool oapiSetHUDMode(int mode) {

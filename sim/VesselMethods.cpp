@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
+// GetHandle and GetSurfaceRef return a const-qualified handle, as the simulator declares them.
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+
 using sim::Vessel;
 using sim::World;
 
@@ -53,98 +56,100 @@ constexpr unsigned int kMaxMeshIndex = 4096;
 
 } // namespace
 
-VESSEL::VESSEL(OBJHANDLE h, int fmodel) : hVessel(h), flightmodel(fmodel) {}
-VESSEL::~VESSEL() = default;
+// The interface keeps the host's record of the vessel, which is what its handle points to.
+VESSEL::VESSEL(OBJHANDLE h, int fmodel)
+    : vessel(h), flightmodel(static_cast<short>(fmodel)), version(0) {}
 
-OBJHANDLE VESSEL::GetHandle() const {
-    return hVessel;
+const OBJHANDLE VESSEL::GetHandle() const {
+    return vessel;
 }
 void VESSEL::SetSize(double size) const {
-    Rec(hVessel)->size = size;
+    Rec(vessel)->size = size;
 }
 double VESSEL::GetSize() const {
-    return Rec(hVessel)->size;
+    return Rec(vessel)->size;
 }
 void VESSEL::SetEmptyMass(double m) const {
-    Rec(hVessel)->emptyMass = m;
+    Rec(vessel)->emptyMass = m;
 }
 void VESSEL::SetCrossSections(const VECTOR3& cs) const {
-    Rec(hVessel)->crossSections = cs;
+    Rec(vessel)->crossSections = cs;
 }
 
 unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
-    return PutMesh(Rec(hVessel), -1, hMesh, nullptr, ofs);
+    return PutMesh(Rec(vessel), -1, hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
     World* w = W();
-    return PutMesh(Rec(hVessel), -1, w ? w->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
+    return PutMesh(Rec(vessel), -1, w ? w->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
                    ofs);
 }
 
 unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
-    return PutMesh(Rec(hVessel), static_cast<int>(idx), hMesh, nullptr, ofs);
+    return PutMesh(Rec(vessel), static_cast<int>(idx), hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
     World* w = W();
-    return PutMesh(Rec(hVessel), static_cast<int>(idx), w ? w->LoadMesh(meshname) : nullptr,
+    return PutMesh(Rec(vessel), static_cast<int>(idx), w ? w->LoadMesh(meshname) : nullptr,
                    meshname ? meshname : "", ofs);
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = Rec(vessel);
     if (idx >= v->meshes.size() || !v->meshes[idx].present) return false;
     v->meshes[idx] = sim::MeshSlot{};
     return true;
 }
 
-void VESSEL::SetMeshVisibilityMode(unsigned int meshidx, int mode) const {
-    Vessel* v = Rec(hVessel);
+void VESSEL::SetMeshVisibilityMode(UINT meshidx, WORD mode) const {
+    Vessel* v = Rec(vessel);
     if (meshidx < v->meshes.size() && v->meshes[meshidx].present)
         v->meshes[meshidx].visibility = mode;
 }
 
-int VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
-    Vessel* v = Rec(hVessel);
+bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
+    Vessel* v = Rec(vessel);
     World* w = W();
-    if (!w || !vis || vis != v->visualHandle) return 0;
+    if (!w || !vis || vis != v->visualHandle) return false;
     w->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
-    return 1;
+    return true;
 }
 
 void VESSEL::SetCameraOffset(const VECTOR3& co) const {
-    Rec(hVessel)->cameraOffset = co;
+    Rec(vessel)->cameraOffset = co;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd) const {
-    Rec(hVessel)->cameraDirection = cd;
-    Rec(hVessel)->cameraTilt = 0;
+    Rec(vessel)->cameraDirection = cd;
+    Rec(vessel)->cameraTilt = 0;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd, double tilt) const {
-    Rec(hVessel)->cameraDirection = cd;
-    Rec(hVessel)->cameraTilt = tilt;
+    Rec(vessel)->cameraDirection = cd;
+    Rec(vessel)->cameraTilt = tilt;
 }
 
-const char* VESSEL::GetName() const {
-    return Rec(hVessel)->name.c_str();
+// The simulator's signatures hand out writable text; no caller writes through them.
+char* VESSEL::GetName() const {
+    return const_cast<char*>(Rec(vessel)->name.c_str());
 }
-const char* VESSEL::GetClassNameA() const {
-    return Rec(hVessel)->className.c_str();
+char* VESSEL::GetClassName() const {
+    return const_cast<char*>(Rec(vessel)->className.c_str());
 }
 int VESSEL::GetFlightModel() const {
     return flightmodel;
 }
 double VESSEL::GetMass() const {
-    return Rec(hVessel)->Mass();
+    return Rec(vessel)->Mass();
 }
 double VESSEL::GetEmptyMass() const {
-    return Rec(hVessel)->emptyMass;
+    return Rec(vessel)->emptyMass;
 }
 
 void VESSEL::GetStatus(VESSELSTATUS& s) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     World* w = W();
     std::memset(&s, 0, sizeof s);
     s.rpos = v->pos;
@@ -166,7 +171,7 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
 void VESSEL::GetStatusEx(void* status) const {
     VESSELSTATUS2* s = static_cast<VESSELSTATUS2*>(status);
     if (!s || s->version != 2) return;
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     World* w = W();
     s->flag = 0;
     s->rbody = w ? w->BodyHandle() : nullptr;
@@ -194,7 +199,7 @@ void VESSEL::GetStatusEx(void* status) const {
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS* status) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = Rec(vessel);
     World* w = W();
     if (!status || !w) return;
     sim::InitialState s;
@@ -213,11 +218,11 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) const {
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
-    R = Rec(hVessel)->rot;
+    R = Rec(vessel)->rot;
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = Rec(vessel);
     v->rot = R;
     if (v->landed) {
         double lng, lat;
@@ -227,23 +232,23 @@ void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = Rec(hVessel)->angVel;
+    avel = Rec(vessel)->angVel;
 }
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
-    if (!Rec(hVessel)->landed) Rec(hVessel)->angVel = avel;
+    if (!Rec(vessel)->landed) Rec(vessel)->angVel = avel;
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
-    rglob = mul(Rec(hVessel)->rot, rloc);
+    rglob = mul(Rec(vessel)->rot, rloc);
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     loc = tmul(v->rot, glob - v->pos);
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     glob = v->pos + mul(v->rot, loc);
 }
 
@@ -253,119 +258,120 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
 }
 
 void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     World* w = W();
     const Vessel* ref = w ? w->Find(hRef) : nullptr;
     pos = ref ? v->pos - ref->pos : v->pos;
 }
 
 void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     World* w = W();
     const Vessel* ref = w ? w->Find(hRef) : nullptr;
     vel = ref ? v->vel - ref->vel : v->vel;
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    pos = Rec(hVessel)->pos;
+    pos = Rec(vessel)->pos;
 }
 
-OBJHANDLE VESSEL::GetSurfaceRef() const {
+const OBJHANDLE VESSEL::GetSurfaceRef() const {
     World* w = W();
     return w ? w->BodyHandle() : nullptr;
 }
 
 double VESSEL::GetAltitude() const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     World* w = W();
     return length(v->pos) - (w ? w->body.radius : 0);
 }
 
 double VESSEL::GetCOG_elev() const {
-    return Rec(hVessel)->cogElev;
+    return Rec(vessel)->cogElev;
 }
 
 void VESSEL::AddForce(const VECTOR3& F, const VECTOR3&) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = Rec(vessel);
     v->force = v->force + mul(v->rot, F);
 }
 
 DWORD VESSEL::GetADCtrlMode() const {
-    return Rec(hVessel)->adCtrl;
+    return Rec(vessel)->adCtrl;
 }
 
 void VESSEL::SetADCtrlMode(DWORD mode) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = Rec(vessel);
     if (v->adCtrl == mode) return;
     v->adCtrl = mode;
     if (v->iface) v->iface->clbkADCtrlMode(mode);
 }
 
 bool VESSEL::GroundContact() const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     return v->landed || GetAltitude() <= v->cogElev;
 }
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     vh = v->landed ? VECTOR3{0, 0, 0} : sim::HorizonVector(v->pos, v->vel);
     return true;
 }
 
-PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass) const {
-    Vessel* v = Rec(hVessel);
+// The host burns no propellant, so a tank's efficiency does not matter to it.
+PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, double) const {
+    Vessel* v = Rec(vessel);
     maxmass = std::max(maxmass, 0.0);
     const double start = mass < 0 ? maxmass : std::min(mass, maxmass);
     v->tanks.push_back(std::make_unique<sim::Tank>(sim::Tank{maxmass, start}));
     return v->tanks.back().get();
 }
 
-PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(unsigned int idx) const {
-    const Vessel* v = Rec(hVessel);
+PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(DWORD idx) const {
+    const Vessel* v = Rec(vessel);
     return idx < v->tanks.size() ? v->tanks[idx].get() : nullptr;
 }
 
-unsigned int VESSEL::GetPropellantCount() const {
-    return static_cast<unsigned int>(Rec(hVessel)->tanks.size());
+DWORD VESSEL::GetPropellantCount() const {
+    return static_cast<DWORD>(Rec(vessel)->tanks.size());
 }
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(Rec(hVessel)->tanks, ph);
+    const sim::Tank* t = Owned(Rec(vessel)->tanks, ph);
     return t ? t->mass : 0;
 }
 
 double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(Rec(hVessel)->tanks, ph);
+    const sim::Tank* t = Owned(Rec(vessel)->tanks, ph);
     return t ? t->maxMass : 0;
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    if (sim::Tank* t = Owned(Rec(hVessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
+    if (sim::Tank* t = Owned(Rec(vessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
 }
 
 double VESSEL::GetTotalPropellantMass() const {
     double total = 0;
-    for (const auto& t : Rec(hVessel)->tanks)
+    for (const auto& t : Rec(vessel)->tanks)
         total += t->mass;
     return total;
 }
 
 unsigned int VESSEL::DockCount() const {
-    return static_cast<unsigned int>(Rec(hVessel)->docks.size());
+    return static_cast<unsigned int>(Rec(vessel)->docks.size());
 }
 
 DOCKHANDLE VESSEL::GetDockHandle(unsigned int n) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     return n < v->docks.size() ? v->docks[n].get() : nullptr;
 }
 
 OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
-    const sim::Dock* d = Owned(Rec(hVessel)->docks, hDock);
+    const sim::Dock* d = Owned(Rec(vessel)->docks, hDock);
     return d && d->mate ? d->mate->owner : nullptr;
 }
 
 void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
-    const sim::Dock* d = Owned(Rec(hVessel)->docks, hDock);
+    const sim::Dock* d = Owned(Rec(vessel)->docks, hDock);
     if (!d) return;
     pos = d->pos;
     dir = d->dir;
@@ -374,7 +380,7 @@ void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                           const VECTOR3& rot, const char* id, bool loose) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = Rec(vessel);
     auto a = std::make_unique<sim::Attachment>();
     a->owner = v;
     a->toParent = toparent;
@@ -389,24 +395,24 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
 }
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     return static_cast<DWORD>(toparent ? v->toParent.size() : v->toChild.size());
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = Rec(vessel);
     const auto& list = toparent ? v->toParent : v->toChild;
     return i < list.size() ? list[i].get() : nullptr;
 }
 
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
     return a ? a->id.c_str() : nullptr;
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
     if (!a) return;
     pos = a->pos;
     dir = a->dir;
@@ -415,7 +421,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECT
 
 void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
-    sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
     if (!a) return;
     a->pos = pos;
     a->dir = dir;
@@ -423,7 +429,7 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos
 }
 
 OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
     return a && a->mate ? a->mate->owner : nullptr;
 }
 
@@ -431,10 +437,10 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     auto* writer = static_cast<sim::ScenarioWriter*>(scn);
     World* w = W();
     if (!w || !writer || writer->magic != sim::kWriterMagic) return;
-    w->WriteDefaultState(Rec(hVessel), writer);
+    w->WriteDefaultState(Rec(vessel), writer);
 }
 
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     if (World* w = W())
-        w->ParseVesselLine(Rec(hVessel), line, static_cast<sim::LoadStatus*>(status));
+        w->ParseVesselLine(Rec(vessel), line, static_cast<sim::LoadStatus*>(status));
 }
