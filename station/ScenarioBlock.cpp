@@ -12,18 +12,26 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     keptCrewLines_.Write(scn);
 }
 
+ScenarioLineReader ShuttlePB::ReadScenarioLine(const char* line, ScenarioLineReport* report) {
+    if (report) *report = ScenarioLineReport{};
+    if (crew_.LoadCrewFromScenarioLine(line, report ? &report->crew : nullptr))
+        return ScenarioLineReader::Crew;
+    // The lines of a part that is not installed go back into the save unchanged.
+    if (!crew_.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines_.Keep(line))
+        return ScenarioLineReader::Kept;
+    if (saveVars_.ReadVariableLine(line, report ? &report->registry : nullptr))
+        return ScenarioLineReader::Registry;
+    if (cargo_.LoadCargoState(line, report ? &report->cargo : nullptr))
+        return ScenarioLineReader::Cargo;
+    if (!cargo_.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines_.Keep(line))
+        return ScenarioLineReader::Kept;
+    return ScenarioLineReader::None;
+}
+
 void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (crew_.LoadCrewFromScenarioLine(line)) continue;
-        // The lines of a part that is not installed go back into the save unchanged.
-        if (!crew_.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines_.Keep(line))
-            continue;
-        if (saveVars_.ReadVariableLine(line)) continue;
-        if (cargo_.LoadCargoState(line)) continue;
-        if (!cargo_.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines_.Keep(line))
-            continue;
-        ParseScenarioLineEx(line, status);
+        if (ReadScenarioLine(line) == ScenarioLineReader::None) ParseScenarioLineEx(line, status);
     }
 
     RebuildCrewLines();

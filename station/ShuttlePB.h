@@ -11,6 +11,7 @@
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
 #include "sound/StationSounds.h"
+#include "station/ScenarioLineReport.h"
 #include "ui/AddCrewDialog.h"
 #include "ui/DisplayText.h"
 #include "ui/HudPage.h"
@@ -46,6 +47,10 @@ class ShuttlePB final : public VESSEL2, public StationControls {
     bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf) override;
 
     void InitStation();
+    // Offers one line of the scenario block to the crew reader, the registry and the
+    // cargo reader in that order, as loading does; the report, when given, says what
+    // each of them made of it.
+    ScenarioLineReader ReadScenarioLine(const char* line, ScenarioLineReport* report = nullptr);
 
     // Docking ports.
     void ApplyDockPort(int port);
@@ -61,7 +66,8 @@ class ShuttlePB final : public VESSEL2, public StationControls {
     // Display text.
     void RebuildCrewLines() override;
     void RebuildCargoLines() override;
-    void LoadHelpText(const char* path);
+    // The report, when given, says what the help lines leave out.
+    void LoadHelpText(const char* path, HelpTextReport* report = nullptr);
 
     // What the operator interface reads.
     HudPage Page() const override { return hudPage_; }

@@ -27,6 +27,6 @@ void ShuttlePB::RebuildCargoLines() {
     ::RebuildCargoLines(cargoLines_, cargo_);
 }
 
-void ShuttlePB::LoadHelpText(const char* path) {
-    ::LoadHelpText(helpText_, path);
+void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {
+    ::LoadHelpText(helpText_, path, report);
 }

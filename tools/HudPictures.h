@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sim/Records.h"
+#include "ui/Hud.h"
 
 #include <algorithm>
 #include <string>
@@ -10,13 +11,9 @@
 
 namespace runner {
 
-// The station draws its HUD in lines of the HUD's height divided by this. The runner may
-// not include the station's own constant (ui/Hud.h); a test keeps the two equal.
-constexpr int kStationHudLines = 60;
-
-// The station's line height on a HUD of that height, at least one pixel.
+// The station's line height on a HUD of that height (ui/Hud.h), at least one pixel.
 inline int StationLineHeight(int hudHeight) {
-    return std::max(1, hudHeight / kStationHudLines);
+    return std::max(1, hudHeight / kLinesPerHud);
 }
 
 // The frame as an SVG picture of width x height pixels on a dark background. Each text

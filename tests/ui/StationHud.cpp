@@ -2,11 +2,6 @@
 // docking ports, a small generic vessel that can dock to it, and one scenario.
 #include "StationHud.h"
 #include "support/ModuleFiles.h"
-#include "tools/HudPictures.h"
-#include "ui/Hud.h"
-
-// The runner lays out the HUD in the station's lines without including the station.
-static_assert(runner::kStationHudLines == kLinesPerHud, "the runner and the station agree");
 
 namespace {
 
