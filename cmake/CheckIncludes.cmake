@@ -13,7 +13,7 @@ endif()
 include(${RULES})
 file(REAL_PATH ${SOURCE_DIR} root)
 
-set(ruled_folders host platform crew cargo sound ui station sim tools)
+set(ruled_folders host platform crew cargo sound ui station sim tools orbiter)
 set(open_folders tests bench fuzz)
 set(violations "")
 

@@ -6,6 +6,7 @@
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -205,9 +206,9 @@ int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
     kstate[key] = static_cast<char>(0x80);
     Vessel* v = w.focus;
     w.running = v;
-    const int result = v->iface->clbkConsumeBufferedKey(key, true, kstate);
+    const int result = VesselCalls().clbkConsumeBufferedKey(v->iface, key, true, kstate);
     kstate[key] = 0;
-    if (v->alive) v->iface->clbkConsumeBufferedKey(key, false, kstate);
+    if (v->alive) VesselCalls().clbkConsumeBufferedKey(v->iface, key, false, kstate);
     w.running = nullptr;
     return result;
 }
@@ -373,7 +374,7 @@ bool Host::LoadPanel(int id) {
     w.panel = PanelRecord{};
     if (!w.focus) return false;
     Busy busy(w);
-    return w.focus->iface->clbkLoadPanel(id);
+    return VesselCalls().clbkLoadPanel(w.focus->iface, id);
 }
 
 const PanelRecord& Host::Panel() const {

@@ -8,6 +8,7 @@
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -269,7 +270,7 @@ bool oapiSetHUDMode(int mode) {
     w->hudModeRequests.push_back(mode);
     if (mode < HUD_NONE || mode > HUD_DOCKING || mode == w->hudMode) return false;
     w->hudMode = mode;
-    if (w->focus) w->focus->iface->clbkHUDMode(mode);
+    if (w->focus) sim::VesselCalls().clbkHUDMode(w->focus->iface, mode);
     return true;
 }
 
