@@ -23,6 +23,12 @@ struct CrewIdentityTable {
 const CrewIdentityTable& GetCrewIdentityTable();
 // Fills the table from the files "config\VASKIdConfig\*.cfg" and the built-ins.
 void BuildIdentityTable();
+// Builds the table unless it has been built since the module was loaded (or last
+// forgotten): every station of the module shares the one the first start-up found.
+void EnsureIdentityTable();
+// Empties the table and marks it unbuilt, as in a freshly loaded module, so that the next
+// start-up builds it from the identity folder it then finds.
+void ForgetIdentityTable();
 // Splits an identity file name (meshpart-description-code.cfg) into an entry; false
 // when the name does not fit, and the entry is then left as it was.
 bool ParseIdentityFileName(const char* fileName, CrewIdentity& entry);

@@ -17,12 +17,8 @@
 #include "sim/Host.h"
 #include "station/ShuttlePB.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-extern "C" VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel);
-extern "C" void ovcExit(VESSEL* vessel);
 
 constexpr double kCarrierEmptyMass = 450000.0;
 
@@ -45,19 +41,13 @@ inline std::string Ship(const std::string& name, const std::string& className,
     return block + "END\n";
 }
 
-class CargoHost : public TempInstallation {
+class CargoHost : public CargoInstallTest {
   protected:
     void SetUp() override {
-        TempInstallation::SetUp();
-        std::filesystem::copy(STATION_INSTALL_DIR, root_,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CargoInstallTest::SetUp();
+        install.CopyDemo();
         Write("Config/Vessels/Carrier.cfg", "Mass = 450000\nSize = 20\n");
-        host_.RegisterModule("ShuttlePB", ovcInit, ovcExit);
-    }
-    void TearDown() override {
-        host_.Unload();
-        TempInstallation::TearDown();
+        UseLinkedStation();
     }
 
     void RemoveMarker() { Remove("Meshes/Drevanik/bin/ConfigDarkScreen.msh"); }
@@ -70,18 +60,18 @@ class CargoHost : public TempInstallation {
                                          focusName + "\nEND_FOCUS\nBEGIN_SHIPS\n" + ships +
                                          "END_SHIPS\n");
         std::string error;
-        ASSERT_TRUE(host_.Load(root_.string(), "Scenarios/Cargo.scn", &error)) << error;
+        ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Cargo.scn", &error)) << error;
     }
     // Loads a scenario text as the host saved it.
     void LoadScenarioText(const std::string& text) {
         Write("Scenarios/Saved.scn", text);
         std::string error;
-        ASSERT_TRUE(host_.Load(root_.string(), "Scenarios/Saved.scn", &error)) << error;
+        ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Saved.scn", &error)) << error;
     }
 
-    sim::Vessel* Carrier() const { return host_.Find("Carrier"); }
-    OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host_.Find("Carrier")); }
-    ShuttlePB* Station() const { return host_.Interface<ShuttlePB>("ISS"); }
+    sim::Vessel* Carrier() const { return host.Find("Carrier"); }
+    OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host.Find("Carrier")); }
+    ShuttlePB* Station() const { return host.Interface<ShuttlePB>("ISS"); }
 
     // Starts a manager on the carrier with the station's eight slots declared.
     void StartOnCarrier(CargoManager& cargo, int slots = kStationCargoSlots) {
@@ -101,11 +91,9 @@ class CargoHost : public TempInstallation {
     // Rotations the module applied to one vessel's visual of a given generation.
     std::vector<MESHGROUP_TRANSFORM> Transforms(const std::string& vessel, int generation) const {
         std::vector<MESHGROUP_TRANSFORM> found;
-        for (const sim::MeshTransformRecord& record : host_.MeshTransforms())
+        for (const sim::MeshTransformRecord& record : host.MeshTransforms())
             if (record.vessel == vessel && record.visual == generation)
                 found.push_back(record.transform);
         return found;
     }
-
-    sim::Host host_;
 };
