@@ -26,8 +26,11 @@ constexpr int kStationMeshVisibility = 0x13;
 
 }  // namespace
 
+// The text buffers start cleared: lines past what the station formats (crew lines past the
+// roster's count, the rest of a shorter text) hold nothing stale.
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
-    : VESSEL2(hVessel, flightmodel), soundSlotCounter(0), soundId(-1) {}
+    : VESSEL2(hVessel, flightmodel), soundSlotCounter(0), helpText{}, cargoLines{},
+      messageLine{}, soundId(-1), crewLines{} {}
 
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
