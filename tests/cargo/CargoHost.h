@@ -12,6 +12,7 @@
 #pragma once
 
 #include "CargoTestFiles.h"
+#include "support/Scenario.h"
 
 #include "cargo/CargoManager.h"
 #include "sim/Host.h"
@@ -31,14 +32,14 @@ inline VECTOR3 SlotRotation(int slot) {
     return _V(slot % 8 < 4 ? 41 : -41, 0, 0);
 }
 
-// One vessel block of a scenario, in orbit, with the module's lines after the host's.
+// One vessel block of a scenario, in orbit at RPOS x 0 0 with its orbital speed, with the
+// module's lines after the host's.
 inline std::string Ship(const std::string& name, const std::string& className,
-                        const std::vector<std::string>& lines = {}, double x = 6771000.0) {
-    std::string block = name + ":" + className + "\n  STATUS Orbiting Earth\n  RPOS " +
-                        std::to_string(x) + " 0 0\n  RVEL 0 7670 0\n";
-    for (const std::string& line : lines)
-        block += "  " + line + "\n";
-    return block + "END\n";
+                        const std::vector<std::string>& lines = {},
+                        double x = testsupport::kOrbitRadiusM) {
+    std::vector<std::string> all = {"RVEL 0 7670 0"};
+    all.insert(all.end(), lines.begin(), lines.end());
+    return testsupport::OrbitingShip(name, className, all, 0, 0, x);
 }
 
 class CargoHost : public CargoInstallTest {
@@ -54,11 +55,7 @@ class CargoHost : public CargoInstallTest {
 
     // Loads a scenario of the given vessel blocks; the first vessel has the focus.
     void LoadShips(const std::string& ships, const std::string& focus = "") {
-        const std::string focusName = focus.empty() ? ships.substr(0, ships.find(':')) : focus;
-        Write("Scenarios/Cargo.scn", "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-                                     "BEGIN_FOCUS\n  Ship " +
-                                         focusName + "\nEND_FOCUS\nBEGIN_SHIPS\n" + ships +
-                                         "END_SHIPS\n");
+        Write("Scenarios/Cargo.scn", testsupport::Scenario(ships, focus));
         std::string error;
         ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Cargo.scn", &error)) << error;
     }

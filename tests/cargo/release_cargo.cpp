@@ -133,10 +133,9 @@ TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
 }
 
 TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
-    LoadScenarioText("BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-                     "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\n"
-                     "ISS:ShuttlePB\n  STATUS Landed Earth\n  POS -80.5 28.4\n  HEADING 70\n"
-                     "  ZOLB @@5,1,1,480,OxygenTank,\nEND\nEND_SHIPS\n");
+    LoadShips(testsupport::ShipBlock("ISS", "ShuttlePB",
+                                     {"STATUS Landed Earth", "POS -80.5 28.4", "HEADING 70",
+                                      "ZOLB @@5,1,1,480,OxygenTank,"}));
     const sim::Vessel* iss = Iss();
     ASSERT_TRUE(iss->landed);
     CargoManager& cargo = StationCargo();

@@ -5,6 +5,7 @@
 #include "sim/Host.h"
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 #include "sound/SoundTestKit.h"
 #include "station/ShuttlePB.h"
 
@@ -62,11 +63,11 @@ class StationSounds : public ::testing::Test {
     }
 
     void WriteScenario(int stations) {
-        std::string scn = "BEGIN_FOCUS\n  Ship ISS1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
+        std::string ships;
         for (int n = 1; n <= stations; ++n)
-            scn += "ISS" + std::to_string(n) + ":ShuttlePB\n  STATUS Orbiting Earth\n  RPOS " +
-                   std::to_string(6800000 + 1000 * n) + " 0 0\n  RVEL 0 7600 0\nEND\n";
-        install_.Write("Scenarios/SoundTest.scn", scn + "END_SHIPS\n");
+            ships += testsupport::OrbitingShip("ISS" + std::to_string(n), "ShuttlePB",
+                                               {"RVEL 0 7600 0"}, 0, 0, 6800000 + 1000 * n);
+        install_.Write("Scenarios/SoundTest.scn", testsupport::Scenario(ships));
     }
 
     // Opens the installation, loads the engine plug-in when asked, then the scenario.

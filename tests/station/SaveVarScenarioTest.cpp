@@ -2,6 +2,7 @@
 // station writes, the values it reads back, and the packed lines of indexed slots.
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,7 @@ class SaveVarScenarioTest : public testsupport::HostTest {
     }
     // Loads a station whose block holds the given lines after the host's own.
     void LoadStationWith(const std::vector<std::string>& lines) {
-        std::string text = "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                           "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
-        for (const std::string& line : lines)
-            text += "  " + line + "\n";
-        install.Write("Scenarios/Block.scn", text + "END\nEND_SHIPS\n");
+        install.Write("Scenarios/Block.scn", testsupport::StationScenario(lines));
         LoadStation("Scenarios/Block.scn");
     }
     // The station's block lines of a saved scenario, without their indentation.

@@ -3,6 +3,7 @@
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@
 
 namespace {
 
+// The station in orbit with its velocity, then the block's lines as written.
 std::string StationScenario(const std::string& blockLines) {
-    return "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-           "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
-           "BEGIN_SHIPS\n"
-           "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 7670 0\n" +
-           blockLines + "END\nEND_SHIPS\n";
+    std::vector<std::string> lines = {"RVEL 0 7670 0"};
+    for (const std::string& line : testsupport::BlockLines(blockLines))
+        lines.push_back(line);
+    return testsupport::StationScenario(lines);
 }
 
 // A station with both kinds of crew line, cargo in slots 0 and 5 (slot 5 partly used:
