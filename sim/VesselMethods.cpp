@@ -14,11 +14,12 @@ using sim::World;
 
 namespace {
 
-Vessel* Rec(OBJHANDLE h) {
+// A VESSEL's handle is its record in the world (the handle the host gave it).
+Vessel* VesselRecord(OBJHANDLE h) {
     return static_cast<Vessel*>(h);
 }
 
-World* W() {
+World* CurrentWorld() {
     return World::Current();
 }
 
@@ -60,92 +61,92 @@ OBJHANDLE VESSEL::GetHandle() const {
     return hVessel;
 }
 void VESSEL::SetSize(double size) const {
-    Rec(hVessel)->size = size;
+    VesselRecord(hVessel)->size = size;
 }
 double VESSEL::GetSize() const {
-    return Rec(hVessel)->size;
+    return VesselRecord(hVessel)->size;
 }
 void VESSEL::SetEmptyMass(double m) const {
-    Rec(hVessel)->emptyMass = m;
+    VesselRecord(hVessel)->emptyMass = m;
 }
 void VESSEL::SetCrossSections(const VECTOR3& cs) const {
-    Rec(hVessel)->crossSections = cs;
+    VesselRecord(hVessel)->crossSections = cs;
 }
 
 unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
-    return PutMesh(Rec(hVessel), -1, hMesh, nullptr, ofs);
+    return PutMesh(VesselRecord(hVessel), -1, hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
-    World* w = W();
-    return PutMesh(Rec(hVessel), -1, w ? w->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
+    World* world = CurrentWorld();
+    return PutMesh(VesselRecord(hVessel), -1, world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
                    ofs);
 }
 
 unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
-    return PutMesh(Rec(hVessel), static_cast<int>(idx), hMesh, nullptr, ofs);
+    return PutMesh(VesselRecord(hVessel), static_cast<int>(idx), hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
-    World* w = W();
-    return PutMesh(Rec(hVessel), static_cast<int>(idx), w ? w->LoadMesh(meshname) : nullptr,
+    World* world = CurrentWorld();
+    return PutMesh(VesselRecord(hVessel), static_cast<int>(idx), world ? world->LoadMesh(meshname) : nullptr,
                    meshname ? meshname : "", ofs);
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     if (idx >= v->meshes.size() || !v->meshes[idx].present) return false;
     v->meshes[idx] = sim::MeshSlot{};
     return true;
 }
 
 void VESSEL::SetMeshVisibilityMode(unsigned int meshidx, int mode) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     if (meshidx < v->meshes.size() && v->meshes[meshidx].present)
         v->meshes[meshidx].visibility = mode;
 }
 
 int VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
-    Vessel* v = Rec(hVessel);
-    World* w = W();
-    if (!w || !vis || vis != v->visualHandle) return 0;
-    w->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
+    Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
+    if (!world || !vis || vis != v->visualHandle) return 0;
+    world->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
     return 1;
 }
 
 void VESSEL::SetCameraOffset(const VECTOR3& co) const {
-    Rec(hVessel)->cameraOffset = co;
+    VesselRecord(hVessel)->cameraOffset = co;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd) const {
-    Rec(hVessel)->cameraDirection = cd;
-    Rec(hVessel)->cameraTilt = 0;
+    VesselRecord(hVessel)->cameraDirection = cd;
+    VesselRecord(hVessel)->cameraTilt = 0;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd, double tilt) const {
-    Rec(hVessel)->cameraDirection = cd;
-    Rec(hVessel)->cameraTilt = tilt;
+    VesselRecord(hVessel)->cameraDirection = cd;
+    VesselRecord(hVessel)->cameraTilt = tilt;
 }
 
 const char* VESSEL::GetName() const {
-    return Rec(hVessel)->name.c_str();
+    return VesselRecord(hVessel)->name.c_str();
 }
 const char* VESSEL::GetClassNameA() const {
-    return Rec(hVessel)->className.c_str();
+    return VesselRecord(hVessel)->className.c_str();
 }
 int VESSEL::GetFlightModel() const {
     return flightmodel;
 }
 double VESSEL::GetMass() const {
-    return Rec(hVessel)->Mass();
+    return VesselRecord(hVessel)->Mass();
 }
 double VESSEL::GetEmptyMass() const {
-    return Rec(hVessel)->emptyMass;
+    return VesselRecord(hVessel)->emptyMass;
 }
 
 void VESSEL::GetStatus(VESSELSTATUS& s) const {
-    const Vessel* v = Rec(hVessel);
-    World* w = W();
+    const Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
     std::memset(&s, 0, sizeof s);
     s.rpos = v->pos;
     s.rvel = v->vel;
@@ -154,7 +155,7 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
     s.fuel = v->tanks.empty() || v->tanks[0]->maxMass <= 0
                  ? 0
                  : v->tanks[0]->mass / v->tanks[0]->maxMass;
-    s.rbody = w ? w->BodyHandle() : nullptr;
+    s.rbody = world ? world->BodyHandle() : nullptr;
     s.status = v->landed ? 1 : 0;
     if (v->landed) {
         double lng = v->lng, lat = v->lat, heading = v->heading;
@@ -166,10 +167,10 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
 void VESSEL::GetStatusEx(void* status) const {
     VESSELSTATUS2* s = static_cast<VESSELSTATUS2*>(status);
     if (!s || s->version != 2) return;
-    const Vessel* v = Rec(hVessel);
-    World* w = W();
+    const Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
     s->flag = 0;
-    s->rbody = w ? w->BodyHandle() : nullptr;
+    s->rbody = world ? world->BodyHandle() : nullptr;
     s->base = nullptr;
     s->port = 0;
     s->status = v->landed ? 1 : 0;
@@ -194,9 +195,9 @@ void VESSEL::GetStatusEx(void* status) const {
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS* status) const {
-    Vessel* v = Rec(hVessel);
-    World* w = W();
-    if (!status || !w) return;
+    Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
+    if (!status || !world) return;
     sim::InitialState s;
     s.landed = status->status == 1;
     s.lng = status->vdata[0].x;
@@ -206,44 +207,44 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) const {
     s.vel = status->rvel;
     s.angVel = status->vrot;
     s.rot = sim::EulerToMatrix(status->arot);
-    w->SetState(v, s);
+    world->SetState(v, s);
     if (!v->tanks.empty() && status->fuel >= 0)
         v->tanks[0]->mass = v->tanks[0]->maxMass * std::min(status->fuel, 1.0);
-    w->Moved(v);
+    world->Moved(v);
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
-    R = Rec(hVessel)->rot;
+    R = VesselRecord(hVessel)->rot;
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     v->rot = R;
     if (v->landed) {
         double lng, lat;
         sim::SurfaceCoords(v->pos, R, &lng, &lat, &v->heading);
     }
-    if (World* w = W()) w->Moved(v);
+    if (World* world = CurrentWorld()) world->Moved(v);
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = Rec(hVessel)->angVel;
+    avel = VesselRecord(hVessel)->angVel;
 }
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
-    if (!Rec(hVessel)->landed) Rec(hVessel)->angVel = avel;
+    if (!VesselRecord(hVessel)->landed) VesselRecord(hVessel)->angVel = avel;
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
-    rglob = mul(Rec(hVessel)->rot, rloc);
+    rglob = mul(VesselRecord(hVessel)->rot, rloc);
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     loc = tmul(v->rot, glob - v->pos);
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     glob = v->pos + mul(v->rot, loc);
 }
 
@@ -253,67 +254,67 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
 }
 
 void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const {
-    const Vessel* v = Rec(hVessel);
-    World* w = W();
-    const Vessel* ref = w ? w->Find(hRef) : nullptr;
+    const Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
+    const Vessel* ref = world ? world->Find(hRef) : nullptr;
     pos = ref ? v->pos - ref->pos : v->pos;
 }
 
 void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
-    const Vessel* v = Rec(hVessel);
-    World* w = W();
-    const Vessel* ref = w ? w->Find(hRef) : nullptr;
+    const Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
+    const Vessel* ref = world ? world->Find(hRef) : nullptr;
     vel = ref ? v->vel - ref->vel : v->vel;
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    pos = Rec(hVessel)->pos;
+    pos = VesselRecord(hVessel)->pos;
 }
 
 OBJHANDLE VESSEL::GetSurfaceRef() const {
-    World* w = W();
-    return w ? w->BodyHandle() : nullptr;
+    World* world = CurrentWorld();
+    return world ? world->BodyHandle() : nullptr;
 }
 
 double VESSEL::GetAltitude() const {
-    const Vessel* v = Rec(hVessel);
-    World* w = W();
-    return length(v->pos) - (w ? w->body.radius : 0);
+    const Vessel* v = VesselRecord(hVessel);
+    World* world = CurrentWorld();
+    return length(v->pos) - (world ? world->body.radius : 0);
 }
 
 double VESSEL::GetCOG_elev() const {
-    return Rec(hVessel)->cogElev;
+    return VesselRecord(hVessel)->cogElev;
 }
 
 void VESSEL::AddForce(const VECTOR3& F, const VECTOR3&) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     v->force = v->force + mul(v->rot, F);
 }
 
 DWORD VESSEL::GetADCtrlMode() const {
-    return Rec(hVessel)->adCtrl;
+    return VesselRecord(hVessel)->adCtrl;
 }
 
 void VESSEL::SetADCtrlMode(DWORD mode) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     if (v->adCtrl == mode) return;
     v->adCtrl = mode;
     if (v->iface) v->iface->clbkADCtrlMode(mode);
 }
 
 bool VESSEL::GroundContact() const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     return v->landed || GetAltitude() <= v->cogElev;
 }
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     vh = v->landed ? VECTOR3{0, 0, 0} : sim::HorizonVector(v->pos, v->vel);
     return true;
 }
 
 PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     maxmass = std::max(maxmass, 0.0);
     const double start = mass < 0 ? maxmass : std::min(mass, maxmass);
     v->tanks.push_back(std::make_unique<sim::Tank>(sim::Tank{maxmass, start}));
@@ -321,52 +322,52 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass) 
 }
 
 PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(unsigned int idx) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     return idx < v->tanks.size() ? v->tanks[idx].get() : nullptr;
 }
 
 unsigned int VESSEL::GetPropellantCount() const {
-    return static_cast<unsigned int>(Rec(hVessel)->tanks.size());
+    return static_cast<unsigned int>(VesselRecord(hVessel)->tanks.size());
 }
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(Rec(hVessel)->tanks, ph);
+    const sim::Tank* t = Owned(VesselRecord(hVessel)->tanks, ph);
     return t ? t->mass : 0;
 }
 
 double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(Rec(hVessel)->tanks, ph);
+    const sim::Tank* t = Owned(VesselRecord(hVessel)->tanks, ph);
     return t ? t->maxMass : 0;
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    if (sim::Tank* t = Owned(Rec(hVessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
+    if (sim::Tank* t = Owned(VesselRecord(hVessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
 }
 
 double VESSEL::GetTotalPropellantMass() const {
     double total = 0;
-    for (const auto& t : Rec(hVessel)->tanks)
+    for (const auto& t : VesselRecord(hVessel)->tanks)
         total += t->mass;
     return total;
 }
 
 unsigned int VESSEL::DockCount() const {
-    return static_cast<unsigned int>(Rec(hVessel)->docks.size());
+    return static_cast<unsigned int>(VesselRecord(hVessel)->docks.size());
 }
 
 DOCKHANDLE VESSEL::GetDockHandle(unsigned int n) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     return n < v->docks.size() ? v->docks[n].get() : nullptr;
 }
 
 OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
-    const sim::Dock* d = Owned(Rec(hVessel)->docks, hDock);
+    const sim::Dock* d = Owned(VesselRecord(hVessel)->docks, hDock);
     return d && d->mate ? d->mate->owner : nullptr;
 }
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                           const VECTOR3& rot, const char* id, bool loose) const {
-    Vessel* v = Rec(hVessel);
+    Vessel* v = VesselRecord(hVessel);
     auto a = std::make_unique<sim::Attachment>();
     a->owner = v;
     a->toParent = toparent;
@@ -381,24 +382,24 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
 }
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     return static_cast<DWORD>(toparent ? v->toParent.size() : v->toChild.size());
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
-    const Vessel* v = Rec(hVessel);
+    const Vessel* v = VesselRecord(hVessel);
     const auto& list = toparent ? v->toParent : v->toChild;
     return i < list.size() ? list[i].get() : nullptr;
 }
 
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
     return a ? a->id.c_str() : nullptr;
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
     if (!a) return;
     pos = a->pos;
     dir = a->dir;
@@ -407,7 +408,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECT
 
 void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
-    sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
     if (!a) return;
     a->pos = pos;
     a->dir = dir;
@@ -415,18 +416,18 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos
 }
 
 OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
     return a && a->mate ? a->mate->owner : nullptr;
 }
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     auto* writer = static_cast<sim::ScenarioWriter*>(scn);
-    World* w = W();
-    if (!w || !writer || writer->magic != sim::kWriterMagic) return;
-    w->WriteDefaultState(Rec(hVessel), writer);
+    World* world = CurrentWorld();
+    if (!world || !writer || writer->magic != sim::kWriterMagic) return;
+    world->WriteDefaultState(VesselRecord(hVessel), writer);
 }
 
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
-    if (World* w = W())
-        w->ParseVesselLine(Rec(hVessel), line, static_cast<sim::LoadStatus*>(status));
+    if (World* world = CurrentWorld())
+        world->ParseVesselLine(VesselRecord(hVessel), line, static_cast<sim::LoadStatus*>(status));
 }
