@@ -32,8 +32,10 @@ bool ReadVector(const std::vector<std::string>& words, VECTOR3* v) {
            ParseNumber(words[3], &v->z) && std::isfinite(v->x * v->x + v->y * v->y + v->z * v->z);
 }
 
-// "a:b" or "a:b,NAME".
-bool ReadPair(const std::string& text, bool withName, int* a, double* b, std::string* name) {
+// "INDEX:VALUE" or "INDEX:VALUE,NAME": a port and the other vessel's port (DOCKINFO,
+// ATTACHED) or a tank and its level (PRPLEVEL).
+bool ReadPair(const std::string& text, bool withName, int* index, double* value,
+              std::string* name) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
     long first = 0;
@@ -45,10 +47,11 @@ bool ReadPair(const std::string& text, bool withName, int* a, double* b, std::st
         *name = rest.substr(comma + 1);
         rest = rest.substr(0, comma);
     }
-    *a = static_cast<int>(first);
-    return ParseNumber(rest, b);
+    *index = static_cast<int>(first);
+    return ParseNumber(rest, value);
 }
 
+// A vector as three fixed-point numbers.
 std::string Vec(const VECTOR3& v, int decimals) {
     return FormatFixed(v.x, decimals) + " " + FormatFixed(v.y, decimals) + " " +
            FormatFixed(v.z, decimals);
@@ -138,18 +141,19 @@ bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
             std::vector<std::pair<int, double>> levels;
             known = true;
             for (size_t i = 1; i < words.size() && known; ++i) {
-                int a = 0;
-                double b = 0;
+                int index = 0;
+                double value = 0;
                 std::string name;
-                known = ReadPair(words[i], named, &a, &b, &name) && b >= 0 &&
-                        (!named || b == std::floor(b));
+                // A named pair's value is the other vessel's port, a whole number.
+                known = ReadPair(words[i], named, &index, &value, &name) && value >= 0 &&
+                        (!named || value == std::floor(value));
                 if (!known) break;
                 if (EqualNoCase(key, "DOCKINFO"))
-                    docks.push_back(DockInfo{a, static_cast<int>(b), name});
+                    docks.push_back(DockInfo{index, static_cast<int>(value), name});
                 else if (EqualNoCase(key, "ATTACHED"))
-                    attached.push_back(AttachInfo{a, static_cast<int>(b), name});
+                    attached.push_back(AttachInfo{index, static_cast<int>(value), name});
                 else
-                    levels.emplace_back(a, b);
+                    levels.emplace_back(index, value);
             }
             if (known) {
                 st->docks.insert(st->docks.end(), docks.begin(), docks.end());
