@@ -255,15 +255,15 @@ bool Host::Place(const std::string& name, const std::string& ref, const VECTOR3&
     Vessel* v = Find(name);
     if (!v) return Fail(error, "no vessel " + name);
     if (v->root != v) return Fail(error, name + " is docked or attached to " + v->root->name);
-    Vessel* r = Find(ref);
-    if (!r && !EqualNoCase(ref, world.body.name)) return Fail(error, "no vessel or body " + ref);
+    Vessel* reference = Find(ref);
+    if (!reference && !EqualNoCase(ref, world.body.name)) return Fail(error, "no vessel or body " + ref);
     Busy busy(world);
-    InitialState s;
-    s.rot = v->rot;
-    s.angVel = v->angVel;
-    s.pos = r ? r->pos + mul(r->rot, pos) : pos;
-    s.vel = r ? r->vel : VECTOR3{0, 0, 0};
-    world.SetState(v, s);
+    InitialState state;
+    state.rot = v->rot;
+    state.angVel = v->angVel;
+    state.pos = reference ? reference->pos + mul(reference->rot, pos) : pos;
+    state.vel = reference ? reference->vel : VECTOR3{0, 0, 0};
+    world.SetState(v, state);
     world.FollowRoots();
     return true;
 }
@@ -271,17 +271,17 @@ bool Host::Place(const std::string& name, const std::string& ref, const VECTOR3&
 Vessel* Host::Spawn(const std::string& name, const std::string& className, const std::string& ref,
                     const VECTOR3& pos, std::string* error) {
     World& world = *world_;
-    Vessel* r = Find(ref);
-    if (!r && !EqualNoCase(ref, world.body.name)) {
+    Vessel* reference = Find(ref);
+    if (!reference && !EqualNoCase(ref, world.body.name)) {
         Fail(error, "no vessel or body " + ref);
         return nullptr;
     }
     Busy busy(world);
-    InitialState s;
-    s.rot = r ? r->rot : identity3();
-    s.pos = r ? r->pos + mul(r->rot, pos) : pos;
-    s.vel = r ? r->vel : VECTOR3{0, 0, 0};
-    Vessel* v = world.CreateVessel(name, className, s, error);
+    InitialState state;
+    state.rot = reference ? reference->rot : identity3();
+    state.pos = reference ? reference->pos + mul(reference->rot, pos) : pos;
+    state.vel = reference ? reference->vel : VECTOR3{0, 0, 0};
+    Vessel* v = world.CreateVessel(name, className, state, error);
     if (v) world.StartVessel(v);
     return v && v->alive ? v : nullptr;
 }
