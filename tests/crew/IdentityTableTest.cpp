@@ -25,10 +25,7 @@ class IdentityFolder {
 
 // The tests build the module-wide table from their own folders; the stations of later
 // tests must find it unbuilt, as in a freshly loaded module.
-class IdentityTable : public ::testing::Test {
-  protected:
-    void TearDown() override { testsupport::ResetLinkedModule(); }
-};
+using IdentityTable = testsupport::LinkedModuleTest;
 
 std::string FileCode(int i) {
     return "F" + std::to_string(i);

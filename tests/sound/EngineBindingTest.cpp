@@ -2,6 +2,7 @@
 // connection with which entry, identifiers per vessel, and the wrappers' range checks.
 #include "sound/SoundLink.h"
 #include "sound/SoundTestKit.h"
+#include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,14 @@ using soundtest::LoadedEngine;
 using soundtest::ReadLines;
 using testsupport::TempInstall;
 
+// The binding is the module's; each test starts with none.
+using EngineBinding = testsupport::LinkedModuleTest;
+
 const char* const kErr02 =
     "ERR02= ConnectToTembrelDLL3: Unable to find routines missing Tembrel3.5 ?";
 const char* const kErr03 = "ERR03= unable to connect to GetMyID, Older Tembrel.dll ?";
 
-TEST(EngineBinding, EachMissingExportFailsTheConnectionExceptTheVersion) {
+TEST_F(EngineBinding, EachMissingExportFailsTheConnectionExceptTheVersion) {
     struct Case {
         const char* missing;
         const char* entry; // null: the connection is made
@@ -59,7 +63,7 @@ TEST(EngineBinding, EachMissingExportFailsTheConnectionExceptTheVersion) {
     }
 }
 
-TEST(EngineBinding, EngineAnswersOneIdentifierPerVessel) {
+TEST_F(EngineBinding, EngineAnswersOneIdentifierPerVessel) {
     TempInstall folder;
     folder.Enter();
     LoadedEngine engine(soundtest::kEnginePath);
@@ -73,7 +77,7 @@ TEST(EngineBinding, EngineAnswersOneIdentifierPerVessel) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Tembrel_Log.txt")));
 }
 
-TEST(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
+TEST_F(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
     TempInstall folder;
     folder.Enter();
     LoadedEngine engine(soundtest::kEnginePath);
@@ -140,7 +144,7 @@ TEST(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
     }
 }
 
-TEST(EngineBinding, WrappersRefuseWithoutAnEngine) {
+TEST_F(EngineBinding, WrappersRefuseWithoutAnEngine) {
     TempInstall folder;
     folder.Enter();
     int vessel = 0;

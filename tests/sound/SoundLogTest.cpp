@@ -2,6 +2,7 @@
 // and the connection failures that write to it.
 #include "sound/SoundLink.h"
 #include "sound/SoundTestKit.h"
+#include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,14 @@ namespace {
 using soundtest::ReadText;
 using testsupport::TempInstall;
 
+// The log's count of entries is the module's; each test starts with a fresh one.
+using SoundLog = testsupport::LinkedModuleTest;
+using SoundConnect = testsupport::LinkedModuleTest;
+
 const std::string kHeader = "Tembrel Log Started\n*****************************\n\n";
 const std::string kRule = "--------------------------------------\n";
 
-TEST(SoundLog, NewFileStartsWithHeaderThenEntry) {
+TEST_F(SoundLog, NewFileStartsWithHeaderThenEntry) {
     TempInstall folder;
     folder.Enter();
     const int before = GetSoundLink().logEntries;
@@ -27,7 +32,7 @@ TEST(SoundLog, NewFileStartsWithHeaderThenEntry) {
     EXPECT_EQ(GetSoundLink().logEntries, before + 2);
 }
 
-TEST(SoundLog, ExistingFileIsAppendedToWithoutHeader) {
+TEST_F(SoundLog, ExistingFileIsAppendedToWithoutHeader) {
     TempInstall folder;
     folder.Enter();
     std::ofstream(folder.Path("Tembrel_Log.txt")) << "from an earlier run\n";
@@ -36,7 +41,7 @@ TEST(SoundLog, ExistingFileIsAppendedToWithoutHeader) {
               "from an earlier run\n" + kRule + "message\n\n");
 }
 
-TEST(SoundLog, NullTextsAreLeftOut) {
+TEST_F(SoundLog, NullTextsAreLeftOut) {
     struct Case {
         const char* message;
         const char* detail;
@@ -57,7 +62,7 @@ TEST(SoundLog, NullTextsAreLeftOut) {
     }
 }
 
-TEST(SoundLog, UnopenableLogWritesNothingAndCountsNothing) {
+TEST_F(SoundLog, UnopenableLogWritesNothingAndCountsNothing) {
     TempInstall folder;
     folder.Enter();
     // A folder of the log's name can be neither opened nor created as a file.
@@ -68,7 +73,7 @@ TEST(SoundLog, UnopenableLogWritesNothingAndCountsNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path("Tembrel_Log.txt")));
 }
 
-TEST(SoundConnect, NullHandleAndMissingEngineAreLoggedAsErr01) {
+TEST_F(SoundConnect, NullHandleAndMissingEngineAreLoggedAsErr01) {
     TempInstall folder;
     folder.Enter();
     ASSERT_EQ(GetModuleHandleA("Tembrel.dll"), nullptr);
@@ -82,6 +87,21 @@ TEST(SoundConnect, NullHandleAndMissingEngineAreLoggedAsErr01) {
                   "ERR01= Vessel->ConnectToTembrelDLL3: Unable to connect to Tembrel 3.5 - not "
                   "installed or activated"}));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Tembrel_Calls.txt")));
+}
+
+TEST_F(SoundLog, LastEntryEndsTheLogUntilTheModuleIsLoadedAgain) {
+    TempInstall folder;
+    folder.Enter();
+    for (int i = 0; i <= kSoundLogLastEntry + 5; ++i)
+        LogSoundError(("entry " + std::to_string(i)).c_str(), "");
+    std::vector<std::string> messages = soundtest::LogMessages(folder.Path("Tembrel_Log.txt"));
+    ASSERT_EQ(messages.size(), static_cast<size_t>(kSoundLogLastEntry + 1));
+    EXPECT_EQ(messages.back(), "entry " + std::to_string(kSoundLogLastEntry));
+
+    testsupport::ResetLinkedModule(); // as a fresh load of the module
+    LogSoundError("after a fresh load", "");
+    messages = soundtest::LogMessages(folder.Path("Tembrel_Log.txt"));
+    EXPECT_EQ(messages.back(), "after a fresh load");
 }
 
 } // namespace

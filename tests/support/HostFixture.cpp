@@ -2,6 +2,7 @@
 #include "support/HostFixture.h"
 
 #include "crew/CrewIdentity.h"
+#include "sound/SoundLink.h"
 
 // The station module's entry points, from the module code linked into every test.
 extern "C" VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel);
@@ -20,8 +21,11 @@ void HostTest::UseLinkedStation() {
 
 void ResetLinkedModule() {
     // The identity table is built by the first station that starts and kept for the
-    // module's lifetime; a fresh load starts without one.
+    // module's lifetime; a fresh load starts without one. The sound link counts the
+    // connection log's entries over the module's lifetime and stops writing after the
+    // last; a fresh load starts the count again.
     ForgetIdentityTable();
+    ResetSoundLink();
 }
 
 bool HostTest::Load(const std::string& scenario) {

@@ -39,6 +39,14 @@ namespace testsupport {
 // the linked code without it call this when they end.
 void ResetLinkedModule();
 
+// A test of the linked module code without a host: it starts and ends with the
+// module-wide state of a freshly loaded module.
+class LinkedModuleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetLinkedModule(); }
+    void TearDown() override { ResetLinkedModule(); }
+};
+
 class HostTest : public ::testing::Test {
   protected:
     void TearDown() override;
