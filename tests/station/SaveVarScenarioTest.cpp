@@ -34,18 +34,9 @@ class SaveVarScenarioTest : public testsupport::HostTest {
     }
     // The station's block lines of a saved scenario, without their indentation.
     std::vector<std::string> SavedBlock() {
-        std::istringstream in(host.SaveText());
-        std::vector<std::string> lines;
-        std::string line;
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (line == "ISS:ShuttlePB")
-                inside = true;
-            else if (inside && line == "END")
-                break;
-            else if (inside)
-                lines.push_back(line.substr(2));
-        }
+        std::vector<std::string> lines = testsupport::SavedBlock(host.SaveText(), "ISS:ShuttlePB");
+        for (std::string& line : lines)
+            line.erase(0, 2);
         return lines;
     }
     std::vector<std::string> PackedLines() {

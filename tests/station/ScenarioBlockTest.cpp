@@ -36,19 +36,7 @@ const char* const kFullBlock =
 
 // The lines of the station's own block in a saved scenario, in order.
 std::vector<std::string> StationLines(const std::string& saved) {
-    std::vector<std::string> lines;
-    std::istringstream in(saved);
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (line == "ISS:ShuttlePB")
-            inside = true;
-        else if (inside && line == "END")
-            break;
-        else if (inside)
-            lines.push_back(line);
-    }
-    return lines;
+    return testsupport::SavedBlock(saved, "ISS:ShuttlePB");
 }
 
 class ScenarioBlockTest : public testsupport::HostTest {

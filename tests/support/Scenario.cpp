@@ -46,6 +46,21 @@ std::string StationScenario(const std::vector<std::string>& lines) {
     return Scenario(OrbitingShip("ISS", "ShuttlePB", lines));
 }
 
+std::vector<std::string> SavedBlock(const std::string& scenario, const std::string& header) {
+    std::vector<std::string> lines;
+    std::istringstream in(scenario);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!inside)
+            inside = line == header;
+        else if (line == "END")
+            break;
+        else
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 std::vector<std::string> BlockLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -30,6 +30,10 @@ std::string Scenario(const std::string& ships, const std::string& focus = "");
 // One station "ISS" in orbit, its block holding `lines` after the host's own.
 std::string StationScenario(const std::vector<std::string>& lines = {});
 
+// The lines of the block that starts with `header` ("ISS:ShuttlePB") in a scenario text,
+// as written (indented), up to its END; none when there is no such block.
+std::vector<std::string> SavedBlock(const std::string& scenario, const std::string& header);
+
 // Lines of a block written as text ("  O2_TANK 42\n  FOOD_TANK 50\n"), without their
 // indentation, for the forms above.
 std::vector<std::string> BlockLines(const std::string& text);
