@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the project if needed and runs the demo installation: the station in this
-# terminal when there is one, otherwise the tour, printing its HUD pages as terminal text.
+# Builds the project if needed and runs the demo installation with the stand-in sound
+# engine: the station in this terminal when there is one, otherwise the tour, printing
+# its HUD pages as terminal text.
 #
 #   ./demo.sh [SCENARIO] [station-sim options]      e.g. ./demo.sh Scenarios/Docked.scn
 set -euo pipefail
@@ -25,7 +26,8 @@ rm -f "$log"
 trap - EXIT
 
 if [ -t 0 ] && [ -t 1 ]; then
-  exec ./build/station-sim --root build/demo "$@" "$scenario"
+  # On quitting, station-sim prints this script's own command to go on from the saved state.
+  STATION_SIM_RESUME=$(printf '%q' "$0") exec ./build/station-sim --root build/demo --plugin Tembrel "$@" "$scenario"
 fi
 # Without a terminal: the scenario's demo script (the four pages for any other scenario).
 case "$(basename "$scenario")" in
@@ -37,4 +39,4 @@ case "$(basename "$scenario")" in
   LowOxygen.scn) script=demo/scripts/low-oxygen.script ;;
   *) script=demo/scripts/pages.script ;;
 esac
-exec ./build/station-sim --root build/demo --script "$script" "$@" "$scenario"
+exec ./build/station-sim --root build/demo --plugin Tembrel --script "$script" "$@" "$scenario"

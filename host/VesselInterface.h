@@ -80,6 +80,7 @@ public:
     unsigned int DockCount() const;
     DOCKHANDLE GetDockHandle(unsigned int n) const;
     OBJHANDLE GetDockStatus(DOCKHANDLE hDock) const;
+    void GetDockParams(DOCKHANDLE dock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const;
 
     // Attachments. toparent selects points towards a parent (true) or towards children.
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,

@@ -174,6 +174,18 @@ int Host::Run(double simSeconds) {
 double Host::SimTime() const {
     return world_->simTime;
 }
+double Host::Mjd() const {
+    return world_->Mjd();
+}
+
+const std::vector<std::string>& Host::Description() const {
+    return world_->head.description;
+}
+
+void* Host::PluginSymbol(const std::string& name, const char* symbol) const {
+    return world_->loader.PluginSymbol(name, symbol);
+}
+
 double Host::SysTime() const {
     return world_->sysTime;
 }

@@ -59,6 +59,8 @@ class Host {
     bool Open(const std::string& root, std::string* error);
     // Loads "Modules\Plugin\NAME.dll" (calls its InitModule if it has one); after Open.
     bool LoadPlugin(const std::string& name, std::string* error);
+    // A function that the loaded plug-in NAME exports, or null.
+    void* PluginSymbol(const std::string& name, const char* symbol) const;
     // Replaces the world by the scenario's; after Open. On failure the world is empty.
     bool LoadScenario(const std::string& path, std::string* error);
     // Unload, Open and LoadScenario in one.
@@ -88,6 +90,10 @@ class Host {
     int Run(double simSeconds);
     double SimTime() const;
     double SysTime() const;
+    // The date of the simulation now, as a modified Julian date.
+    double Mjd() const;
+    // The loaded scenario's description (BEGIN_DESC ... END_DESC), line by line.
+    const std::vector<std::string>& Description() const;
 
     // --- Input ---
 

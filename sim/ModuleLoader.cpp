@@ -83,6 +83,12 @@ const VesselModule* ModuleLoader::Find(const std::string& name, std::string* err
     return modules_.back().get();
 }
 
+void* ModuleLoader::PluginSymbol(const std::string& name, const char* symbol) const {
+    for (const Plugin& p : plugins_)
+        if (p.name == name) return os::FindSymbol(p.library, symbol);
+    return nullptr;
+}
+
 bool ModuleLoader::LoadPlugin(const std::string& name, std::string* error) {
     for (const Plugin& p : plugins_)
         if (EqualNoCase(p.name, name)) return true;

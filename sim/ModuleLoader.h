@@ -38,6 +38,8 @@ class ModuleLoader {
     const VesselModule* Find(const std::string& name, std::string* error);
     // Loads "Modules\Plugin\NAME.dll" and calls its InitModule when it has one.
     bool LoadPlugin(const std::string& name, std::string* error);
+    // A function that the loaded plug-in of that name exports, or null.
+    void* PluginSymbol(const std::string& name, const char* symbol) const;
     // Calls ExitModule of the plug-ins and closes every library (factories stay).
     void UnloadAll();
 

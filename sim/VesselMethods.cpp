@@ -365,6 +365,14 @@ OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
     return d && d->mate ? d->mate->owner : nullptr;
 }
 
+void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
+    const sim::Dock* d = Owned(VesselRecord(hVessel)->docks, hDock);
+    if (!d) return;
+    pos = d->pos;
+    dir = d->dir;
+    rot = d->rot;
+}
+
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                           const VECTOR3& rot, const char* id, bool loose) const {
     Vessel* v = VesselRecord(hVessel);

@@ -185,9 +185,10 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     // The body: named by the environment, else by the first vessel status, else Earth.
     std::string bodyName = file.bodyName;
     for (size_t s = 0; s < file.ships.size() && bodyName.empty(); ++s)
-        for (const std::string& l : file.ships[s].lines) {
-            const std::vector<std::string> w = SplitWords(l);
-            if (w.size() >= 3 && EqualNoCase(w[0], "STATUS") && BodyRadius(w[2], &bodyName) > 0)
+        for (const std::string& line : file.ships[s].lines) {
+            const std::vector<std::string> words = SplitWords(line);
+            if (words.size() >= 3 && EqualNoCase(words[0], "STATUS") &&
+                BodyRadius(words[2], &bodyName) > 0)
                 break;
         }
     if (bodyName.empty()) bodyName = "Earth";

@@ -2,21 +2,30 @@
 // its colours every frame, and takes keys as the simulator would: each key goes to the
 // focus vessel first, and the session's own keys act only when the vessel leaves them.
 //
-// Screen: a status row (focus, simulation time, time acceleration), the debug line, the
-// HUD, and a bottom row that is the open input box, the command line or the last notice.
+// Screen: a status row (focus, simulation time as days and hh:mm:ss and as MJD, time
+// acceleration, the last sound played), the debug line, the HUD, a row for the open
+// input box, the command line, a long command's progress or the last notice, and the
+// key hint. On a terminal too small for the HUD the HUD scrolls; the station's last
+// message stays in sight below it, as do the two bottom rows.
+//
+// At the start the scenario's description is shown (the simulation waits) until a key
+// is pressed; `:help` shows the keys and commands the same way.
 //
 // The session's keys:
-//   Ctrl+Q, Ctrl+C   quit; the scenario is saved to "Scenarios\(Current state).scn"
-//   :                the command line: any script command, or `quit`
+//   Ctrl+Q, Ctrl+C   quit; the scenario is saved to "Scenarios\(Current state).scn" and
+//                    the command that goes on from it is printed
+//   :                the command line: any script command, `help` or `quit`
 //   t / r            time acceleration ten times up / down (when the vessel leaves them)
 //   Ctrl+P           pause (when the vessel leaves it)
 //   F3               the input focus to the next vessel (when the vessel leaves it)
 //   Page Up / Down   scroll the HUD when the terminal is too small for it
+//   Ctrl+C           while a long command runs: stop it, keeping the steps it took
 #include "Interactive.h"
 
 #include "HudPictures.h"
 #include "Script.h"
 #include "ScreenText.h"
+#include "ShellWord.h"
 #include "Terminal.h"
 #include "TerminalKeys.h"
 
@@ -24,7 +33,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace runner {
@@ -43,14 +54,64 @@ constexpr size_t kMaxHistory = 100;
 constexpr int kHudLines = 60; // the station's line height is the HUD height / 60
 
 const char kCurrentState[] = "Scenarios\\(Current state).scn";
-const char kHints[] =
-    "Ctrl+Q quit  : command  t/r warp up/down  Ctrl+P pause  F3 next vessel  PgUp/PgDn scroll";
+const char kCurrentStateShown[] = "Scenarios/(Current state).scn";
+// The key hints fit 80 columns.
+const char kHints[] = "Ctrl+Q quit  : command  :help keys  t/r warp  Ctrl+P pause  F3 next vessel";
+const char kScrollHints[] = "(PgUp/PgDn)  Ctrl+Q quit  : command  :help";
+const char kOverlayHints[] = "any key goes on  PgUp/PgDn scroll  Ctrl+Q quit";
+// The station's HUD row that heads its last message, kept in sight when the HUD scrolls.
+const char kLastMessageMarker[] = "Last message:";
+constexpr size_t kMostPinnedRows = 3;
+// A long command shows its progress this often.
+constexpr auto kProgressEvery = std::chrono::milliseconds(100);
+const char kSoundPlugin[] = "Tembrel";
+const char kLastSoundSymbol[] = "TembrelLastPlayed";
+typedef const char* (*LastSoundFunc)();
+
+const char* const kHelpLines[] = {
+    "KEYS AND COMMANDS OF THE SESSION",
+    "",
+    "Keys go to the vessel with the input focus first; these act on those it left:",
+    "  t / r             time acceleration ten times up / down (0.1 to 100000)",
+    "  Ctrl+P            pause and go on",
+    "  F3                the input focus to the next vessel",
+    "  Page Up / Down    scroll the HUD when the terminal is too small for it",
+    "  :                 the command line (Up/Down: earlier commands, Escape closes)",
+    "  Ctrl+Q, Ctrl+C    quit, saving Scenarios/(Current state).scn",
+    "  Ctrl+C            while a long command runs: stop it, keeping what it did",
+    "",
+    "The station: F5 to F8 choose its page; F5 lists the station's own keys.",
+    "A crew member on EVA, with the focus: Up/Down, Right/Left and + / - push him",
+    "0.2 m/s along his axes, Space stops him against the station; his HUD shows",
+    "the way to the active dock's airlock box.",
+    "Input boxes: Enter confirms, Escape closes, Backspace deletes, Ctrl+U empties.",
+    "",
+    "Commands, after ':'",
+    "  step [N]   run SECONDS   dt SECONDS   warp FACTOR",
+    "  key KEY   type TEXT   escape   focus NAME",
+    "  place NAME REF X Y Z   spawn NAME CLASS REF X Y Z   delete NAME",
+    "  dock NAME PORT NAME PORT   visual NAME",
+    "  save FILE   hud FILE   hud-svg FILE   hud-ansi FILE   vessels FILE",
+    "  print debug|warp|time|focus   echo TEXT   help   quit",
+    "",
+    "Every command and key is in docs/runner.md and docs/players-guide.md.",
+};
 
 enum class Prompt { None, Command, InputBox };
 
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Simulation time as days and hh:mm:ss ("0d 00:01:05").
+std::string DayClock(double seconds) {
+    const double whole = std::floor(std::max(0.0, seconds));
+    const long long total = whole < 9e15 ? static_cast<long long>(whole) : 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", total / 86400, total / 3600 % 24,
+                  total / 60 % 60, total % 60);
     return text;
 }
 
@@ -73,6 +134,9 @@ class Session {
     Session(sim::Host& host, EventLog& log, const Options& options, const std::string& startFolder)
         : host_(host), log_(log), options_(options), script_(host, log, options, startFolder) {
         script_.SetPrintTarget(&printed_);
+        script_.SetProgress([this](double done) { return OnProgress(done); });
+        lastSound_ =
+            reinterpret_cast<LastSoundFunc>(host_.PluginSymbol(kSoundPlugin, kLastSoundSymbol));
     }
 
     int Run();
@@ -86,9 +150,13 @@ class Session {
     void OnRunnerKey(const TerminalKey& key);
     void FollowInputBox();
     void FocusNext();
+    bool OnProgress(double done);
+    void ShowOverlay(std::vector<std::string> lines, bool holds);
     void Draw(bool force);
     std::string Compose();
+    std::string StatusRow();
     int SaveCurrentState();
+    std::string ResumeCommand() const;
 
     sim::Host& host_;
     EventLog& log_;
@@ -109,6 +177,19 @@ class Session {
     std::vector<std::string> history_;
     size_t historyAt_ = 0;
     std::string notice_;
+
+    // Text shown instead of the HUD until a key is pressed (the description, :help);
+    // while `overlayHolds_` the simulation waits.
+    std::vector<std::string> overlay_;
+    bool overlayHolds_ = false;
+    int overlayScroll_ = 0;
+
+    // The command running now, for its progress.
+    std::string running_;
+    double runningDone_ = 0;
+    Clock::time_point lastProgress_{};
+
+    LastSoundFunc lastSound_ = nullptr;
 
     std::string pending_; // bytes of a key sequence not complete yet
     Clock::time_point lastByte_{};
@@ -132,6 +213,12 @@ int Session::Run() {
     }
     FitHudToTerminal();
     FollowInputBox();
+    if (!host_.Description().empty()) {
+        std::vector<std::string> lines = {
+            "ABOUT THIS SCENARIO (" + options_.scenario + ")   any key starts it", ""};
+        lines.insert(lines.end(), host_.Description().begin(), host_.Description().end());
+        ShowOverlay(std::move(lines), true);
+    }
     auto stepLength = [&] {
         return std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(host_.StepLength()));
@@ -146,8 +233,9 @@ int Session::Run() {
             Draw(true);
         }
         Clock::time_point now = Clock::now();
+        const bool stepping = !paused_ && !overlayHolds_;
         int waitMs = kMaxWaitMs;
-        if (!paused_)
+        if (stepping)
             waitMs = static_cast<int>(std::clamp<long long>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(nextStep - now).count(), 0,
                 kMaxWaitMs));
@@ -165,12 +253,14 @@ int Session::Run() {
 
         // A step lasts the step length in real time; a run that falls behind (a long
         // command, a slow terminal) goes on from now instead of catching up.
-        if (!paused_ && !quit_ && now >= nextStep) {
+        if (!paused_ && !overlayHolds_ && !quit_ && now >= nextStep) {
             host_.Step();
             log_.Catch(host_);
             hudStale_ = false; // the step drew a frame
             nextStep += stepLength();
             if (nextStep < now) nextStep = now + stepLength();
+        } else if (overlayHolds_ || paused_) {
+            nextStep = now + stepLength();
         }
         FollowInputBox();
         if (hudStale_) {
@@ -200,8 +290,17 @@ void Session::OnKey(const TerminalKey& key) {
         quit_ = true;
         return;
     }
+    if (!overlay_.empty()) {
+        if (key.page != 0) {
+            overlayScroll_ = std::max(0, overlayScroll_ + key.page * std::max(1, rows_ - 6));
+            return;
+        }
+        overlay_.clear();
+        overlayHolds_ = false;
+        return;
+    }
     if (key.page != 0) {
-        scroll_ += key.page * std::max(1, rows_ - 4);
+        scroll_ += key.page * std::max(1, rows_ - 6);
         scroll_ = std::max(0, scroll_);
         return;
     }
@@ -314,9 +413,21 @@ void Session::OnCommandLine(const std::string& line) {
         quit_ = true;
         return;
     }
+    if (command == "help") {
+        ShowOverlay(std::vector<std::string>(std::begin(kHelpLines), std::end(kHelpLines)), false);
+        return;
+    }
     printed_.clear();
     std::string reason;
-    if (!script_.RunCommand(line, &reason)) {
+    running_ = command;
+    runningDone_ = 0;
+    lastProgress_ = Clock::now();
+    const bool done = script_.RunCommand(line, &reason);
+    running_.clear();
+    if (script_.TakeStopped()) {
+        notice_ = "stopped: " + command + " at " + DayClock(host_.SimTime()) +
+                  "; the steps it took are kept";
+    } else if (!done) {
         notice_ = "error: " + reason;
     } else if (!printed_.empty()) {
         notice_ = printed_.substr(0, printed_.find_last_not_of('\n') + 1);
@@ -326,6 +437,27 @@ void Session::OnCommandLine(const std::string& line) {
         notice_ = "done: " + command;
     }
     hudStale_ = true;
+}
+
+// A long command's progress, between its steps: drawn every kProgressEvery; Ctrl+C
+// stops the command (the session goes on), a hang-up or termination stops it and quits.
+bool Session::OnProgress(double done) {
+    if (Terminal::TakeInterrupt()) return false;
+    if (Terminal::QuitRequested()) return false;
+    const Clock::time_point now = Clock::now();
+    if (now - lastProgress_ < kProgressEvery) return true;
+    lastProgress_ = now;
+    runningDone_ = done;
+    if (Terminal::TakeResized()) FitHudToTerminal();
+    log_.Catch(host_);
+    Draw(false);
+    return true;
+}
+
+void Session::ShowOverlay(std::vector<std::string> lines, bool holds) {
+    overlay_ = std::move(lines);
+    overlayHolds_ = holds;
+    overlayScroll_ = 0;
 }
 
 // The bottom row follows the host's input box: one that opens takes the keyboard with
@@ -343,80 +475,129 @@ void Session::FollowInputBox() {
     box_ = box;
 }
 
+std::string Session::StatusRow() {
+    const sim::Vessel* focus = host_.FocusVessel();
+    std::string status = " " + (focus ? focus->name : std::string("(no vessel)")) + "   " +
+                         DayClock(host_.SimTime()) + "  MJD " + Fixed(host_.Mjd(), 5) + "   warp " +
+                         WarpText(host_.Warp());
+    if (lastSound_) {
+        const char* played = lastSound_();
+        if (played) {
+            std::string name = played;
+            const size_t slash = name.find_last_of("\\/");
+            if (slash != std::string::npos) name = name.substr(slash + 1);
+            status += "   sound " + name;
+        }
+    }
+    if (paused_) status += "   PAUSED";
+    return status;
+}
+
 std::string Session::Compose() {
     std::string frame = "\x1b[H";
     auto rowAt = [&](int row) { frame += "\x1b[" + std::to_string(row) + ";1H"; };
 
-    // Status row.
-    const sim::Vessel* focus = host_.FocusVessel();
-    std::string status = " " + (focus ? focus->name : std::string("(no vessel)")) + "   time " +
-                         Fixed(host_.SimTime(), 1) + " s   warp " + WarpText(host_.Warp()) +
-                         (paused_ ? "   PAUSED" : "");
     rowAt(1);
-    frame += "\x1b[0;7m" + Row(status, columns_) + "\x1b[0m";
+    frame += "\x1b[0;7m" + Row(StatusRow(), columns_) + "\x1b[0m";
 
     // Debug line.
     rowAt(2);
     const std::string debug = host_.DebugLine();
     frame += "\x1b[0;33m" + Row(debug.empty() ? "" : "debug: " + debug, columns_) + "\x1b[0m";
 
-    // HUD.
-    const int hudRows = std::max(0, rows_ - 3);
-    const std::vector<sim::HudText>& texts = host_.LastHud();
+    // HUD, or the text shown instead of it; the station's last message stays in sight.
+    const sim::Vessel* focus = host_.FocusVessel();
+    const int hudRows = std::max(0, rows_ - 4);
     std::vector<std::string> lines;
-    if (texts.empty()) {
+    std::vector<std::string> pinned;
+    int* scroll = &scroll_;
+    if (!overlay_.empty()) {
+        for (const std::string& line : overlay_)
+            for (const std::string& row : WrapText(PrintableText(line), columns_ - 1))
+                lines.push_back("\x1b[0m" + Row(row, columns_));
+        scroll = &overlayScroll_;
+    } else if (host_.LastHud().empty()) {
         lines.push_back(Row("", columns_));
         lines.push_back(Row("  " + (focus ? focus->name : std::string("No vessel")) +
                                 " has no HUD of its own  (F3 or :focus NAME for another vessel)",
                             columns_));
     } else {
         const int lineHeight = std::max(1, options_.hudHeight / kHudLines);
-        lines = FitLines(SplitLines(DrawHudAnsi(texts, columns_ * lineHeight, options_.hudHeight)),
-                         hudRows);
+        lines = FitLines(
+            SplitLines(DrawHudAnsi(host_.LastHud(), columns_ * lineHeight, options_.hudHeight)),
+            hudRows);
+        if (static_cast<int>(lines.size()) > hudRows) {
+            const std::pair<size_t, size_t> pin =
+                PinnedRows(lines, kLastMessageMarker, kMostPinnedRows);
+            if (pin.second > 0 && static_cast<int>(pin.second) < hudRows) {
+                const auto first = lines.begin() + static_cast<std::ptrdiff_t>(pin.first);
+                const auto last = first + static_cast<std::ptrdiff_t>(pin.second);
+                pinned.assign(first, last);
+                lines.erase(first, last);
+            }
+        }
     }
-    const int maxScroll = std::max(0, static_cast<int>(lines.size()) - hudRows);
-    scroll_ = std::min(scroll_, maxScroll);
+    const int scrollRows = hudRows - static_cast<int>(pinned.size());
+    const int maxScroll = std::max(0, static_cast<int>(lines.size()) - scrollRows);
+    *scroll = std::min(*scroll, maxScroll);
     for (int r = 0; r < hudRows; ++r) {
         rowAt(3 + r);
-        const size_t index = static_cast<size_t>(scroll_ + r);
-        if (index < lines.size()) frame += ClipAnsiLine(lines[index], columns_);
+        if (r < scrollRows) {
+            const size_t index = static_cast<size_t>(*scroll + r);
+            if (index < lines.size()) frame += ClipAnsiLine(lines[index], columns_);
+        } else {
+            frame += ClipAnsiLine(pinned[static_cast<size_t>(r - scrollRows)], columns_);
+        }
         frame += "\x1b[0m\x1b[K";
     }
 
-    // Bottom row: the prompt, or the last notice, or the keys.
-    rowAt(rows_);
     // One column is left free so that the terminal never scrolls at the last cell.
     const int width = std::max(1, columns_ - 1);
-    std::string bottom;
+
+    // The row above the hint: a long command's progress, the prompt, or the last notice.
+    rowAt(rows_ - 1);
+    std::string prompt;
     if (prompt_ == Prompt::InputBox && box_) {
-        bottom = PrintableText(box_->title) + ": ";
+        prompt = PrintableText(box_->title) + ": ";
     } else if (prompt_ == Prompt::Command) {
-        bottom = ":";
+        prompt = ":";
     }
-    if (prompt_ != Prompt::None) {
+    if (!running_.empty()) {
+        frame += "\x1b[0;1m" +
+                 Row("running " + running_ + ": " + Fixed(runningDone_ * 100, 0) +
+                         " %   Ctrl+C stops it",
+                     width) +
+                 "\x1b[0m";
+    } else if (prompt_ != Prompt::None) {
         // The end of a long entry stays in sight.
         std::string shown = entry_;
-        const int room = width - static_cast<int>(bottom.size()) - 1 -
+        const int room = width - static_cast<int>(prompt.size()) - 1 -
                          (notice_.empty() ? 0 : static_cast<int>(notice_.size()) + 5);
         if (room > 0 && static_cast<int>(shown.size()) > room)
             shown = shown.substr(shown.size() - static_cast<size_t>(room));
         // A refused entry is said after it, until the entry changes.
         const std::string said = notice_.empty() ? "" : "   (" + notice_ + ")";
-        frame += "\x1b[0;1m" + Row(bottom + shown + "_" + said, width) + "\x1b[0m";
+        frame += "\x1b[0;1m" + Row(prompt + shown + "_" + said, width) + "\x1b[0m";
     } else {
-        std::string text = notice_.empty() ? kHints : notice_;
-        if (maxScroll > 0 && notice_.empty())
-            text =
-                "HUD rows " + std::to_string(scroll_ + 1) + "-" +
-                std::to_string(std::min<int>(static_cast<int>(lines.size()), scroll_ + hudRows)) +
-                " of " + std::to_string(lines.size()) + " (PgUp/PgDn)   " + kHints;
-        frame += "\x1b[0;2m" + Row(text, width) + "\x1b[0m";
+        frame += "\x1b[0m" + Row(notice_, width);
     }
+
+    // The key hint.
+    rowAt(rows_);
+    std::string hint = kHints;
+    if (!overlay_.empty()) {
+        hint = kOverlayHints;
+    } else if (maxScroll > 0) {
+        hint = "HUD rows " + std::to_string(*scroll + 1) + "-" +
+               std::to_string(std::min<int>(static_cast<int>(lines.size()), *scroll + scrollRows)) +
+               " of " + std::to_string(lines.size()) + " " + kScrollHints;
+    }
+    frame += "\x1b[0;2m" + Row(hint, width) + "\x1b[0m";
     return frame;
 }
 
 void Session::Draw(bool force) {
-    if (rows_ < 4 || columns_ < 10) {
+    if (rows_ < 6 || columns_ < 10) {
         const std::string small = "\x1b[H\x1b[2J\x1b[0mterminal too small";
         if (force || small != lastFrame_) terminal_.Write(small);
         lastFrame_ = small;
@@ -435,10 +616,37 @@ int Session::SaveCurrentState() {
     if (platform::ResolvePath(kCurrentState, path, sizeof path) && host_.Save(path, &error)) {
         std::printf("station-sim: the scenario is saved as Scenarios/(Current state).scn in %s\n",
                     options_.root.c_str());
+        std::printf("station-sim: to go on from there: %s\n", ResumeCommand().c_str());
         return 0;
     }
     std::fprintf(stderr, "station-sim: the scenario was not saved: %s\n", error.c_str());
     return 1;
+}
+
+// The command that starts a session from the saved state: STATION_SIM_RESUME (set by a
+// wrapper such as demo.sh, as its own command) and the scenario, or this runner with the
+// options that shape the session.
+std::string Session::ResumeCommand() const {
+    const char* wrapper = std::getenv("STATION_SIM_RESUME");
+    if (wrapper && *wrapper) return std::string(wrapper) + " " + ShellWord(kCurrentStateShown);
+    std::string command = ShellWord(options_.program.empty() ? "station-sim" : options_.program);
+    auto add = [&](const std::string& word) { command += " " + ShellWord(word); };
+    if (options_.root != ".") {
+        add("--root");
+        add(options_.root);
+    }
+    for (const std::string& plugin : options_.plugins) {
+        add("--plugin");
+        add(plugin);
+    }
+    const Options defaults;
+    if (options_.dt != defaults.dt) add("--dt=" + Fixed(options_.dt, 6));
+    if (options_.seed != defaults.seed) add("--seed=" + std::to_string(options_.seed));
+    if (options_.hudWidth != defaults.hudWidth || options_.hudHeight != defaults.hudHeight)
+        add("--hud-size=" + std::to_string(options_.hudWidth) + "x" +
+            std::to_string(options_.hudHeight));
+    add(kCurrentStateShown);
+    return command;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #ifdef _WIN32
@@ -37,6 +38,15 @@ bool ReadLines(std::istream& in, std::vector<std::string>* lines) {
     return !in.bad();
 }
 
+// An installation holds the simulator's Config and Modules folders.
+bool LooksLikeInstallation(const std::string& startFolder, const std::string& root) {
+    const std::string folder = runner::Script::UserPath(startFolder, root);
+    struct stat info {};
+    for (const char* part : {"/Config", "/Modules"})
+        if (::stat((folder + part).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
+    return false;
+}
+
 int Usage(const std::string& reason) {
     std::fprintf(stderr, "station-sim: %s\n%s", reason.c_str(), runner::UsageText());
     return kBadUsage;
@@ -54,7 +64,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!runner::ParseOptions(argc, argv, &options, &error)) return Usage(error);
     if (options.help) {
-        std::fputs(runner::UsageText(), stdout);
+        std::fputs(runner::HelpText(), stdout);
         return kDone;
     }
 
@@ -93,6 +103,11 @@ int main(int argc, char** argv) {
         }
     if (!host.LoadScenario(options.scenario, &error)) {
         std::fprintf(stderr, "station-sim: %s\n", error.c_str());
+        if (!LooksLikeInstallation(startFolder, options.root))
+            std::fprintf(stderr,
+                         "station-sim: %s is no installation (it has no Config or Modules "
+                         "folder); name one with --root DIR, e.g. --root build/demo\n",
+                         options.root.c_str());
         return kLoadFailed;
     }
     log.Catch(host);

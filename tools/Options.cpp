@@ -49,7 +49,40 @@ const char* UsageText() {
            "                   [--interactive] SCENARIO\n";
 }
 
+const char* HelpText() {
+    return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
+           "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
+           "                   [--interactive] SCENARIO\n"
+           "\n"
+           "Runs a scenario of an installation on the headless host: a script, or in a\n"
+           "terminal the interactive session (:help there lists its keys and commands).\n"
+           "\n"
+           "  SCENARIO          the scenario file, relative to the installation or absolute\n"
+           "  --root DIR        the installation folder (default: the current folder),\n"
+           "                    e.g. build/demo\n"
+           "  --dt SECONDS      real time per simulation step (default 0.1)\n"
+           "  --seed N          seed of the host's random numbers, 0 to 4294967295 (default 1)\n"
+           "  --hud-size WxH    the HUD's size in pixels (default 1024x768)\n"
+           "  --plugin NAME     load the plug-in Modules/Plugin/NAME first (repeatable), e.g.\n"
+           "                    Tembrel, the sound engine\n"
+           "  --script FILE|-   run the script's commands, then exit; - reads standard input\n"
+           "  --log FILE        write the host's events to FILE\n"
+           "  --save FILE       save the scenario to FILE at the end\n"
+           "  --interactive     the interactive session (the default when standard input\n"
+           "                    and output are terminals and no script is given)\n"
+           "  -h, --help        this text\n"
+           "\n"
+           "Options take their value as the next argument or after \"=\" (--dt=0.5). Files\n"
+           "you name are taken from the folder you started in.\n"
+           "\n"
+           "Exit codes: 0 done; 1 a script line failed or the scenario was not saved;\n"
+           "2 bad usage; 3 the scenario or the installation could not be loaded.\n"
+           "\n"
+           "Example: station-sim --root build/demo Scenarios/Crewed.scn\n";
+}
+
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
+    if (argc > 0 && argv[0]) o->program = argv[0];
     auto fail = [&](const std::string& reason) {
         *error = reason;
         return false;

@@ -21,10 +21,13 @@ struct Options {
     bool interactive = false;
     bool help = false;
     std::string scenario;
+    std::string program; // the runner as it was started (argv[0])
 };
 
 // False with the reason for bad usage.
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
 const char* UsageText();
+// The usage text with every option, for --help.
+const char* HelpText();
 
 } // namespace runner

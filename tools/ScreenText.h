@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace runner {
@@ -51,6 +52,20 @@ inline std::string ClipAnsiLine(const std::string& line, int columns) {
     return out;
 }
 
+// The characters of the line that the terminal shows, without its escape sequences.
+inline std::string VisibleText(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size();) {
+        const size_t escape = EscapeLength(line, i);
+        if (escape > 0) {
+            i += escape;
+            continue;
+        }
+        out += line[i++];
+    }
+    return out;
+}
+
 inline bool IsBlankAnsiLine(const std::string& line) {
     for (size_t i = 0; i < line.size();) {
         const size_t escape = EscapeLength(line, i);
@@ -62,6 +77,23 @@ inline bool IsBlankAnsiLine(const std::string& line) {
         ++i;
     }
     return true;
+}
+
+// A line of plain text broken at blanks into rows of at most `columns` characters (a
+// word longer than a row is cut); an empty line stays one empty row.
+inline std::vector<std::string> WrapText(const std::string& line, int columns) {
+    std::vector<std::string> rows;
+    const size_t width = static_cast<size_t>(columns > 0 ? columns : 1);
+    std::string rest = line;
+    while (rest.size() > width) {
+        size_t cut = rest.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) cut = width;
+        rows.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut);
+        if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+    }
+    rows.push_back(rest);
+    return rows;
 }
 
 // Splits a picture into its lines (without the line ends).
@@ -95,6 +127,21 @@ inline std::vector<std::string> FitLines(std::vector<std::string> lines, int row
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(bestEnd));
     }
     return lines;
+}
+
+// The rows of a HUD picture that stay in sight while the rest scrolls: the row that shows
+// `marker` and the rows after it up to the last one that is not blank, at most `most`.
+// Answers the first row and the number of rows; no rows when no row shows the marker.
+inline std::pair<size_t, size_t> PinnedRows(const std::vector<std::string>& lines,
+                                            const std::string& marker, size_t most) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (VisibleText(lines[i]).find(marker) == std::string::npos) continue;
+        size_t count = 1;
+        for (size_t j = i + 1; j < lines.size() && j - i < most; ++j)
+            if (!IsBlankAnsiLine(lines[j])) count = j - i + 1;
+        return {i, count};
+    }
+    return {0, 0};
 }
 
 } // namespace runner

@@ -5,6 +5,7 @@
 #include "KeyNames.h"
 #include "sim/OsCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -134,13 +135,37 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     if (cmd == "step") {
         long n = 1;
         if (words.size() > 2 || (words.size() == 2 && !Count(words[1], &n))) return usage("step [N]");
-        host_.Step(static_cast<int>(std::min(n, 1000000000L)));
+        const long steps = std::min(n, 1000000000L);
+        if (!progress_) {
+            host_.Step(static_cast<int>(steps));
+            return true;
+        }
+        for (long i = 0; i < steps; ++i) {
+            host_.Step();
+            if (!progress_(static_cast<double>(i + 1) / static_cast<double>(steps))) {
+                stopped_ = true;
+                break;
+            }
+        }
         return true;
     }
     if (cmd == "run") {
         double seconds = 0;
         if (words.size() != 2 || !Number(words[1], &seconds) || seconds < 0) return usage("run SECONDS");
-        host_.Run(seconds);
+        if (!progress_) {
+            host_.Run(seconds);
+            return true;
+        }
+        // As Host::Run, one step at a time.
+        const double begin = host_.SimTime();
+        const double end = begin + seconds;
+        while (host_.SimTime() < end - 1e-9 * std::max(1.0, std::fabs(end))) {
+            host_.Step();
+            if (!progress_(std::min(1.0, (host_.SimTime() - begin) / seconds))) {
+                stopped_ = true;
+                break;
+            }
+        }
         return true;
     }
     if (cmd == "dt") {

@@ -12,6 +12,7 @@
 #include "Options.h"
 #include "sim/Host.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ class Script {
     bool RunCommand(const std::string& line, std::string* reason);
     // Where `print` writes: standard output unless a text is given (one line per print).
     void SetPrintTarget(std::string* target) { printTarget_ = target; }
+    // Called after every step of `step` and `run` with the share done (0..1); answering
+    // false stops the command there, keeping the steps taken, and Stopped() says so.
+    using Progress = std::function<bool(double done)>;
+    void SetProgress(Progress progress) { progress_ = std::move(progress); }
+    // Whether the last command was stopped by its progress; clears the mark.
+    bool TakeStopped() {
+        const bool stopped = stopped_;
+        stopped_ = false;
+        return stopped;
+    }
 
     // A file name of the user's, from the folder the runner was started in.
     static std::string UserPath(const std::string& startFolder, const std::string& path);
@@ -43,6 +54,8 @@ class Script {
     const Options& options_;
     std::string startFolder_;
     std::string* printTarget_ = nullptr;
+    Progress progress_;
+    bool stopped_ = false;
 };
 
 } // namespace runner

@@ -76,8 +76,9 @@ void OnFatal(int signal) {
     ::raise(signal);
 }
 
-// The first interrupt asks the session to quit (and save); a second one while the first
-// is still waiting, e.g. during a long command, ends the process at once.
+// The first interrupt asks the session to quit (and save), or a long command to stop; a
+// second one while the first is still waiting (a command that does not look) ends the
+// process at once.
 void OnQuit(int signal) {
     if (g_quitSignal != 0) {
         RestoreNow();
@@ -231,6 +232,12 @@ bool Terminal::QuitRequested() {
 
 int Terminal::QuitSignal() {
     return g_quitSignal;
+}
+
+bool Terminal::TakeInterrupt() {
+    if (g_quitSignal != SIGINT) return false;
+    g_quitSignal = 0;
+    return true;
 }
 
 } // namespace runner

@@ -2,7 +2,8 @@
 // output, and its restoration on every way out of the process (normal return, exit(),
 // an uncaught exception, a fatal signal, Ctrl+C, hang-up, termination, suspension).
 //
-// Raw mode keeps Ctrl+C as an interrupt (the session then quits and saves), but turns
+// Raw mode keeps Ctrl+C as an interrupt (the session then quits and saves, or a long
+// command stops), but turns
 // off flow control and the other control characters the terminal would take for itself
 // (Ctrl+S, Ctrl+Q, Ctrl+O, Ctrl+V, Ctrl+Z, Ctrl+\), so that they reach the session as keys.
 #pragma once
@@ -43,6 +44,9 @@ class Terminal {
     static bool QuitRequested(); // interrupt, hang-up or termination
     // Which signal asked to quit, 0 when none did.
     static int QuitSignal();
+    // An interrupt (Ctrl+C) that asked to quit is taken back: true when there was one.
+    // A long command uses it to stop instead of ending the session.
+    static bool TakeInterrupt();
 
   private:
     bool entered_ = false;

@@ -46,5 +46,9 @@ int Terminal::QuitSignal() {
     return 0;
 }
 
+bool Terminal::TakeInterrupt() {
+    return false;
+}
+
 } // namespace runner
 #endif

@@ -18,11 +18,17 @@
 //       MESH name                   the mesh of the member's outfit
 //   Without a MEMBER line it carries kDefaultMember. Saving writes both lines; MEMBER
 //   then holds what its "V-As" point shows, when it has one.
-// - Keys move the crew vessel that has the focus, each press by kKeyPushSpeed along its
-//   own axes: Up/Down forward and back (+z/-z), Right/Left (+x/-x), NumPlus/NumMinus up
-//   and down (+y/-y); Space takes away all the speed the keys gave, so that the member
-//   drifts on as he left.
+// - Keys move the crew vessel that has the focus, as a suit's jets would: each press
+//   adds kKeyPushSpeed (0.2 m/s) along its own axes: Up/Down forward and back (+z/-z),
+//   Right/Left (+x/-x), NumPlus/NumMinus up and down (+y/-y). Space stops it against the
+//   nearest station (its speed becomes the station's); with no station in sight it takes
+//   away the speed the keys gave.
+// - Its HUD shows its name, the nearest station, the station's active dock, the distance
+//   and direction (in its own axes) to that dock's airlock box, its speed against the
+//   station, and whether it is inside the box (AirlockGuide.h).
 #include "host/VesselInterface.h"
+#include "platform/Gdi.h"
+#include "sim/crewmodule/AirlockGuide.h"
 #include "sim/crewmodule/MemberRecord.h"
 
 #include <cctype>
@@ -43,6 +49,11 @@ constexpr const char* kDataPointId = "V-As";
 constexpr const char* kEvaPrefix = "Vask_";
 constexpr const char* kTransferPrefix = "VaskT";
 constexpr const char* kDefaultMesh = "vask/vask";
+constexpr int kHudLines = 60; // one line of the HUD is its height / 60, as the station's
+constexpr int kHudX = 15;
+constexpr COLORREF kHudTitle = RGB(0xE4, 0xC8, 0x00);
+constexpr COLORREF kHudText = RGB(0x00, 0xFF, 0x00);
+constexpr COLORREF kHudGrey = RGB(0xE4, 0xE4, 0xE4);
 
 struct Member {
     int age = 30;
@@ -66,6 +77,13 @@ bool IsUsableMesh(const std::string& mesh) {
     for (char c : mesh)
         if (static_cast<unsigned char>(c) <= ' ' || c == ';') return false;
     return true;
+}
+
+// A value as shown with `decimals` digits, without the "-0.0" of a value just below 0.
+double Shown(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0 ? 0.0 : rounded;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -183,7 +201,13 @@ class CrewVessel : public VESSEL2 {
         }
         VECTOR3 change{};
         if (key == OAPI_KEY_SPACE) {
-            change = keyVelocity_ * -1.0;
+            const crewmodule::AirlockGuide guide = crewmodule::FindAirlock(*this);
+            if (guide.station) {
+                GetRelativeVel(guide.station, change);
+                change = change * -1.0;
+            } else {
+                change = keyVelocity_ * -1.0;
+            }
             keyVelocity_ = _V(0, 0, 0);
         } else {
             GlobalRot(push, change);
@@ -194,6 +218,85 @@ class CrewVessel : public VESSEL2 {
         status.rvel = status.rvel + change;
         DefSetState(&status);
         return 1;
+    }
+
+    void clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) override {
+        if (!hps || !hDC) return;
+        const int a = hps->H / kHudLines > 0 ? hps->H / kHudLines : 1;
+        int row = 1;
+        char line[160];
+        auto draw = [&](COLORREF colour) {
+            SetTextColor(hDC, colour);
+            TextOutA(hDC, kHudX, row * a, line, static_cast<int>(std::strlen(line)));
+            ++row;
+        };
+        SetBkMode(hDC, TRANSPARENT);
+        SetTextAlign(hDC, TA_LEFT);
+        std::snprintf(line, sizeof line, "CREW MEMBER ON EVA: %s", GetName());
+        draw(kHudTitle);
+        std::snprintf(line, sizeof line, "------------------");
+        draw(kHudGrey);
+
+        const crewmodule::AirlockGuide guide = crewmodule::FindAirlock(*this);
+        if (!guide.station) {
+            std::snprintf(line, sizeof line, "No station with a crew airlock in sight");
+            draw(kHudText);
+        } else {
+            char name[64];
+            oapiGetObjectName(guide.station, name, sizeof name);
+            std::snprintf(line, sizeof line, "Nearest station: %s (%.1f m)", name,
+                          guide.stationDistance);
+            draw(kHudText);
+            char docked[80] = "";
+            if (guide.docked) {
+                char mate[64];
+                oapiGetObjectName(guide.docked, mate, sizeof mate);
+                std::snprintf(docked, sizeof docked, ", %s docked there", mate);
+            }
+            if (guide.dock > 0)
+                std::snprintf(line, sizeof line, "Active dock: %d (airlock %s, %d seats free%s)",
+                              guide.dock, guide.open ? "open" : "closed", guide.freeSeats, docked);
+            else
+                std::snprintf(line, sizeof line, "Airlock %s, %d seats free",
+                              guide.open ? "open" : "closed", guide.freeSeats);
+            draw(kHudText);
+            std::snprintf(line, sizeof line,
+                          "Airlock box x %.1f..%.1f  y %.1f..%.1f  z %.1f..%.1f (station frame)",
+                          guide.box[0], guide.box[1], guide.box[2], guide.box[3], guide.box[4],
+                          guide.box[5]);
+            draw(kHudGrey);
+            ++row;
+            std::snprintf(line, sizeof line, "To the airlock box: %.1f m", length(guide.toBox));
+            draw(kHudText);
+            std::snprintf(
+                line, sizeof line, "  x %+.1f m (Right/Left)  y %+.1f m (+/-)  z %+.1f m (Up/Down)",
+                Shown(guide.toBox.x, 1), Shown(guide.toBox.y, 1), Shown(guide.toBox.z, 1));
+            draw(kHudText);
+            std::snprintf(line, sizeof line, "Speed against %s: %.2f m/s (x %+.2f y %+.2f z %+.2f)",
+                          name, length(guide.speed), Shown(guide.speed.x, 2),
+                          Shown(guide.speed.y, 2), Shown(guide.speed.z, 2));
+            draw(kHudText);
+            ++row;
+            if (guide.inside && !DataPoint(nullptr))
+                std::snprintf(line, sizeof line,
+                              "INSIDE the airlock box: go more than %.0f m from the door first",
+                              kLeaveDistance);
+            else if (guide.inside)
+                std::snprintf(line, sizeof line, "INSIDE the airlock box: %s",
+                              guide.open ? "coming aboard" : "the airlock is closed");
+            else if (!DataPoint(nullptr))
+                std::snprintf(line, sizeof line,
+                              "Outside; more than %.0f m from the door before you can come back",
+                              kLeaveDistance);
+            else
+                std::snprintf(line, sizeof line, "Outside the airlock box");
+            draw(guide.inside ? kHudTitle : kHudText);
+        }
+        ++row;
+        std::snprintf(line, sizeof line,
+                      "Keys: Up/Down z, Right/Left x, +/- y: %.1f m/s a press; Space stops",
+                      kKeyPushSpeed);
+        draw(kHudGrey);
     }
 
   private:

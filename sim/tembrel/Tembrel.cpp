@@ -13,6 +13,10 @@
 // a null text argument is written as null. The file is created by the first call, so
 // its absence means that no call reached the engine.
 //
+// Besides the engine's functions it exports TembrelLastPlayed() for the host's runner:
+// the path of the last wave played (loaded into the slot that was played), or null
+// before any.
+//
 // A build with TEMBREL_WITHOUT_<name> defined leaves that export out.
 #include "host/SimulatorInterface.h"
 #include "platform/Paths.h"
@@ -30,6 +34,32 @@ constexpr const char* kCallLogPath = "Tembrel_Calls.txt";
 [[maybe_unused]] constexpr int kVersion = 35; // not used by the variant without the version export
 
 std::vector<OBJHANDLE> gVessels;
+
+// The wave loaded into each identifier's slot, and the last one played.
+struct LoadedWave {
+    int id, slot;
+    std::string path;
+};
+std::vector<LoadedWave> gWaves;
+std::string gLastPlayed;
+bool gPlayed = false;
+
+[[maybe_unused]] void Loaded(int id, int slot, const char* path) {
+    for (LoadedWave& w : gWaves)
+        if (w.id == id && w.slot == slot) {
+            w.path = path ? path : "";
+            return;
+        }
+    gWaves.push_back(LoadedWave{id, slot, path ? path : ""});
+}
+
+[[maybe_unused]] void Played(int id, int slot) {
+    for (const LoadedWave& w : gWaves)
+        if (w.id == id && w.slot == slot) {
+            gLastPlayed = w.path;
+            gPlayed = true;
+        }
+}
 
 void LogCall(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -72,6 +102,7 @@ void LogCall(const char* format, ...) {
 
 #ifndef TEMBREL_WITHOUT_LoadVesselWaveTembrel3
 TEMBREL_EXPORT int LoadVesselWaveTembrel3(int id, int slot, const char* path, int kind) {
+    Loaded(id, slot, path);
     LogCall("LoadVesselWaveTembrel3(%d, %d, %s, %d) = 1", id, slot, Quoted(path).c_str(), kind);
     return 1;
 }
@@ -79,6 +110,7 @@ TEMBREL_EXPORT int LoadVesselWaveTembrel3(int id, int slot, const char* path, in
 
 #ifndef TEMBREL_WITHOUT_PlayVesselWaveTembrel3
 TEMBREL_EXPORT int PlayVesselWaveTembrel3(int id, int slot, int loop, int volume, int frequency) {
+    Played(id, slot);
     LogCall("PlayVesselWaveTembrel3(%d, %d, %d, %d, %d) = 1", id, slot, loop, volume, frequency);
     return 1;
 }
@@ -87,6 +119,7 @@ TEMBREL_EXPORT int PlayVesselWaveTembrel3(int id, int slot, int loop, int volume
 #ifndef TEMBREL_WITHOUT_PlayVesselExclusiveWaveTembrel3
 TEMBREL_EXPORT int PlayVesselExclusiveWaveTembrel3(int id, int slot, int loop, int volume,
                                                    int frequency) {
+    Played(id, slot);
     LogCall("PlayVesselExclusiveWaveTembrel3(%d, %d, %d, %d, %d) = 1", id, slot, loop, volume,
             frequency);
     return 1;
@@ -155,3 +188,7 @@ TEMBREL_EXPORT int GetVersionTembrel3() {
     return kVersion;
 }
 #endif
+
+TEMBREL_EXPORT const char* TembrelLastPlayed() {
+    return gPlayed ? gLastPlayed.c_str() : nullptr;
+}

@@ -1,7 +1,7 @@
 // The installed stand-in crew vessel module as the crew system meets it: an EVA vessel
 // takes its member from the exchange file and shows him only once it has left the
 // door; a crew vessel from a scenario shows him at once and saves him again; the keys
-// move the crew vessel that has the focus.
+// move the crew vessel that has the focus; its HUD shows the way to the airlock box.
 #include "EvaStation.h"
 
 #include <sstream>
@@ -141,10 +141,11 @@ TEST_F(CrewVesselTest, KeysMoveTheCrewVesselThatHasTheFocus) {
         expected = expected + mul(ann->rot, c.push * 2);
         ExpectNear(ann->vel, expected, 1e-9);
     }
+    // Space stops him against the station, whatever his drift.
     ASSERT_EQ(host.PressKey(OAPI_KEY_UP), 1);
     ASSERT_EQ(host.PressKey(OAPI_KEY_RIGHT), 1);
     EXPECT_EQ(host.PressKey(OAPI_KEY_SPACE), 1);
-    ExpectNear(ann->vel, drift, 1e-9);
+    ExpectNear(ann->vel, Vessel("ISS")->vel, 1e-9);
     EXPECT_EQ(host.PressKey(OAPI_KEY_A), 0);
 
     // Flown back into the airlock with the key that pushes him along the station's +z,
@@ -160,6 +161,48 @@ TEST_F(CrewVesselTest, KeysMoveTheCrewVesselThatHasTheFocus) {
     EXPECT_EQ(Vessel("Vask_Ann"), nullptr);
     EXPECT_EQ(Crew().GetCrewCount(), 1);
     EXPECT_EQ(host.FocusVessel()->name, "ISS");
+}
+
+// The crew vessel's HUD: the texts of one frame, joined by line ends.
+std::string HudOf(sim::Host& host) {
+    std::string all;
+    for (const sim::HudText& t : host.DrawHud())
+        all += t.text + "\n";
+    return all;
+}
+
+TEST_F(CrewVesselTest, HudShowsTheWayToTheActiveDocksAirlockBox) {
+    ASSERT_TRUE(LoadShips(
+        ShipsScenario("ISS", {StationShip("ISS", {"RVEL 0 7000 0", "VASKCREW Doc-Ann-33-72-61"}),
+                              StationShip("Far", {}, "6771000 0 900")})));
+    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaDone);
+    host.Step();
+    ASSERT_TRUE(host.Focus("Vask_Doc-Ann"));
+    std::string hud = HudOf(host);
+    EXPECT_NE(hud.find("CREW MEMBER ON EVA: Vask_Doc-Ann\n"), std::string::npos) << hud;
+    EXPECT_NE(hud.find("Nearest station: ISS "), std::string::npos) << hud;
+    EXPECT_NE(hud.find("Active dock: 1 (airlock open, 8 seats free)"), std::string::npos) << hud;
+    EXPECT_NE(hud.find("INSIDE the airlock box: go more than 2 m from the door first"),
+              std::string::npos)
+        << hud;
+
+    // Out of the box below dock 1 and stopped there: 4 m to its centre, straight ahead.
+    ASSERT_TRUE(Place("Vask_Doc-Ann", _V(0, -5.8, 13.5)));
+    host.Step();
+    hud = HudOf(host);
+    EXPECT_NE(hud.find("To the airlock box: 4.0 m\n  x +0.0 m (Right/Left)  y +0.0 m (+/-)  z "
+                       "+4.0 m (Up/Down)\n"),
+              std::string::npos)
+        << hud;
+    EXPECT_NE(hud.find("Speed against ISS: 0.00 m/s"), std::string::npos) << hud;
+    EXPECT_NE(hud.find("Outside the airlock box\n"), std::string::npos) << hud;
+
+    // Another active dock moves the box the HUD points to.
+    Station("ISS")->ChangeActiveDock(1);
+    Station("ISS")->ChangeActiveDock(1);
+    hud = HudOf(host);
+    EXPECT_NE(hud.find("Active dock: 3 (airlock open"), std::string::npos) << hud;
+    EXPECT_NE(hud.find("z -41.0..-36.3"), std::string::npos) << hud;
 }
 
 } // namespace

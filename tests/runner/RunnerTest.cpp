@@ -150,6 +150,24 @@ TEST_F(RunnerTest, FailuresExitWithTheirCodeAndOneLine) {
               "found (no Config\\Vessels\\Nothing.cfg)\n");
 }
 
+TEST_F(RunnerTest, HelpListsEveryOptionAndOutsideAnInstallationTheRootIsHinted) {
+    const RunResult help = Run("--help");
+    EXPECT_EQ(help.code, 0);
+    for (const char* option : {"usage: station-sim", "--root DIR", "--dt SECONDS", "--seed N",
+                               "--hud-size WxH", "--plugin NAME", "--script FILE|-", "--log FILE",
+                               "--save FILE", "--interactive", "Exit codes"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
+
+    // From a folder that is no installation, without --root.
+    const int code = testsupport::RunStationSim(work.Root(), "Scenarios/Crewed.scn",
+                                                work.Path("stdout.txt"), work.Path("stderr.txt"));
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(work.Read("stderr.txt"),
+              "station-sim: scenario Scenarios/Crewed.scn cannot be read\n"
+              "station-sim: . is no installation (it has no Config or Modules folder); name one "
+              "with --root DIR, e.g. --root build/demo\n");
+}
+
 TEST_F(RunnerTest, TypeTakesTheRestOfTheLineAsItStands) {
     // The generic vessel has no input box of its own; a refused key shows that keys
     // and comments parse, and `type` with a "#" still reaches the box check.

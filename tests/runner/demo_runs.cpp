@@ -39,6 +39,8 @@ const DemoRun kRuns[] = {
      "Scenarios/Crewed.scn",
      {"VASK & ZOLB ISS HELP", "3 souls aboard ISS, 5 seats available",
       "Crew \"Liora Fenn\" aged 36 added to vessel", "Vask_Sci-Brannoc_Vey\tVask",
+      "CREW MEMBER ON EVA: Vask_Sci-Brannoc_Vey", "To the airlock box: 5.5 m",
+      "Outside the airlock box",
       "Sci \"Brannoc Vey\" aged 39 entered into our ship", "CAMERA ON ACTIVE DOCK 3",
       "Dock 1 status: Outpost", "Transfer to docked ship Ok - Idra Solm transfered",
       "Capt \"Idra Solm\" aged 47 was transfered to our ship",

@@ -1,6 +1,7 @@
-// The bytes a terminal sends, read as simulator keys by the interactive session, and the
-// screen's fitting of the HUD picture to the rows it has.
+// The bytes a terminal sends, read as simulator keys by the interactive session, the
+// screen's fitting of the HUD picture to the rows it has, and the resume command's words.
 #include "tools/ScreenText.h"
+#include "tools/ShellWord.h"
 #include "tools/TerminalKeys.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,29 @@ TEST(InteractiveScreen, LinesAreCutToTheTerminalWidthKeepingTheirColours) {
     EXPECT_EQ(runner::ClipAnsiLine(line, 3), "\x1b[48;2;0;0;0m\x1b[38;2;9;9;9mabc\x1b[0m\x1b[0m");
     EXPECT_EQ(runner::PrintableText("a\x1b[2Jb\tc\xff"), "a?[2Jb?c?")
         << "outside text cannot steer the terminal";
+}
+
+TEST(InteractiveScreen, LastMessageRowsStayInSightUpToTheirLastText) {
+    std::vector<std::string> lines = Picture("x.xx..");
+    lines[2] = "\x1b[38;2;0;255;0mLast message:\x1b[0m";
+    EXPECT_EQ(runner::PinnedRows(lines, "Last message:", 3), (std::pair<size_t, size_t>{2, 2}));
+    EXPECT_EQ(runner::PinnedRows(lines, "Last message:", 1), (std::pair<size_t, size_t>{2, 1}));
+    EXPECT_EQ(runner::PinnedRows(Picture("xx"), "Last message:", 3).second, 0u);
+}
+
+TEST(InteractiveScreen, DescriptionsWrapAtBlanks) {
+    using Rows = std::vector<std::string>;
+    EXPECT_EQ(runner::WrapText("one two three", 8), (Rows{"one two", "three"}));
+    EXPECT_EQ(runner::WrapText("abcdefghij", 4), (Rows{"abcd", "efgh", "ij"}));
+    EXPECT_EQ(runner::WrapText("", 4), (Rows{""}));
+}
+
+TEST(InteractiveScreen, ResumeCommandWordsAreQuotedForTheShell) {
+    EXPECT_EQ(runner::ShellWord("build/demo"), "build/demo");
+    EXPECT_EQ(runner::ShellWord("Scenarios/(Current state).scn"),
+              "'Scenarios/(Current state).scn'");
+    EXPECT_EQ(runner::ShellWord("it's $HOME"), "'it'\\''s $HOME'");
+    EXPECT_EQ(runner::ShellWord(""), "''");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// The interactive session end to end, in a pseudo-terminal: keys reach the station and
-// change its HUD page, an input box takes a typed name, the command line runs script
-// commands, and every way of leaving puts the terminal back and keeps the scenario.
+// The interactive session end to end, in a pseudo-terminal: the scenario's description
+// comes first, keys reach the station and change its HUD page, an input box takes a
+// typed name, the command line runs script commands (a long one shows its progress and
+// stops at Ctrl+C), a small terminal keeps the last message and the hint in sight, and
+// every way of leaving puts the terminal back, keeps the scenario and says how to resume.
 #ifndef _WIN32 // a POSIX terminal; the Windows build has no interactive session
 #include "PtyRunner.h"
 #include "support/HostFixture.h"
@@ -20,10 +22,15 @@ class InteractiveTest : public ::testing::Test {
   protected:
     void SetUp() override { install.CopyDemo(); }
 
-    void Start(int columns = 120, int rows = 72) {
-        ASSERT_TRUE(pty.Start(work.Root(),
-                              {"--root", install.Root(), "--log", "log.txt", "Scenarios/ISS.scn"},
-                              columns, rows));
+    void Start(int columns = 120, int rows = 72, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args = {"--root", install.Root(), "--log", "log.txt"};
+        args.insert(args.end(), more.begin(), more.end());
+        args.push_back("Scenarios/ISS.scn");
+        ASSERT_TRUE(pty.Start(work.Root(), args, columns, rows));
+        // The scenario's description waits for a key, which does nothing else.
+        ASSERT_TRUE(pty.WaitFor("The station alone, holding its place 400 km above the Earth.", 0));
+        EXPECT_TRUE(pty.WaitFor("any key goes on", 0));
+        Expect("s", "[F5]=Help");
     }
 
     // Types the keys and waits for the text to be drawn.
@@ -51,6 +58,8 @@ class InteractiveTest : public ::testing::Test {
 TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Start();
     ASSERT_TRUE(pty.WaitFor("[F5]=Help", 0)) << "the session starts on the help page";
+    EXPECT_TRUE(pty.WaitFor("0d 00:00:0", 0)) << "the time as days and hh:mm:ss";
+    EXPECT_TRUE(pty.WaitFor("MJD 60000.0000", 0));
 
     // During the session the terminal is raw, without flow control.
     const termios raw = pty.Settings();
@@ -89,6 +98,8 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Expect(":print focus\r", "ISS");
     Expect(":save mine.scn\r", "done: save mine.scn");
     Expect(":no such\r", "error: unknown command \"no\"");
+    Expect(":help\r", "KEYS AND COMMANDS OF THE SESSION");
+    Expect("x", "Ctrl+Q quit");
 
     const size_t mark = pty.Mark();
     pty.Type(kCtrlQ);
@@ -96,6 +107,10 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(pty.WaitFor("the scenario is saved", mark, 1000));
+    EXPECT_TRUE(pty.WaitFor("to go on from there: " STATION_BINARY_DIR "/station-sim --root " +
+                                install.Root() + " 'Scenarios/(Current state).scn'",
+                            mark, 1000))
+        << pty.Output().substr(mark);
     ExpectRestored();
 
     // The state at the end is saved, with the crew member who came aboard.
@@ -117,10 +132,28 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
 }
 
 TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {
-    Start(80, 24);
+    Start(80, 24, {"--plugin", "Tembrel"});
     ASSERT_TRUE(pty.WaitFor("[F5]=Help", 0));
     EXPECT_TRUE(pty.WaitFor("(PgUp/PgDn)", 0)) << "the help page does not fit in 24 rows";
     Expect("\x1b[6~", "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
+
+    // On the longest pages the station's last message keeps its rows above the prompt
+    // and the hint, which fits the 80 columns whole.
+    Expect("\x1b[5~\x1b[18~", "[F7]=Consumable");
+    Expect("9", "1-Food crate 480 kg mass:480kg [FoodCrate] - selected");
+    const std::string frame = pty.Output().substr(pty.Output().rfind("\x1b[H"));
+    auto row = [&](int n) {
+        const size_t at = frame.find("\x1b[" + std::to_string(n) + ";1H");
+        const size_t end = frame.find("\x1b[" + std::to_string(n + 1) + ";1H");
+        return at == std::string::npos ? std::string() : frame.substr(at, end - at);
+    };
+    EXPECT_NE(row(21).find("Last message:"), std::string::npos) << frame;
+    EXPECT_NE(row(22).find("1-Food crate 480 kg"), std::string::npos) << frame;
+    EXPECT_NE(row(24).find("HUD rows 1-18 of 24 (PgUp/PgDn)  Ctrl+Q quit"), std::string::npos)
+        << frame;
+    EXPECT_NE(row(1).find("sound ding.wav"), std::string::npos) << "the message's sound\n" << frame;
+    Expect("\x1b[17~", "[F6]=Vask");
+    Expect("s", "0 souls aboard ISS, 8 seats available");
 
     const size_t mark = pty.Mark();
     pty.Resize(120, 72);
@@ -152,6 +185,8 @@ TEST_F(InteractiveTest, EveryExitRestoresTheTerminal) {
         testsupport::PtyRunner run;
         ASSERT_TRUE(
             run.Start(work.Root(), {"--root", install.Root(), "Scenarios/ISS.scn"}, 100, 40));
+        ASSERT_TRUE(run.WaitFor("any key goes on", 0));
+        run.Type("x");
         ASSERT_TRUE(run.WaitFor("[F5]=Help", 0));
         run.Type(kF7);
         ASSERT_TRUE(run.WaitFor("[F7]=Consumable", 0));
@@ -168,6 +203,29 @@ TEST_F(InteractiveTest, EveryExitRestoresTheTerminal) {
             EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         }
     }
+}
+
+TEST_F(InteractiveTest, LongCommandShowsProgressAndCtrlCStopsItKeepingItsSteps) {
+    Start(100, 40);
+    Expect(":run 864000\r", "running run 864000: ");
+    EXPECT_TRUE(pty.WaitFor("Ctrl+C stops it", 0));
+    Expect("\x03", "stopped: run 864000 at ");
+    // The session goes on, with the time the command reached.
+    Expect(":print time\r", ".");
+    const std::string& out = pty.Output();
+    const size_t shown = out.rfind("\x1b[39;1H");
+    ASSERT_NE(shown, std::string::npos);
+    const double time = std::atof(out.c_str() + shown + 11);
+    EXPECT_GT(time, 1.0);
+    EXPECT_LT(time, 864000.0);
+
+    const size_t mark = pty.Mark();
+    pty.Type(kCtrlQ);
+    const int status = pty.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExpectRestored();
+    EXPECT_TRUE(pty.WaitFor("the scenario is saved", mark, 1000));
 }
 
 TEST_F(InteractiveTest, InteractiveWithoutATerminalIsBadUsage) {
