@@ -21,9 +21,22 @@ constexpr int kGroundColumns = 4;
 constexpr double kGroundSpacing = 1.4;
 constexpr double kGroundColumnShift = 3.5;
 
-// Only cargo strictly between these masses takes part in the totals.
+// Only cargo strictly between these masses takes part in the totals, and only one that
+// came aboard so: the totals then follow every kilogram taken from it.
 bool CountsInTotals(const CargoSlot& slot) {
-    return slot.declared && slot.occupied && slot.mass > 0.0 && slot.mass < kCargoMaxMassKg;
+    return slot.declared && slot.occupied && !slot.outsideTotals && slot.mass > 0.0 &&
+           slot.mass < kCargoMaxMassKg;
+}
+
+// The name a slot keeps: the whole name below the cargo folder, less a ".cfg" at its end,
+// so that it opens the same file when the scenario is loaded again, dots and all.
+void KeptCargoName(const char* name, char* out, size_t outSize) {
+    constexpr size_t kExtensionChars = 4;
+    size_t length = std::strlen(name);
+    if (length > kExtensionChars &&
+        platform::CompareNoCase(name + length - kExtensionChars, ".cfg") == 0)
+        length -= kExtensionChars;
+    platform::CopyText(out, outSize, name, length);
 }
 
 int LoadResultOf(CargoFileStatus status) {
@@ -173,8 +186,7 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     // The saved name ends at a comma, and a ";" starts a comment of the scenario file: a
     // cargo named so would not load again, and would take the slots after it in its
     // scenario line with it. Such a file is taken for one that cannot be opened.
-    const size_t savedChars = std::strcspn(name, ".");
-    if (std::strcspn(name, ",;") < savedChars) return CargoNotLoaded;
+    if (std::strpbrk(name, ",;")) return CargoNotLoaded;
     CargoFileEntries entries;
     const int fileResult = LoadResultOf(ReadCargoFile(name, &entries));
     if (fileResult != CargoLoaded) return fileResult;
@@ -202,9 +214,8 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     platform::CopyText(s.vesselNamePrefix, sizeof s.vesselNamePrefix, entries.vesselNamePrefix,
                        kVesselNamePrefixChars);
     s.mass = entries.massKg;
-    const char* dot = std::strchr(name, '.');
-    platform::CopyText(s.cargoName, sizeof s.cargoName, name,
-                       dot ? static_cast<size_t>(dot - name) : kCargoNameChars);
+    s.outsideTotals = entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg ? 0 : 1;
+    KeptCargoName(name, s.cargoName, sizeof s.cargoName);
 
     OrientCargoMesh(slot, nullptr);
 
@@ -241,6 +252,7 @@ void CargoManager::EmptySlot(int slot) {
     s.description[0] = '\0';
     s.cargoName[0] = '\0';
     s.vesselNamePrefix[0] = '\0';
+    s.outsideTotals = 0;
     // Recounted rather than lowered by the slot's mass: a cargo of exactly 0 or 10000 kg
     // never entered the totals, so taking it out must not change them.
     RecountCargo();

@@ -46,9 +46,13 @@ struct CargoSlot {
     VECTOR3 groundReleaseOffset; // m, station frame: release point when landed
     VECTOR3 rotation;            // degrees about x, y, z
     char description[kCargoDescriptionChars + 1];
-    double mass;                                       // kg
-    char cargoName[kCargoNameChars + 1];               // cargo file name without path or extension
+    double mass;                         // kg
+    char cargoName[kCargoNameChars + 1]; // the name below the cargo folder, without ".cfg"
     char vesselNamePrefix[kVesselNamePrefixChars + 1]; // empty = default name
+    // 1 for a cargo whose file gives exactly 0 or 10000 kg: it stays out of the totals
+    // for as long as it is aboard, however much is taken from it, so that using it up
+    // never makes the station heavier.
+    int32_t outsideTotals;
 };
 
 // The vessel the closest-cargo search chose.
@@ -97,6 +101,13 @@ class CargoManager {
     // Scenario lines.
     void SaveCargoState(FILEHANDLE scn);
     int LoadCargoState(const char* line);
+    // Whether the line holds cargo entries, as LoadCargoState finds them.
+    static bool IsCargoLine(const char* line);
+    // False while the cargo system reads and writes no cargo line (not installed, or its
+    // slots not declared).
+    bool IsRunning() const {
+        return systemPresent_ && setupState_ == CargoSetupState::SlotsDeclared;
+    }
 
     // Meshes and notices.
     void OrientCargoMesh(int slot, VISHANDLE visual);

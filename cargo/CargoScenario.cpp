@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr const char* kCargoLineMark = "ZOLB @@";
 constexpr size_t kLineValueChars = 500;
 // A line is written once its value passes this length, so it holds at least one entry.
 constexpr size_t kLineBreakChars = 70;
@@ -59,9 +60,13 @@ void CargoManager::SaveCargoState(FILEHANDLE scn) {
     if (value[0] != '\0') WriteLine(scn, value);
 }
 
+bool CargoManager::IsCargoLine(const char* line) {
+    return line && std::strstr(line, kCargoLineMark);
+}
+
 int CargoManager::LoadCargoState(const char* line) {
-    if (!systemPresent_ || setupState_ != CargoSetupState::SlotsDeclared || !line) return 0;
-    const char* found = std::strstr(line, "ZOLB @@");
+    if (!IsRunning() || !line) return 0;
+    const char* found = std::strstr(line, kCargoLineMark);
     if (!found) return 0;
 
     // An entry that leaves its slot empty also takes out what an earlier entry or line

@@ -14,6 +14,9 @@ void CrewAirlock::Reset(OBJHANDLE handle, double scanPhase) {
     station = nullptr;
     scanTimer = scanPhase;
     inboundVessel = nullptr;
+    inboundIndex = -1;
+    reportedTransfer = nullptr;
+    unreadTransferName[0] = '\0';
     inboundName[0] = '\0';
     inboundAge = 0;
     inboundPulse = 0;

@@ -9,6 +9,7 @@
 
 constexpr const char* kAirlockPointId = "Vask";
 constexpr int kInboundNameChars = 39;
+constexpr int kObjectNameChars = 94; // longest vessel name the scan reads
 
 // Values shown on the point before anything has been published.
 constexpr int kUnpublishedSeats = 1000;
@@ -20,6 +21,9 @@ enum InboundScan : int {
     ScanNothing = 0,
     ScanAirlockEntry = 1,
     ScanTransfer = 2,
+    // A transfer vessel addressed to this station without a transfer record of its own:
+    // it stays outside with its data, and is reported once.
+    ScanTransferUnread = 3,
     ScanNoStation = -3,
 };
 
@@ -41,8 +45,12 @@ struct CrewAirlock {
 
     double scanTimer; // seconds of simulated time since the last scan
     OBJHANDLE inboundVessel;
+    int32_t inboundIndex; // the vessel index where the scan found inboundVessel
     char inboundName[kInboundNameChars + 1];
     int32_t inboundAge, inboundPulse, inboundWeight;
+    // The last transfer vessel reported as having no record, so that it is reported once.
+    OBJHANDLE reportedTransfer;
+    char unreadTransferName[kObjectNameChars + 1];
 
     // The values a station's record starts with; the vessel interface is bound later.
     void Reset(OBJHANDLE handle, double scanPhase);
@@ -57,6 +65,8 @@ struct CrewAirlock {
     // Looks, at most every kInboundScanSeconds, for a crew vessel inside the airlock box
     // or a transfer vessel addressed to this station; sets inboundVessel and the member.
     int DetectInboundCrew();
-    // The scan of DetectInboundCrew once it is due.
-    int ScanForInbound();
+    // The scan of DetectInboundCrew once it is due, over the vessels from index `first`
+    // on: a vessel that is not for this station is passed over, and so is one taken
+    // aboard in vain, when the scan goes on after it.
+    int ScanForInbound(int first);
 };

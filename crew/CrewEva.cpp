@@ -52,7 +52,51 @@ bool FindFreeVesselName(const char* base, char (&name)[kVesselNameBytes]) {
     return false;
 }
 
+bool IsTransferVesselName(const char* name) {
+    return std::strncmp(name, kTransferVesselPrefix, std::strlen(kTransferVesselPrefix)) == 0;
+}
+
+// Whether any crew vessel in the simulation is a transfer vessel.
+bool AnyTransferVessel() {
+    const int count = oapiGetVesselCount();
+    for (int i = 0; i < count; ++i) {
+        OBJHANDLE handle = oapiGetVesselByIndex(i);
+        const VESSEL* vessel = handle ? oapiGetVesselInterface(handle) : nullptr;
+        const char* cls = vessel ? vessel->GetClassNameA() : nullptr;
+        if (!cls || std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) != 0)
+            continue;
+        char name[kObjectNameChars + 1];
+        oapiGetObjectName(handle, name, sizeof name);
+        name[kObjectNameChars] = '\0';
+        if (IsTransferVesselName(name)) return true;
+    }
+    return false;
+}
+
+// Whether a transfer sent earlier is still on its way, so that sending another now would
+// lose a member: the vessel name this transfer needs is taken (the receiver knows only
+// that name, not a numbered one), or the exchange file holds a record whose vessel has
+// not been taken aboard yet, which a new record would overwrite. A record that names no
+// vessel waits while any transfer vessel is outside.
+bool EarlierTransferWaiting(const char* vesselName) {
+    char name[kVesselNameBytes];
+    platform::CopyText(name, sizeof name, vesselName);
+    if (oapiGetObjectByName(name)) return true;
+    CrewTransferRecord waiting;
+    if (!ReadTransferRecord(kTransferExchangeFile, waiting)) return false;
+    if (IsTransferVesselName(waiting.mesh)) return oapiGetObjectByName(waiting.mesh) != nullptr;
+    return AnyTransferVessel();
+}
+
 } // namespace
+
+void MakeTransferVesselName(const char* destination, char* name, size_t size) {
+    char cut[kCrewVesselNameChars + 1];
+    platform::FormatText(cut, sizeof cut, "%s%s", kTransferVesselPrefix,
+                         destination ? destination : "");
+    SpacesToUnderscores(cut);
+    platform::CopyText(name, size, cut);
+}
 
 MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& a) {
     const double sx = std::sin(a.x), cx = std::cos(a.x);
@@ -141,6 +185,8 @@ int CrewManager::EvaCrewMember(const char* name) {
         return TargetAirlockClosed;
     case SpawnNoTargetPoint:
         return TargetIncompatible;
+    case SpawnTransferWaiting:
+        return TransferWaiting;
     default:
         // No crew vessel exists, so the member stays aboard.
         return CrewSystemError;
@@ -198,10 +244,8 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         status.status = 0;
         target->Local2Rel(centre, status.rpos);
 
-        char destination[kCrewVesselNameChars + 1];
-        platform::CopyText(destination, sizeof destination, target->GetName(),
-                           kCrewVesselNameChars);
-        platform::FormatText(baseName, sizeof baseName, "%s%s", kTransferVesselPrefix, destination);
+        MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
+        if (EarlierTransferWaiting(baseName)) return SpawnTransferWaiting;
         exchangeFile = kTransferExchangeFile;
     } else {
         // A turning station throws the member out along its +z axis.
@@ -227,6 +271,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
     // The name is settled before anything is written, so that a refusal leaves no trace.
     char vesselName[kVesselNameBytes];
     if (!FindFreeVesselName(baseName, vesselName)) return SpawnNotCreated;
+    // The transfer record names the vessel it belongs to, in the field that carries the
+    // mesh of an EVA record, so that the receiver never takes another vessel's member.
+    if (docked) platform::CopyText(record.mesh, sizeof record.mesh, vesselName, kTransferTextChars);
 
     // A file that cannot be written does not stop the member; the vessels that read it
     // have their own way of going without.

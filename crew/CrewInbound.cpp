@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kObjectNameChars = 94;
 constexpr size_t kPrefixChars = 5;       // "Vask_" or "VaskT"
 constexpr size_t kInboundTextChars = 32; // what follows the prefix: code, "-", name
 
@@ -48,6 +47,16 @@ bool ReadCrewDataPoint(const VESSEL* vessel, int32_t& age, int32_t& pulse, int32
     return true;
 }
 
+// Whether a transfer record belongs to the transfer vessel of this name. A record names
+// its vessel; one from a sender that names none is taken for the vessel whose data point
+// shows the same member.
+bool RecordIsFor(const CrewTransferRecord& record, const VESSEL* vessel, const char* vesselName) {
+    if (record.mesh[0] != '\0') return std::strcmp(record.mesh, vesselName) == 0;
+    int32_t age = 0, pulse = 0, weight = 0;
+    if (!ReadCrewDataPoint(vessel, age, pulse, weight)) return true;
+    return age == record.age && pulse == record.pulse && weight == record.weight;
+}
+
 // The vessel's name, as the member's display name: "_" stands for a space.
 void NameFromVessel(const VESSEL* vessel, char* out, size_t size) {
     platform::CopyText(out, size, vessel->GetName(), kInboundNameChars);
@@ -70,12 +79,12 @@ int CrewAirlock::DetectInboundCrew() {
     scanTimer += oapiGetSimStep();
     if (scanTimer <= kInboundScanSeconds) return ScanNothing;
     scanTimer = 0;
-    return ScanForInbound();
+    return ScanForInbound(0);
 }
 
 // The scan itself, out of line: the step between scans, which every station takes after
 // every simulation step, is then only the timer.
-[[gnu::noinline]] int CrewAirlock::ScanForInbound() {
+[[gnu::noinline]] int CrewAirlock::ScanForInbound(int first) {
     if (open != 1) return ScanNothing;
     if (!station || !stationHandle) return ScanNoStation;
     // A full station leaves everyone outside, and a transfer file unread, until a seat
@@ -83,8 +92,13 @@ int CrewAirlock::DetectInboundCrew() {
     if (freeSeats <= 0) return ScanNothing;
 
     inboundVessel = nullptr;
+    inboundIndex = -1;
+    // The name of the transfer vessels addressed to this station, made when one is seen.
+    char ownTransferName[kCrewVesselNameChars + 1] = "";
+    OBJHANDLE unread = nullptr;
+    char unreadName[kObjectNameChars + 1] = "";
     const int count = oapiGetVesselCount();
-    for (int i = 0; i < count; ++i) {
+    for (int i = first > 0 ? first : 0; i < count; ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
         if (!handle || handle == stationHandle) continue;
         const VESSEL* vessel = oapiGetVesselInterface(handle);
@@ -95,34 +109,34 @@ int CrewAirlock::DetectInboundCrew() {
         objectName[kObjectNameChars] = '\0';
 
         if (std::strncmp(objectName, kTransferVesselPrefix, kPrefixChars) == 0) {
-            // The first transfer vessel ends the scan, whoever it is addressed to.
+            // A transfer vessel addressed to another station is passed over.
             const char* ownName = station->GetName();
-            if (!ownName || std::strcmp(objectName + kPrefixChars, ownName) != 0)
-                return ScanNothing;
+            if (!ownName) continue;
+            if (ownTransferName[0] == '\0')
+                MakeTransferVesselName(ownName, ownTransferName, sizeof ownTransferName);
+            if (std::strcmp(objectName, ownTransferName) != 0) continue;
+            // Without its own record the member is not known: the vessel stays outside
+            // with its data rather than bring aboard someone made up.
             CrewTransferRecord record;
-            const bool haveRecord = ReadTransferRecord(kTransferExchangeFile, record);
-            platform::RemoveFile(kTransferExchangeFile);
-            if (haveRecord) {
-                platform::CopyText(inboundName, sizeof inboundName, record.name, kInboundNameChars);
-                inboundAge = record.age;
-                inboundPulse = record.pulse;
-                inboundWeight = record.weight;
-            } else {
-                // Without the file the vessel itself carries the member.
-                if (!ReadCrewDataPoint(vessel, inboundAge, inboundPulse, inboundWeight))
-                    return ScanNothing;
-                NameFromVessel(vessel, inboundName, sizeof inboundName);
+            if (!ReadTransferRecord(kTransferExchangeFile, record) ||
+                !RecordIsFor(record, vessel, objectName)) {
+                if (!unread && handle != reportedTransfer) {
+                    unread = handle;
+                    platform::CopyText(unreadName, sizeof unreadName, objectName);
+                }
+                continue;
             }
+            platform::CopyText(inboundName, sizeof inboundName, record.name, kInboundNameChars);
+            inboundAge = record.age;
+            inboundPulse = record.pulse;
+            inboundWeight = record.weight;
             inboundVessel = handle;
+            inboundIndex = i;
             return ScanTransfer;
         }
 
         int32_t age = 0, pulse = 0, weight = 0;
         if (!ReadCrewDataPoint(vessel, age, pulse, weight)) continue;
-        inboundAge = age;
-        inboundPulse = pulse;
-        inboundWeight = weight;
-        NameFromVessel(vessel, inboundName, sizeof inboundName);
 
         // Both positions through the station's frame, so the difference is in it.
         VECTOR3 vesselGlobal{}, stationGlobal{}, vesselLocal{}, stationLocal{};
@@ -132,9 +146,19 @@ int CrewAirlock::DetectInboundCrew() {
         station->Global2Local(stationGlobal, stationLocal);
         const VECTOR3 p = vesselLocal - stationLocal;
         if (xMin < p.x && p.x < xMax && yMin < p.y && p.y < yMax && zMin < p.z && p.z < zMax) {
+            inboundAge = age;
+            inboundPulse = pulse;
+            inboundWeight = weight;
+            NameFromVessel(vessel, inboundName, sizeof inboundName);
             inboundVessel = handle;
+            inboundIndex = i;
             return ScanAirlockEntry;
         }
+    }
+    if (unread) {
+        reportedTransfer = unread;
+        platform::CopyText(unreadTransferName, sizeof unreadTransferName, unreadName);
+        return ScanTransferUnread;
     }
     return ScanNothing;
 }
@@ -142,9 +166,16 @@ int CrewAirlock::DetectInboundCrew() {
 int CrewManager::ProcessInboundCrew() {
     if (!Ready()) return InboundNotReady;
     if (!airlockOpen_) return InboundNone;
-    const int found = airlock_.DetectInboundCrew();
-    if (found <= 0) return InboundNone;
-    return TakeInboundAboard(found);
+    int found = airlock_.DetectInboundCrew();
+    // A vessel the roster refuses stays outside, and the scan goes on behind it, so that
+    // it holds back no one else.
+    while (found > 0) {
+        if (found == ScanTransferUnread) return InboundTransferUnread;
+        const int taken = TakeInboundAboard(found);
+        if (taken != InboundNone) return taken;
+        found = airlock_.ScanForInbound(airlock_.inboundIndex + 1);
+    }
+    return InboundNone;
 }
 
 // Out of line for the same reason as the scan: most steps find nobody.
@@ -174,6 +205,8 @@ int CrewManager::ProcessInboundCrew() {
                        code))
         return InboundNone;
 
+    // The record is used up only now that its member is aboard.
+    if (found == ScanTransfer) platform::RemoveFile(kTransferExchangeFile);
     // The user may have been flying the crew vessel that came in through the airlock.
     if (found == ScanAirlockEntry) oapiSetFocusObject(stationHandle_);
     oapiDeleteVessel(vessel);

@@ -6,6 +6,7 @@
 #include "crew/CrewAirlock.h"
 #include "host/VesselInterface.h"
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kMaxCrew = 100;           // records in the roster
@@ -39,6 +40,9 @@ enum EvaResult : int {
     NoSuchMember = -4,
     TargetIncompatible = -5,
     CrewSystemError = -6,
+    // A transfer sent earlier is not aboard its vessel yet: its record would be
+    // overwritten, or its vessel's name taken. The member stays aboard.
+    TransferWaiting = -7,
 };
 
 // Results of SpawnCrewVessel; EvaCrewMember turns them into its own codes.
@@ -49,6 +53,7 @@ enum SpawnResult : int {
     SpawnNoTargetPoint = -1,      // the docked vessel has no airlock point
     SpawnTargetClosed = -2,       // its airlock points are all closed
     SpawnNoInterface = -3,        // no interface for the station or the docked vessel
+    SpawnTransferWaiting = -4,    // an earlier transfer is not taken aboard yet
     SpawnNoTransferInterface = 3, // no interface for the new transfer vessel
 };
 
@@ -61,11 +66,19 @@ constexpr const char* kCrewDataPointId = "V-As";
 constexpr int kCrewVesselNameChars = 38; // before a number is appended
 constexpr int kCrewVesselNumbers = 399;  // numbered names tried when a name is taken
 
+// The name of a transfer vessel addressed to `destination`: "VaskT" and the destination,
+// cut to kCrewVesselNameChars, spaces written as "_". The sender names the vessel so and
+// the receiver knows its own by it, so both cut the names the same way.
+void MakeTransferVesselName(const char* destination, char* name, size_t size);
+
 // Result codes of ProcessInboundCrew.
 enum InboundResult : int {
     InboundNone = 0,
     InboundEntered = 1,
     InboundTransferred = 2,
+    // A transfer vessel addressed to this station has no transfer record: it stays
+    // outside (GetUnreadTransferName names it).
+    InboundTransferUnread = 3,
     InboundNotReady = -1,
 };
 
@@ -118,6 +131,8 @@ class CrewManager {
     const char* GetCrewFunctionByName(const char* name) const;
     const char* GetLastEvaCrewName() const;
     const char* GetLastEnteredCrewName() const;
+    // The transfer vessel that ProcessInboundCrew last found without a record.
+    const char* GetUnreadTransferName() const { return airlock_.unreadTransferName; }
 
     // Leaving and coming aboard.
     int EvaCrewMember(const char* name);
@@ -132,6 +147,11 @@ class CrewManager {
     // Scenario lines.
     int SaveCrewToScenario(FILEHANDLE scn) const;
     int LoadCrewFromScenarioLine(const char* line);
+    // Whether the line has the crew lines' key, whatever its value.
+    static bool IsCrewLine(const char* line);
+    // False while the crew system is switched off (no crew vessel module), when it reads
+    // and writes no crew line.
+    bool IsRunning() const { return Ready(); }
 
   private:
     bool Ready() const { return startupDone_ && airlockDefined_; }

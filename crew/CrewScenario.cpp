@@ -110,6 +110,10 @@ bool CrewManager::ParseCrewLine(const char* line, CrewMember& member) const {
     return true;
 }
 
+bool CrewManager::IsCrewLine(const char* line) {
+    return line && platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0;
+}
+
 int CrewManager::LoadCrewFromScenarioLine(const char* line) {
     if (!Ready() || !line) return 0;
     if (loadPending_) {
@@ -120,7 +124,7 @@ int CrewManager::LoadCrewFromScenarioLine(const char* line) {
         PublishSeats();
     }
     if (memberCount_ >= maxSeats_) return 0;
-    if (platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) != 0) return 0;
+    if (!IsCrewLine(line)) return 0;
 
     CrewMember& member = members_[memberCount_];
     if (!ParseCrewLine(line, member)) {

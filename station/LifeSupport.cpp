@@ -12,6 +12,7 @@ constexpr double kWarningLevel = 10.0;       // percent
 constexpr double kWarningSeconds = 10.0;     // simulation seconds on the debug line
 constexpr double kCrashVerticalSpeed = -6.0; // m/s; slower descents are survived
 constexpr double kMaxMonths = 100.0;
+constexpr double kLeastMonths = 0.005; // the smallest setting that is saved as more than 0.00
 constexpr size_t kDebugLineChars = 256;
 
 const char* const kOxygenWarning = "WARNING: ZOLB ISS OXYGEN RESERVE LOWER THAN 10%";
@@ -114,9 +115,14 @@ void ShuttlePB::CheckCrash() {
     CheckLandingSpeed(*this);
 }
 
+// The one rule from a setting in months to its rate, for the dialogs, the start and the
+// load. A setting below what the save writes as 0.00 is taken as 0, consumption off:
+// that is how the saved scenario loads again, and a rate divided by a tinier, perhaps
+// denormal, value would grow beyond every number and make the reserve NaN.
 void ShuttlePB::SetConsumptionMonths(Reserve reserve, double months) {
     if (std::isnan(months)) return;
     months = std::clamp(months, 0.0, kMaxMonths);
+    if (months < kLeastMonths) months = 0;
     if (reserve == Reserve::Oxygen) {
         o2Months = months;
         o2Rate = months > 0 ? kOxygenRatePerMonth / months : 0;

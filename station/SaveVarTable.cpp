@@ -28,29 +28,39 @@ int32_t ToInt(const char* text) {
     return static_cast<int32_t>(value);
 }
 
-// Stores text into a variable by its kind. A number that reads as NaN or infinity (or
-// does not fit a float) is no value at all: the variable keeps what it holds rather than
-// carrying it into levels and settings. A text is stored only whole: complete is false
-// when the source was cut before it reached here, and a text that does not fit its
+// A decimal number that the text begins with (leading blanks skipped). False when the
+// text holds no number, or only NaN, which no clamp can order: the variable then keeps
+// what it holds, rather than becoming 0 or NaN and carrying that into levels and
+// settings. Infinities and values beyond a double are numbers and are kept as the
+// conversion gives them, for the clamps of their users to bound like any large value.
+bool ReadNumber(const char* text, double* value) {
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    if (end == text || std::isnan(number)) return false;
+    *value = number;
+    return true;
+}
+
+// Stores text into a variable by its kind. A text is stored only whole: complete is
+// false when the source was cut before it reached here, and a text that does not fit its
 // destination with its terminator is refused.
 void StoreValue(const SaveVarTable::Variable& variable, const char* text, bool complete) {
+    double number = 0;
     switch (variable.kind) {
     case SaveVarInt:
     case SaveVarInt2:
         *static_cast<int32_t*>(variable.address) = ToInt(text);
         break;
-    case SaveVarFloat: {
-        const double value = std::strtod(text, nullptr);
-        if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) break;
-        *static_cast<float*>(variable.address) = static_cast<float>(value);
+    case SaveVarFloat:
+        // A value a float cannot hold is kept out as well: narrowed, it would not be the
+        // number that was read.
+        if (!ReadNumber(text, &number) || !(std::fabs(number) <= FLT_MAX)) break;
+        *static_cast<float*>(variable.address) = static_cast<float>(number);
         break;
-    }
-    case SaveVarDouble: {
-        const double value = std::strtod(text, nullptr);
-        if (!std::isfinite(value)) break;
-        *static_cast<double*>(variable.address) = value;
+    case SaveVarDouble:
+        if (!ReadNumber(text, &number)) break;
+        *static_cast<double*>(variable.address) = number;
         break;
-    }
     case SaveVarText:
         if (!complete || std::strlen(text) + 1 > variable.textSize) break;
         platform::CopyText(static_cast<char*>(variable.address), variable.textSize, text);

@@ -9,24 +9,29 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     saveVars.WriteVariables(scn);
     cargo.SaveCargoState(scn);
+    keptCargoLines.Write(scn);
     crew.SaveCrewToScenario(scn);
+    keptCrewLines.Write(scn);
 }
 
 void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
         if (crew.LoadCrewFromScenarioLine(line)) continue;
+        // The lines of a part that is not installed go back into the save unchanged.
+        if (!crew.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines.Keep(line))
+            continue;
         if (saveVars.ReadVariableLine(line)) continue;
         if (cargo.LoadCargoState(line)) continue;
+        if (!cargo.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines.Keep(line))
+            continue;
         ParseScenarioLineEx(line, status);
     }
 
     o2Level = std::clamp(o2Level, 0.0, 100.0);
     RebuildCrewLines();
-    o2Months = std::clamp(o2Months, 0.0, 100.0);
-    o2Rate = o2Months > 0 ? kOxygenRatePerMonth / o2Months : 0;
+    SetConsumptionMonths(Reserve::Oxygen, o2Months);
     foodLevel = std::clamp(foodLevel, 0.0, 100.0);
-    foodMonths = std::clamp(foodMonths, 0.0, 100.0);
-    foodRate = foodMonths > 0 ? kFoodRatePerMonth / foodMonths : 0;
+    SetConsumptionMonths(Reserve::Food, foodMonths);
     RebuildCargoLines();
 }

@@ -49,8 +49,6 @@ void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
 }
 
 void ShuttlePB::InitStation() {
-    o2Months = 6;
-    foodMonths = 6;
 
     saveVars.ClearVariables();
     saveVars.RegisterDouble("O2_TANK", &o2Level);
@@ -60,10 +58,10 @@ void ShuttlePB::InitStation() {
 
     o2Level = 100;
     o2UsedLastStep = 0;
-    o2Rate = kOxygenRatePerMonth / o2Months;
+    SetConsumptionMonths(Reserve::Oxygen, kDefaultMonths);
     foodLevel = 100;
     foodUsedLastStep = 0;
-    foodRate = kFoodRatePerMonth / foodMonths;
+    SetConsumptionMonths(Reserve::Food, kDefaultMonths);
     lastStepLength = 0;
 
     cargo.Init(GetHandle());
@@ -84,6 +82,8 @@ void ShuttlePB::InitStation() {
     platform::CopyText(PostMessageLine(), kMessageChars, "Welcome in VASK & ZOLB ISS");
 
     addCrewDialog = AddCrewDialog{};
+    keptCrewLines.Clear();
+    keptCargoLines.Clear();
     hudPage = HudPage::Help;
     LoadHelpText(kHelpTextPath);
     o2WarningUntil = 0;
@@ -113,6 +113,14 @@ namespace {
     station.RebuildCrewLines();
 }
 
+// A transfer vessel for this station whose record is gone (a scenario loaded again after
+// its member came aboard once) or overwritten stays outside with what it carries.
+[[gnu::noinline]] void PostTransferUnread(ShuttlePB& station) {
+    platform::FormatText(station.PostMessageLine(), kMessageChars,
+                         "Transfer vessel %s has no transfer record: it stays outside",
+                         station.crew.GetUnreadTransferName());
+}
+
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
@@ -122,6 +130,7 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
 
     const int inbound = crew.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
+    if (inbound == InboundTransferUnread) PostTransferUnread(*this);
 
     CheckCrash();
     cargo.ShowCargoNotices(kStationAddonName);

@@ -7,6 +7,7 @@
 #include "crew/CrewManager.h"
 #include "host/VesselInterface.h"
 #include "station/DockPorts.h"
+#include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
 #include "ui/AddCrewDialog.h"
@@ -93,6 +94,9 @@ public:
     int32_t soundId;
     CrewLines crewLines;
     AddCrewDialog addCrewDialog;
+    // Crew and cargo lines read while their part is not installed, to be saved again.
+    KeptScenarioLines keptCrewLines;
+    KeptScenarioLines keptCargoLines;
 
 private:
     void DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC);

@@ -9,16 +9,6 @@ namespace runner {
 
 namespace {
 
-bool ParsePositive(const std::string& text, double* value) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v <= 0)
-        return false;
-    *value = v;
-    return true;
-}
-
 bool ParseUnsigned(const std::string& text, unsigned long* value) {
     if (text.empty() || text[0] == '-' || text[0] == '+') return false;
     char* end = nullptr;
@@ -42,6 +32,16 @@ bool ParseSize(const std::string& text, int* width, int* height) {
 }
 
 } // namespace
+
+bool ParseNumberInRange(const std::string& text, double low, double high, double* value) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    if (!(v >= low && v <= high)) return false;
+    *value = v;
+    return true;
+}
 
 const char* UsageText() {
     return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
@@ -120,8 +120,8 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
         if (arg == "--root")
             o->root = value;
         else if (arg == "--dt") {
-            if (!ParsePositive(value, &o->dt))
-                return fail("--dt needs a positive number of seconds");
+            if (!ParseNumberInRange(value, kMinStepSeconds, kMaxStepSeconds, &o->dt))
+                return fail("--dt needs a number of seconds from 0.001 to 60");
         } else if (arg == "--seed") {
             if (!ParseUnsigned(value, &seed) || seed > 0xFFFFFFFFul)
                 return fail("--seed needs a whole number from 0 to 4294967295");

@@ -9,6 +9,17 @@
 
 namespace runner {
 
+// What a step may be made of: real seconds per step (--dt, the script's dt) and the time
+// acceleration (the script's warp, the simulator's own range). Within them a step stays
+// a finite number of seconds, and so do the positions it moves.
+constexpr double kMinStepSeconds = 0.001;
+constexpr double kMaxStepSeconds = 60.0;
+constexpr double kMinWarp = 0.1;
+constexpr double kMaxWarp = 100000.0;
+
+// True when text is a whole finite number from low to high; stores it then.
+bool ParseNumberInRange(const std::string& text, double low, double high, double* value);
+
 struct Options {
     std::string root = ".";
     double dt = 0.1;

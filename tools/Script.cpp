@@ -170,15 +170,15 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "dt") {
         double seconds = 0;
-        if (words.size() != 2 || !Number(words[1], &seconds) || seconds <= 0)
-            return usage("dt SECONDS (above 0)");
+        if (words.size() != 2 || !ParseNumberInRange(words[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
+            return usage("dt SECONDS (0.001 to 60)");
         host_.SetStepLength(seconds);
         return true;
     }
     if (cmd == "warp") {
         double factor = 0;
-        if (words.size() != 2 || !Number(words[1], &factor) || factor <= 0)
-            return usage("warp FACTOR (above 0)");
+        if (words.size() != 2 || !ParseNumberInRange(words[1], kMinWarp, kMaxWarp, &factor))
+            return usage("warp FACTOR (0.1 to 100000)");
         host_.SetWarp(factor);
         return true;
     }

@@ -96,6 +96,9 @@ void EvaOrTransfer(ShuttlePB& station) {
     case NoSuchMember:
         PostText(station, "Error, no crew by this name in ship");
         break;
+    case TransferWaiting:
+        PostText(station, "Error, an earlier transfer is not aboard yet, transfer again shortly");
+        break;
     case TargetIncompatible:
         platform::FormatText(station.PostMessageLine(), kMessageChars,
                              "Error, docked ship do not use Vask 1.5, ask author to add it See %s",

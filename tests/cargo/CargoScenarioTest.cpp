@@ -110,10 +110,10 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
         EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0) << name;
         EXPECT_EQ(StationEmptyMass(), kStationEmptyMass) << name;
     }
-    // A comma after the first dot is not part of the saved name.
+    // The whole name is saved, so a comma after a dot would end it early as well.
     WriteCargo("Plain.v,1.cfg",
                "ZoDescription = Plain\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
-    EXPECT_EQ(Station()->cargo.AddCargo("Plain.v,1.cfg", 0), CargoLoaded);
+    EXPECT_EQ(Station()->cargo.AddCargo("Plain.v,1.cfg", 0), CargoNotLoaded);
 }
 
 TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
@@ -241,11 +241,15 @@ TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
     EXPECT_EQ(Station()->cargo.GetCargoCount(), 0);
 }
 
-TEST_F(CargoScenario, WithoutTheCargoSystemNothingIsWrittenOrRead) {
+// Without the cargo system no cargo comes aboard, but its lines are saved again as they
+// were read, so that saving over the scenario does not lose the cargo for good.
+TEST_F(CargoScenario, WithoutTheCargoSystemNothingIsReadAndItsLinesAreSavedUnchanged) {
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
     EXPECT_EQ(Station()->cargo.GetCargoCount(), 0);
-    EXPECT_TRUE(CargoLines(host.SaveText()).empty());
+    EXPECT_EQ(StationEmptyMass(), kStationEmptyMass);
+    EXPECT_EQ(CargoLines(host.SaveText()),
+              (std::vector<std::string>{"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
 }
 
 } // namespace

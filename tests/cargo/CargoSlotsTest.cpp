@@ -166,9 +166,10 @@ TEST_F(CargoSlots, CargoGoesIntoTheSlotWithItsMeshAndMass) {
     EXPECT_EQ(mesh->offset.y, SlotPosition(6).y);
     EXPECT_EQ(mesh->offset.z, SlotPosition(6).z);
 
-    // Only the part of the file name before its first dot is the cargo's name.
+    // The cargo's name is the whole file name without its ".cfg", dots and all, so that
+    // it names the same file when it is loaded again.
     ASSERT_EQ(cargo.AddCargo("Fuel.v2.cfg", 1), CargoLoaded);
-    EXPECT_STREQ(cargo.GetSlot(1)->cargoName, "Fuel");
+    EXPECT_STREQ(cargo.GetSlot(1)->cargoName, "Fuel.v2");
     EXPECT_STREQ(cargo.GetSlot(1)->description, "Fuel, second kind");
 }
 

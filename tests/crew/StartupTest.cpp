@@ -27,10 +27,8 @@ TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
     EXPECT_EQ(crew.InitCrewManager(Vessel("ISS")), CrewModuleMissing);
     EXPECT_TRUE(AirlockPoints(Vessel("ISS")).empty());
     EXPECT_EQ(EmptyMass(), kBaseMassKg);
-    // The crew line went on to the other readers and reached the simulator's.
-    const std::vector<std::string>& unknown = Vessel("ISS")->unknownLines;
-    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "VASKCREW Capt-John_Doe-35-70-70"),
-              unknown.end());
+    // The crew line is kept as it was read and saved again, for when the module is back.
+    EXPECT_NE(host.SaveText().find("\n  VASKCREW Capt-John_Doe-35-70-70\n"), std::string::npos);
 }
 
 TEST_F(StartupTest, LaterStationsShareTheFirstStationsIdentityTable) {

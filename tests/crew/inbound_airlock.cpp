@@ -228,15 +228,16 @@ TEST_F(InboundAirlockTest, DataPointValuesBeyondAnyIntegerAreHeldAtTheLimits) {
     EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 300);
 }
 
-TEST_F(InboundAirlockTest, TransferVesselForAnotherStationHoldsUpTheScan) {
+// A transfer vessel addressed to another station is passed over: the member in the
+// airlock behind it comes aboard in the same scan.
+TEST_F(InboundAirlockTest, TransferVesselForAnotherStationHoldsUpNobody) {
     ASSERT_TRUE(LoadShips(
         ShipsScenario("ISS", {StationShip("ISS"), CrewShip("VaskTElsewhere", "6771000 200 0"),
                               CrewShip("Vask_Ann", "6771000 -5.8 17")})));
-    host.Run(2.0);
-    EXPECT_EQ(Crew().GetCrewCount(), 0);
-    ASSERT_TRUE(host.Delete("VaskTElsewhere"));
     StepOneScan();
     EXPECT_EQ(Crew().GetCrewCount(), 1);
+    EXPECT_EQ(Vessel("Vask_Ann"), nullptr);
+    EXPECT_NE(Vessel("VaskTElsewhere"), nullptr);
 }
 
 } // namespace

@@ -17,7 +17,10 @@ class InboundTransferTest : public EvaStationTest {
     }
 };
 
-TEST_F(InboundTransferTest, WithoutAWholeFileTheTransferVesselCarriesTheMember) {
+// Without a record of its own the member is not known: the transfer vessel stays outside
+// with his data, and the station says so once. Nobody is made up from the vessel's name,
+// which names the station he was sent to.
+TEST_F(InboundTransferTest, WithoutItsRecordTheTransferVesselStaysOutside) {
     struct Case {
         const char* why;
         bool removeFile;
@@ -38,18 +41,18 @@ TEST_F(InboundTransferTest, WithoutAWholeFileTheTransferVesselCarriesTheMember) 
             install.Write(kTransferFile, install.Read(kTransferFile).substr(0, c.keptBytes));
 
         StepOneScan();
-        CrewManager& receiver = Crew("ISS2");
-        ASSERT_EQ(receiver.GetCrewCount(), 1);
-        // Age, pulse and weight from the data point; the name from the vessel's, which
-        // names the station he was sent to.
-        EXPECT_STREQ(receiver.GetCrewNameByIndex(0), "ISS2");
-        EXPECT_STREQ(receiver.GetCrewFunctionByIndex(0), "");
-        EXPECT_EQ(receiver.GetCrewAgeByIndex(0), 35);
-        EXPECT_EQ(receiver.GetCrewPulseByIndex(0), 70);
-        EXPECT_DOUBLE_EQ(EmptyMass("ISS2"), kBaseMassKg + 80);
-        EXPECT_EQ(Vessel("VaskTISS2"), nullptr);
-        EXPECT_FALSE(install.Exists(kTransferFile));
-        EXPECT_EQ(Message("ISS2"), " \"ISS2\" aged 35 was transfered to our ship");
+        EXPECT_EQ(Crew("ISS2").GetCrewCount(), 0);
+        EXPECT_DOUBLE_EQ(EmptyMass("ISS2"), kBaseMassKg);
+        ASSERT_NE(Vessel("VaskTISS2"), nullptr);
+        EXPECT_EQ(Message("ISS2"),
+                  "Transfer vessel VaskTISS2 has no transfer record: it stays outside");
+
+        // Reported once; the vessel keeps its data point for whoever can use it.
+        host.Interface<ShuttlePB>("ISS2")->messageLine[0] = '\0';
+        host.Run(2.0);
+        EXPECT_EQ(Message("ISS2"), "");
+        EXPECT_NE(Vessel("VaskTISS2"), nullptr);
+        EXPECT_EQ(Crew("ISS2").GetCrewCount(), 0);
     }
 }
 
@@ -58,6 +61,8 @@ TEST_F(InboundTransferTest, RecordTextsEndAtTheirFieldWhateverTheFileHolds) {
     // No terminator anywhere, values far outside every limit.
     std::string bytes(104, 'M');
     std::memcpy(&bytes[0], "Vask_Sci-", 9);
+    // The record names its vessel in the mesh field, terminated.
+    std::memcpy(&bytes[40], "VaskTISS2", 10);
     const auto putInt = [&](size_t offset, uint32_t value) {
         for (int i = 0; i < 4; ++i)
             bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);

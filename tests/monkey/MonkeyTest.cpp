@@ -7,7 +7,12 @@
 // Members and cargo are counted aboard and as vessels (testsupport::Census): a death
 // keeps a member listed, and only a reload may drop members, those with a pulse of 0,
 // which a load does not take back. Cargo may go only when it is consumed (the refill
-// keys); cargo is made by the catalogue key and by the food refill's trash.
+// keys); cargo is made by the catalogue key and by the food refill's trash. The members
+// of the scenario are also followed by name, aboard, on EVA and in transfer, so that a
+// transfer that loses one member and brings another aboard twice is caught too. Among
+// the operations are transfers between the docked stations pressed in quick
+// succession, and cargo whose file name holds dots.
+#include "crew/CrewTransferRecord.h"
 #include "station/ShuttlePB.h"
 #include "support/BusyScenario.h"
 #include "support/HostFixture.h"
@@ -15,7 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -67,6 +77,64 @@ Census TakeCensus(sim::Host& host) {
     return testsupport::TakeCensus(host, kStationList);
 }
 
+// The members of the busy scenario, followed by name wherever they are.
+const char* const kScenarioMembers[] = {"Ann Lee", "Bo", "Cy", "Dee", "Eve"};
+
+// A cargo file whose name holds dots, for the catalogue and for cargo vessels.
+constexpr const char* kDottedCargo = "Oxy.v2.b";
+
+// The member a crew vessel's name stands for: what follows the prefix and the function
+// code, "_" as a space, without the number that made the name free.
+std::string MemberOfVesselName(std::string text) {
+    const size_t dash = text.find('-');
+    if (dash != std::string::npos) text = text.substr(dash + 1);
+    for (char& c : text)
+        if (c == '_') c = ' ';
+    while (!text.empty() && std::isdigit(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    return text;
+}
+
+// How often each scenario member is aboard a station or outside as a crew vessel; a
+// transfer vessel stands for the member of the transfer record that names it.
+std::map<std::string, int> FindScenarioMembers(sim::Host& host, const std::string& recordFile,
+                                               std::vector<std::string>* deadAboard) {
+    std::map<std::string, int> found;
+    for (const char* name : kScenarioMembers)
+        found[name] = 0;
+    auto count = [&](const std::string& name) {
+        auto at = found.find(name);
+        if (at != found.end()) ++at->second;
+    };
+
+    CrewTransferRecord record{};
+    std::ifstream in(recordFile, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool haveRecord = DecodeTransferRecord(
+        reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), record);
+
+    for (int i = 0; i < host.VesselCount(); ++i) {
+        const sim::Vessel* v = host.VesselAt(i);
+        if (!v || v->className != "Vask") continue;
+        if (v->name.rfind("VaskT", 0) == 0) {
+            if (haveRecord && v->name == record.mesh)
+                count(MemberOfVesselName(std::string(record.name).substr(5)));
+        } else if (v->name.rfind("Vask_", 0) == 0) {
+            count(MemberOfVesselName(v->name.substr(5)));
+        }
+    }
+    for (const std::string& station : kStationList) {
+        ShuttlePB* s = host.Interface<ShuttlePB>(station);
+        if (!s) continue;
+        for (int i = 0; i < s->crew.GetCrewCount(); ++i) {
+            const std::string name = s->crew.GetCrewNameByIndex(i);
+            count(name);
+            if (deadAboard && s->crew.GetCrewPulseByIndex(i) == 0) deadAboard->push_back(name);
+        }
+    }
+    return found;
+}
+
 class Monkey {
   public:
     Monkey(sim::Host& host, const std::string& scratch, unsigned seed)
@@ -76,6 +144,7 @@ class Monkey {
     std::string Operate(Allowance& allow) {
         const int pick = Uniform(0, 99);
         if (host_.OpenInputBox()) return TypeOrEscape();
+        if (pick < 4) return TransferInQuickSuccession();
         if (pick < 40) return PressKey(allow);
         if (pick < 70) return StepOn(allow);
         if (pick < 78) return MoveCrewVessel();
@@ -110,6 +179,28 @@ class Monkey {
         what << "key 0x" << std::hex << key << (shift ? " shift" : "") << (ctrl ? " ctrl" : "")
              << (alt ? " alt" : "");
         return what.str();
+    }
+
+    // E pressed two to four times on a station whose active port holds the other,
+    // within one step or a step apart, each time on any member.
+    std::string TransferInQuickSuccession() {
+        const char* station = AnyStation();
+        ShuttlePB* s = host_.Interface<ShuttlePB>(station);
+        if (!s) return "no station to transfer from";
+        host_.Focus(station);
+        s->ApplyDockPort(0);
+        std::string what = std::string("transfers from ") + station + ":";
+        for (int n = Uniform(2, 4); n > 0; --n) {
+            for (int k = Uniform(0, 2); k > 0; --k)
+                host_.PressKey(OAPI_KEY_1);
+            host_.PressKey(OAPI_KEY_E);
+            what += " E";
+            if (Uniform(0, 1) == 0) {
+                host_.Step();
+                what += " step";
+            }
+        }
+        return what;
     }
 
     std::string TypeOrEscape() {
@@ -192,9 +283,10 @@ class Monkey {
     }
 
     std::string SpawnCargoVessel(Allowance& allow) {
-        const char* kinds[] = {"FuelTank", "FoodCrate", "OxygenTank", "CargoSpaceTrashR34"};
+        const char* kinds[] = {"FuelTank", "FoodCrate", "OxygenTank", "CargoSpaceTrashR34",
+                               kDottedCargo};
         const std::string name = "CARGM" + std::to_string(++spawned_);
-        const std::string kind = kinds[Uniform(0, 3)];
+        const std::string kind = kinds[Uniform(0, 4)];
         std::string error;
         if (host_.Spawn(name, "ZOLB\\Cargos\\" + kind, AnyStation(), NearStation(nullptr, 55),
                         &error))
@@ -228,7 +320,16 @@ class MonkeyTest : public testsupport::HostTest {
     // Runs `operations` random operations from `seed`; stops at the first failure.
     void Run(unsigned seed, int operations) {
         install.CopyDemo();
-        install.Write("Scenarios/Monkey.scn", testsupport::BusyScenario());
+        install.Write("Config/Vessels/ZOLB/Cargos/" + std::string(kDottedCargo) + ".cfg",
+                      "ZoDescription = Oxygen bottles, dotted\nMass = 480\n"
+                      "MeshName = CargoOxygenTank\nBEGIN_ATTACHMENT\n"
+                      "P  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
+        std::string scenario = testsupport::BusyScenario();
+        // A dotted cargo aboard from the start, in the slot after the scenario's three.
+        const std::string oxygen = "@@2,1,1,480,OxygenTank,";
+        scenario.insert(scenario.find(oxygen) + oxygen.size(),
+                        "@@3,1,1,480," + std::string(kDottedCargo) + ",");
+        install.Write("Scenarios/Monkey.scn", scenario);
         UseLinkedStation();
         ASSERT_TRUE(Load("Scenarios/Monkey.scn"));
         host.SetSeed(seed);
@@ -236,8 +337,12 @@ class MonkeyTest : public testsupport::HostTest {
 
         Monkey monkey(host, install.Path("Scenarios/MonkeyRoundTrip.scn"), seed);
         std::vector<std::string> recent;
+        const std::string recordFile = install.Path("Config/VasktmpT.cfg");
         for (int op = 0; op < operations; ++op) {
             const Census before = TakeCensus(host);
+            std::vector<std::string> deadBefore;
+            const std::map<std::string, int> membersBefore =
+                FindScenarioMembers(host, recordFile, &deadBefore);
             Allowance allow;
             const std::string what = monkey.Operate(allow);
             recent.push_back(what);
@@ -248,7 +353,31 @@ class MonkeyTest : public testsupport::HostTest {
             ASSERT_TRUE(CheckAll(when)) << History(recent);
             const Census after = TakeCensus(host);
             ASSERT_TRUE(Conserved(before, after, allow, when)) << History(recent);
+            const std::map<std::string, int> membersAfter =
+                FindScenarioMembers(host, recordFile, nullptr);
+            ASSERT_TRUE(EachMemberOnce(membersBefore, membersAfter, deadBefore,
+                                       allow.membersDropped > 0, when))
+                << History(recent);
         }
+    }
+
+    // Every scenario member is where he was counted before, once, unless a reload left
+    // him out dead.
+    static bool EachMemberOnce(const std::map<std::string, int>& before,
+                               const std::map<std::string, int>& after,
+                               const std::vector<std::string>& deadBefore, bool reloaded,
+                               const std::string& when) {
+        for (const auto& [name, count] : after) {
+            const int was = before.at(name);
+            const bool droppedDead =
+                reloaded && was == 1 && count == 0 &&
+                std::find(deadBefore.begin(), deadBefore.end(), name) != deadBefore.end();
+            if (count == was || droppedDead) continue;
+            ADD_FAILURE() << when << ": " << name << " was there " << was << " times, now "
+                          << count;
+            return false;
+        }
+        return true;
     }
 
     bool CheckAll(const std::string& when) {

@@ -88,10 +88,16 @@ TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
         {"O2_TANK -5", 0, 6, "held at 0 after loading"},
         {"O2_TANK 250", 100, 6, "held at 100 after loading"},
         {"O2_TANK nan", 100, 6, "NaN leaves the full reserve"},
-        {"O2_TANK -inf", 100, 6, "so does infinity, rather than emptying it"},
+        {"O2_TANK", 100, 6, "so does no value, rather than killing the crew"},
+        {"O2_TANK abc", 100, 6, "and a value that is no number"},
+        {"O2_TANK -1e999", 0, 6, "minus infinity is held at 0 like -1e308"},
+        {"O2_TANK inf", 100, 6, "infinity at 100 like 1e308"},
         {"CFG_MONTH_O2 150", 100, 100, "held at 100 months"},
         {"CFG_MONTH_O2 -1", 100, 0, "held at 0 months: disabled"},
-        {"CFG_MONTH_O2 inf", 100, 6, "an endless setting keeps six months"},
+        {"CFG_MONTH_O2 inf", 100, 100, "an endless setting is held at 100 months"},
+        {"CFG_MONTH_O2 1e-320", 100, 0, "a denormal setting is saved as 0.00: disabled"},
+        {"CFG_MONTH_O2 0.004", 100, 0, "so is any setting below 0.005"},
+        {"CFG_MONTH_O2 0.005", 100, 0.005, "0.005 is saved as 0.01 and kept"},
     };
     for (const Case& c : cases) {
         LoadStationWith({c.line});

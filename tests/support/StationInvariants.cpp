@@ -178,7 +178,7 @@ void CheckCargo(Report& report, ShuttlePB& s, double* cargoMass) {
             report.Fail("cargo slot ", slot, " holds ", c->mass, " kg");
         if (c->occupied && c->cargoName[0] == '\0')
             report.Fail("cargo slot ", slot, " is occupied by a cargo without a name");
-        if (c->occupied && c->mass > 0.0 && c->mass < kCargoMaxMassKg) {
+        if (c->occupied && !c->outsideTotals && c->mass > 0.0 && c->mass < kCargoMaxMassKg) {
             ++count;
             mass += c->mass;
         }
