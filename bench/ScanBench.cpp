@@ -25,7 +25,7 @@ constexpr double kScanDueStep = 0.3; // s, longer than the scan interval of 0.25
         if (!handle || handle == self) continue;
         const VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel) continue;
-        const char* className = vessel->GetClassNameA();
+        const char* className = vessel->GetClassName();
         if (className && className[0] != '\0') ++named;
     }
     return named;

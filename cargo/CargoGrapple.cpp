@@ -55,7 +55,7 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
 
     // The count is read again after every vessel, so the pass stays within the list
     // whatever the vessels do meanwhile.
-    for (int i = 0; i < oapiGetVesselCount(); ++i) {
+    for (int i = 0; i < static_cast<int>(oapiGetVesselCount()); ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
         if (!handle || handle == station_) continue;
         VESSEL* vessel = oapiGetVesselInterface(handle);
@@ -64,7 +64,7 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
         // asked for, which is needed only for the vessels that might be cargo. Both are
         // plain questions to the simulator, so the order changes nothing else.
         if (vessel->AttachmentCount(true) == 0) continue;
-        const char* className = vessel->GetClassNameA();
+        const char* className = vessel->GetClassName();
         if (!className) continue;
 
         const ParentPoints points = ExamineParentPoints(vessel);

@@ -62,7 +62,7 @@ bool AnyTransferVessel() {
     for (int i = 0; i < count; ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
         const VESSEL* vessel = handle ? oapiGetVesselInterface(handle) : nullptr;
-        const char* cls = vessel ? vessel->GetClassNameA() : nullptr;
+        const char* cls = vessel ? vessel->GetClassName() : nullptr;
         if (!cls || std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) != 0)
             continue;
         char name[kObjectNameChars + 1];

@@ -27,7 +27,7 @@ bool StartsWith(const char* text, const char* prefix) {
 }
 
 bool HasCrewVesselClass(const VESSEL* vessel) {
-    const char* cls = vessel->GetClassNameA();
+    const char* cls = vessel->GetClassName();
     return cls && StartsWith(cls, kCrewVesselClass);
 }
 

@@ -5,7 +5,14 @@
 
 #include "WinTypes.h"
 
+// A Windows target compiled without its C runtime's headers (the interface check) has no
+// <cmath>; the compiler's own square root serves there.
+#if __has_include(<cmath>)
 #include <cmath>
+#define HOST_SQRT(x) std::sqrt(x)
+#else
+#define HOST_SQRT(x) __builtin_sqrt(x)
+#endif
 
 #ifdef _WIN32
 // The host library that defines these functions exports them; everyone else imports.
@@ -29,34 +36,54 @@ typedef void* PROPELLANT_HANDLE;
 typedef void* FILEHANDLE;
 typedef void* SURFHANDLE;
 
-struct VECTOR3 {
-    double x, y, z;
+// The simulator's records are unions of named members and an array over the same values.
+// The named members come first, so that a brace list initialises them.
+union VECTOR3 {
+    struct {
+        double x, y, z;
+    };
+    double data[3];
 };
 
 // Row-major: m12 is row 1, column 2.
-struct MATRIX3 {
-    double m11, m12, m13, m21, m22, m23, m31, m32, m33;
+union MATRIX3 {
+    struct {
+        double m11, m12, m13, m21, m22, m23, m31, m32, m33;
+    };
+    double data[9];
 };
 
-inline VECTOR3 _V(double x, double y, double z) { return VECTOR3{x, y, z}; }
+inline VECTOR3 _V(double x, double y, double z) {
+    return VECTOR3{x, y, z};
+}
 inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x + b.x, a.y + b.y, a.z + b.z};
 }
 inline VECTOR3 operator-(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.x - b.x, a.y - b.y, a.z - b.z};
 }
-inline VECTOR3 operator*(const VECTOR3& a, double f) { return VECTOR3{a.x * f, a.y * f, a.z * f}; }
-inline VECTOR3 operator/(const VECTOR3& a, double f) { return VECTOR3{a.x / f, a.y / f, a.z / f}; }
-inline double dotp(const VECTOR3& a, const VECTOR3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline VECTOR3 operator*(const VECTOR3& a, double f) {
+    return VECTOR3{a.x * f, a.y * f, a.z * f};
+}
+inline VECTOR3 operator/(const VECTOR3& a, double f) {
+    return VECTOR3{a.x / f, a.y / f, a.z / f};
+}
+inline double dotp(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline VECTOR3 crossp(const VECTOR3& a, const VECTOR3& b) {
     return VECTOR3{a.y * b.z - b.y * a.z, a.z * b.x - b.z * a.x, a.x * b.y - b.x * a.y};
 }
-inline double length(const VECTOR3& a) { return std::sqrt(dotp(a, a)); }
+inline double length(const VECTOR3& a) {
+    return HOST_SQRT(dotp(a, a));
+}
 inline MATRIX3 _M(double m11, double m12, double m13, double m21, double m22, double m23,
                   double m31, double m32, double m33) {
     return MATRIX3{m11, m12, m13, m21, m22, m23, m31, m32, m33};
 }
-inline MATRIX3 identity3() { return MATRIX3{1, 0, 0, 0, 1, 0, 0, 0, 1}; }
+inline MATRIX3 identity3() {
+    return MATRIX3{1, 0, 0, 0, 1, 0, 0, 0, 1};
+}
 // Matrix times column vector.
 inline VECTOR3 mul(const MATRIX3& A, const VECTOR3& b) {
     return VECTOR3{A.m11 * b.x + A.m12 * b.y + A.m13 * b.z, A.m21 * b.x + A.m22 * b.y + A.m23 * b.z,
@@ -81,11 +108,11 @@ inline MATRIX3 mul(const MATRIX3& A, const MATRIX3& B) {
 
 // Vessel state in the simulator's first layout. status: 0 free flight, 1 landed.
 struct VESSELSTATUS {
-    VECTOR3 rpos;  // position relative to rbody, m, in the global frame's orientation
-    VECTOR3 rvel;  // velocity relative to rbody, m/s
-    VECTOR3 vrot;  // angular velocity, rad/s, in the vessel frame
-    VECTOR3 arot;  // Euler angles of the orientation, rad
-    double fuel;   // fuel level 0..1
+    VECTOR3 rpos; // position relative to rbody, m, in the global frame's orientation
+    VECTOR3 rvel; // velocity relative to rbody, m/s
+    VECTOR3 vrot; // angular velocity, rad/s, in the vessel frame
+    VECTOR3 arot; // Euler angles of the orientation, rad
+    double fuel;  // fuel level 0..1
     double eng_main;
     double eng_hovr;
     OBJHANDLE rbody;
@@ -109,9 +136,9 @@ struct VESSELSTATUS2 {
     VECTOR3 rvel;
     VECTOR3 vrot;
     VECTOR3 arot;
-    double surf_lng;  // longitude, rad, when landed
-    double surf_lat;  // latitude, rad, when landed
-    double surf_hdg;  // heading, rad, when landed
+    double surf_lng; // longitude, rad, when landed
+    double surf_lat; // latitude, rad, when landed
+    double surf_hdg; // heading, rad, when landed
     DWORD nfuel;
     void* fuel;
     DWORD nthruster;
@@ -122,12 +149,14 @@ struct VESSELSTATUS2 {
 };
 
 struct HUDPAINTSPEC {
-    int W, H;    // HUD size in pixels
-    int CX, CY;  // centre
+    int W, H;   // HUD size in pixels
+    int CX, CY; // centre
     double Scale;
     int Markersize;
 };
 
+// Packed to one byte, as the simulator reads it: nmesh follows the 52-byte union at once.
+#pragma pack(push, 1)
 struct MESHGROUP_TRANSFORM {
     union {
         struct {
@@ -146,6 +175,87 @@ struct MESHGROUP_TRANSFORM {
     int ngrp;
     enum { ROTATE, TRANSLATE, SCALE } transform;
 };
+#pragma pack(pop)
+
+// The records' layouts as the simulator reads them. Records without pointers are the same
+// on every target; the others are held where pointers take 4 bytes (the simulator's 32-bit
+// Windows build) and where they take 8 with a 4-byte DWORD (64-bit Windows).
+#define HOST_RECORD_OFFSET(record, member) __builtin_offsetof(record, member)
+static_assert(sizeof(VECTOR3) == 24 && HOST_RECORD_OFFSET(VECTOR3, z) == 16, "VECTOR3 layout");
+static_assert(sizeof(MATRIX3) == 72 && HOST_RECORD_OFFSET(MATRIX3, m21) == 24 &&
+                  HOST_RECORD_OFFSET(MATRIX3, m33) == 64,
+              "MATRIX3 layout");
+static_assert(sizeof(HUDPAINTSPEC) == 32 && HOST_RECORD_OFFSET(HUDPAINTSPEC, H) == 4 &&
+                  HOST_RECORD_OFFSET(HUDPAINTSPEC, CX) == 8 &&
+                  HOST_RECORD_OFFSET(HUDPAINTSPEC, CY) == 12 &&
+                  HOST_RECORD_OFFSET(HUDPAINTSPEC, Scale) == 16 &&
+                  HOST_RECORD_OFFSET(HUDPAINTSPEC, Markersize) == 24,
+              "HUDPAINTSPEC layout");
+static_assert(sizeof(MESHGROUP_TRANSFORM) == 64 &&
+                  HOST_RECORD_OFFSET(MESHGROUP_TRANSFORM, P) == 0 &&
+                  HOST_RECORD_OFFSET(MESHGROUP_TRANSFORM, P.rotparam.axis) == 24 &&
+                  HOST_RECORD_OFFSET(MESHGROUP_TRANSFORM, P.rotparam.angle) == 48 &&
+                  HOST_RECORD_OFFSET(MESHGROUP_TRANSFORM, nmesh) == 52 &&
+                  HOST_RECORD_OFFSET(MESHGROUP_TRANSFORM, ngrp) == 56 &&
+                  HOST_RECORD_OFFSET(MESHGROUP_TRANSFORM, transform) == 60,
+              "MESHGROUP_TRANSFORM layout");
+static_assert(HOST_RECORD_OFFSET(VESSELSTATUS, rvel) == 24 &&
+                  HOST_RECORD_OFFSET(VESSELSTATUS, vrot) == 48 &&
+                  HOST_RECORD_OFFSET(VESSELSTATUS, arot) == 72 &&
+                  HOST_RECORD_OFFSET(VESSELSTATUS, fuel) == 96 &&
+                  HOST_RECORD_OFFSET(VESSELSTATUS, eng_main) == 104 &&
+                  HOST_RECORD_OFFSET(VESSELSTATUS, eng_hovr) == 112 &&
+                  HOST_RECORD_OFFSET(VESSELSTATUS, rbody) == 120,
+              "VESSELSTATUS layout up to its first pointer");
+
+#define HOST_32BIT_WINDOWS_LAYOUT (sizeof(void*) == 4 && sizeof(DWORD) == 4)
+#define HOST_64BIT_WINDOWS_LAYOUT (sizeof(void*) == 8 && sizeof(DWORD) == 4)
+static_assert(!HOST_32BIT_WINDOWS_LAYOUT ||
+                  (sizeof(VESSELSTATUS) == 496 && HOST_RECORD_OFFSET(VESSELSTATUS, base) == 124 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, port) == 128 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, status) == 132 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, vdata) == 136 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, fdata) == 376 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, flag) == 456),
+              "VESSELSTATUS layout, 32-bit");
+static_assert(!HOST_32BIT_WINDOWS_LAYOUT ||
+                  (sizeof(VESSELSTATUS2) == 176 && HOST_RECORD_OFFSET(VESSELSTATUS2, flag) == 4 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, rbody) == 8 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, base) == 12 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, port) == 16 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, status) == 20 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, rpos) == 24 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, rvel) == 48 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, vrot) == 72 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, arot) == 96 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, surf_lng) == 120 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, surf_lat) == 128 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, surf_hdg) == 136 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, nfuel) == 144 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, fuel) == 148 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, nthruster) == 152 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, thruster) == 156 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, ndockinfo) == 160 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, dockinfo) == 164 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, xpdr) == 168),
+              "VESSELSTATUS2 layout, 32-bit");
+// 64-bit Windows: the same members at their natural alignment.
+static_assert(!HOST_64BIT_WINDOWS_LAYOUT ||
+                  (sizeof(VESSELSTATUS) == 504 && HOST_RECORD_OFFSET(VESSELSTATUS, base) == 128 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, port) == 136 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, vdata) == 144 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, fdata) == 384 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS, flag) == 464),
+              "VESSELSTATUS layout, 64-bit");
+static_assert(!HOST_64BIT_WINDOWS_LAYOUT ||
+                  (sizeof(VESSELSTATUS2) == 208 && HOST_RECORD_OFFSET(VESSELSTATUS2, rbody) == 8 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, port) == 24 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, rpos) == 32 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, surf_lng) == 128 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, nfuel) == 152 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, fuel) == 160 &&
+                   HOST_RECORD_OFFSET(VESSELSTATUS2, xpdr) == 200),
+              "VESSELSTATUS2 layout, 64-bit");
 
 // Input box callback: the typed text and the caller's data; true accepts the entry.
 typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
@@ -243,7 +353,7 @@ typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
 class VESSEL;
 
 // Vessels.
-OAPIFUNC int oapiGetVesselCount();
+OAPIFUNC DWORD oapiGetVesselCount();
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
 OAPIFUNC OBJHANDLE oapiGetVesselByName(char* name);
 OAPIFUNC VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel);
@@ -257,8 +367,7 @@ OAPIFUNC double oapiGetEmptyMass(OBJHANDLE hVessel);
 OAPIFUNC void oapiSetEmptyMass(OBJHANDLE hVessel, double mass);
 OAPIFUNC OBJHANDLE oapiCreateVessel(const char* name, const char* classname,
                                     const VESSELSTATUS& status);
-OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname,
-                                      const void* status);
+OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void* status);
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = 0);
 OAPIFUNC OBJHANDLE oapiGetFocusObject();
 OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel);
@@ -284,14 +393,13 @@ OAPIFUNC double oapiRand();
 OAPIFUNC double oapiGetTimeAcceleration();
 OAPIFUNC void oapiSetTimeAcceleration(double warp);
 OAPIFUNC char* oapiDebugString();
-OAPIFUNC bool oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf = 0, int vislen = 20,
+OAPIFUNC void oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf = 0, int vislen = 20,
                                void* usrdata = 0);
 OAPIFUNC bool oapiSetHUDMode(int mode);
 OAPIFUNC int oapiGetHUDMode();
 
 // Panels.
-OAPIFUNC void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag = 0x0001,
-                                          DWORD ck = (DWORD)-1);
+OAPIFUNC void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag = 0x0001, DWORD ck = (DWORD)-1);
 OAPIFUNC void oapiSetPanelNeighbours(int left, int right, int top, int bottom);
 OAPIFUNC void oapiRegisterPanelArea(int id, const RECT& pos, int draw_event = 0,
                                     int mouse_event = 0, int bkmode = 0);

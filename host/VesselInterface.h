@@ -1,6 +1,10 @@
 // The simulator's vessel classes as the station module uses them: VESSEL, the interface
 // to one vessel of the simulation, and VESSEL2, the base class whose virtual callbacks a
 // vessel module overrides. The host defines every VESSEL method.
+//
+// VESSEL has no virtual function, not even a destructor: the simulator's VESSEL2 table
+// starts with clbkSetClassCaps. So nothing deletes a vessel through VESSEL* or VESSEL2*;
+// a module's ovcExit deletes its own class, the host its own classes by their types.
 #pragma once
 
 #include "SimulatorInterface.h"
@@ -15,13 +19,18 @@
 #define VESSELAPI __attribute__((visibility("default")))
 #endif
 
+// Some members return a const-qualified handle; the qualifier is part of their names.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+#endif
+
 class VESSELAPI VESSEL {
-public:
+  public:
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
-    virtual ~VESSEL();
 
     // Own set-up.
-    OBJHANDLE GetHandle() const;
+    const OBJHANDLE GetHandle() const;
     void SetSize(double size) const;
     double GetSize() const;
     void SetEmptyMass(double m) const;
@@ -29,18 +38,18 @@ public:
     unsigned int AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs = 0) const;
     unsigned int AddMesh(const char* meshname, const VECTOR3* ofs = 0) const;
     unsigned int InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs = 0) const;
-    unsigned int InsertMesh(const char* meshname, unsigned int idx,
-                            const VECTOR3* ofs = 0) const;
+    unsigned int InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs = 0) const;
     bool DelMesh(unsigned int idx, bool retain_anim = false) const;
-    void SetMeshVisibilityMode(unsigned int meshidx, int mode) const;
-    int MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const;
+    void SetMeshVisibilityMode(UINT meshidx, WORD mode) const;
+    bool MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const;
     void SetCameraOffset(const VECTOR3& co) const;
     void SetCameraDefaultDirection(const VECTOR3& cd) const;
     void SetCameraDefaultDirection(const VECTOR3& cd, double tilt) const;
 
     // Vessel state.
-    const char* GetName() const;
-    const char* GetClassNameA() const;
+    // The simulator hands out its own buffers; callers only read them.
+    char* GetName() const;
+    char* GetClassName() const;
     int GetFlightModel() const;
     double GetMass() const;
     double GetEmptyMass() const;
@@ -58,7 +67,7 @@ public:
     void GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const;
     void GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const;
     void GetGlobalPos(VECTOR3& pos) const;
-    OBJHANDLE GetSurfaceRef() const;
+    const OBJHANDLE GetSurfaceRef() const;
     double GetAltitude() const;
     double GetCOG_elev() const;
     void AddForce(const VECTOR3& F, const VECTOR3& r) const;
@@ -68,9 +77,10 @@ public:
     bool GetHorizonAirspeedVector(VECTOR3& v) const;
 
     // Propellant.
-    PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0) const;
-    PROPELLANT_HANDLE GetPropellantHandleByIndex(unsigned int idx) const;
-    unsigned int GetPropellantCount() const;
+    PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0,
+                                               double efficiency = 1.0) const;
+    PROPELLANT_HANDLE GetPropellantHandleByIndex(DWORD idx) const;
+    DWORD GetPropellantCount() const;
     double GetPropellantMass(PROPELLANT_HANDLE ph) const;
     double GetPropellantMaxMass(PROPELLANT_HANDLE ph) const;
     void SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const;
@@ -84,8 +94,7 @@ public:
 
     // Attachments. toparent selects points towards a parent (true) or towards children.
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
-                                      const VECTOR3& rot, const char* id,
-                                      bool loose = false) const;
+                                      const VECTOR3& rot, const char* id, bool loose = false) const;
     DWORD AttachmentCount(bool toparent) const;
     ATTACHMENTHANDLE GetAttachmentHandle(bool toparent, DWORD i) const;
     const char* GetAttachmentId(ATTACHMENTHANDLE attachment) const;
@@ -99,18 +108,25 @@ public:
     void SaveDefaultState(FILEHANDLE scn) const;
     void ParseScenarioLineEx(char* line, void* status) const;
 
-protected:
-    OBJHANDLE hVessel;
-    int flightmodel;
+  private:
+    friend class VESSEL2;
+    friend struct VesselLayout;
+    // The simulator's own record of this vessel; the host keeps its vessel record here.
+    void* vessel;
+    short flightmodel;
+    short version; // 0 for VESSEL, 1 for VESSEL2
 };
+
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Base class of vessel modules. The callbacks are listed in the order of the
 // simulator's virtual table; the defaults do what the simulator does for a vessel
 // that does not override them.
 class VESSELAPI VESSEL2 : public VESSEL {
-public:
+  public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
-    virtual ~VESSEL2();
 
     virtual void clbkSetClassCaps(FILEHANDLE cfg);
     virtual void clbkSaveState(FILEHANDLE scn);
@@ -141,6 +157,17 @@ public:
     virtual bool clbkLoadVC(int id);
     virtual bool clbkVCMouseEvent(int id, int event, VECTOR3& p);
     virtual bool clbkVCRedrawEvent(int id, int event, SURFHANDLE surf);
+};
+
+// The classes' layouts as the simulator reads them: VESSEL is its record pointer, the flight
+// model and the version; VESSEL2 adds the table pointer in front.
+struct VesselLayout {
+    static_assert(HOST_RECORD_OFFSET(VESSEL, vessel) == 0, "VESSEL layout");
+    static_assert(HOST_RECORD_OFFSET(VESSEL, flightmodel) == sizeof(void*) &&
+                      HOST_RECORD_OFFSET(VESSEL, version) == sizeof(void*) + 2,
+                  "VESSEL layout");
+    static_assert(sizeof(VESSEL) == 2 * sizeof(void*) && sizeof(VESSEL2) == 3 * sizeof(void*),
+                  "VESSEL and VESSEL2 sizes");
 };
 
 // Entry points every vessel module exports.

@@ -1,14 +1,23 @@
-// The few Windows types that the simulator's interface names. On Windows they come
-// from <windows.h>; elsewhere they are declared here and given their meaning by platform/.
+// The few Windows types that the simulator's interface names. With the Windows headers at
+// hand they come from <windows.h>; elsewhere (Linux, or a Windows target compiled without
+// a Windows SDK) they are declared here, spelled as <windows.h> spells them, so that every
+// function of the interface has the same type, and on Windows the same linker name, in
+// both cases. Nothing here needs a C or C++ runtime header.
 #pragma once
 
-#ifdef _WIN32
+#if defined(_WIN32) && __has_include(<windows.h>)
 #include <windows.h>
+// <windows.h> turns GetClassName into GetClassNameA; the simulator's VESSEL::GetClassName
+// keeps its own name.
+#ifdef GetClassName
+#undef GetClassName
+#endif
 #else
-#include <cstdint>
-
-typedef uint32_t DWORD;
-typedef uint32_t COLORREF;
+typedef unsigned long DWORD;
+typedef unsigned short WORD;
+typedef unsigned int UINT;
+typedef long LONG;
+typedef DWORD COLORREF;
 typedef int BOOL;
 typedef const char* LPCSTR;
 
@@ -20,12 +29,13 @@ struct HINSTANCE__;
 typedef HINSTANCE__* HINSTANCE;
 typedef HINSTANCE HMODULE;
 
-struct RECT {
-    int32_t left;
-    int32_t top;
-    int32_t right;
-    int32_t bottom;
-};
+typedef struct tagRECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+} RECT;
 
-#define MAKEINTRESOURCEA(i) (reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<uint16_t>(i))))
+#define MAKEINTRESOURCEA(i)                                                                        \
+    (reinterpret_cast<LPCSTR>(static_cast<__UINTPTR_TYPE__>(static_cast<WORD>(i))))
 #endif

@@ -223,8 +223,7 @@ int Host::TypeText(const std::string& text) {
     const bool accepted = world.box.callback(&world.box, buffer.data(), world.box.userData);
     world.box.inCallback = false;
     if (!accepted) return 0;
-    world.box.open = false;
-    world.Log(EventKind::InputBoxClosed);
+    world.CloseInputBox();
     return 1;
 }
 
@@ -232,8 +231,7 @@ bool Host::Escape() {
     World& world = *world_;
     if (!world.box.open || world.box.inCallback) return false;
     Busy busy(world);
-    world.box.open = false;
-    world.Log(EventKind::InputBoxClosed);
+    world.CloseInputBox();
     return true;
 }
 

@@ -43,9 +43,9 @@ char gNoWorldDebug[256];
 
 } // namespace
 
-int oapiGetVesselCount() {
+DWORD oapiGetVesselCount() {
     World* world = CurrentWorld();
-    return world ? static_cast<int>(world->vessels.size()) : 0;
+    return world ? static_cast<DWORD>(world->vessels.size()) : 0;
 }
 
 OBJHANDLE oapiGetVesselByIndex(int index) {
@@ -258,9 +258,10 @@ char* oapiDebugString() {
     return world ? world->debugLine : gNoWorldDebug;
 }
 
-bool oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf, int vislen, void* usrdata) {
-    World* world = CurrentWorld();
-    return world && world->OpenInputBox(title, Clbk, buf, vislen, usrdata);
+// The simulator tells the caller nothing; a box that cannot open (another is open) is
+// seen in the host's event log.
+void oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf, int vislen, void* usrdata) {
+    if (World* world = CurrentWorld()) world->OpenInputBox(title, Clbk, buf, vislen, usrdata);
 }
 
 bool oapiSetHUDMode(int mode) {

@@ -3,8 +3,9 @@
 // else does nothing and refuses what it is offered.
 #include "host/VesselInterface.h"
 
-VESSEL2::VESSEL2(OBJHANDLE hVessel, int fmodel) : VESSEL(hVessel, fmodel) {}
-VESSEL2::~VESSEL2() = default;
+VESSEL2::VESSEL2(OBJHANDLE hVessel, int fmodel) : VESSEL(hVessel, fmodel) {
+    version = 1;
+}
 
 void VESSEL2::clbkSetClassCaps(FILEHANDLE) {}
 void VESSEL2::clbkSaveState(FILEHANDLE scn) {

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
+// GetHandle and GetSurfaceRef return a const-qualified handle, as the simulator declares them.
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+
 using sim::Vessel;
 using sim::World;
 
@@ -54,98 +57,100 @@ constexpr unsigned int kMaxMeshIndex = 4096;
 
 } // namespace
 
-VESSEL::VESSEL(OBJHANDLE h, int fmodel) : hVessel(h), flightmodel(fmodel) {}
-VESSEL::~VESSEL() = default;
+// The interface keeps the host's record of the vessel, which is what its handle points to.
+VESSEL::VESSEL(OBJHANDLE h, int fmodel)
+    : vessel(h), flightmodel(static_cast<short>(fmodel)), version(0) {}
 
-OBJHANDLE VESSEL::GetHandle() const {
-    return hVessel;
+const OBJHANDLE VESSEL::GetHandle() const {
+    return vessel;
 }
 void VESSEL::SetSize(double size) const {
-    VesselRecord(hVessel)->size = size;
+    VesselRecord(vessel)->size = size;
 }
 double VESSEL::GetSize() const {
-    return VesselRecord(hVessel)->size;
+    return VesselRecord(vessel)->size;
 }
 void VESSEL::SetEmptyMass(double m) const {
-    VesselRecord(hVessel)->emptyMass = m;
+    VesselRecord(vessel)->emptyMass = m;
 }
 void VESSEL::SetCrossSections(const VECTOR3& cs) const {
-    VesselRecord(hVessel)->crossSections = cs;
+    VesselRecord(vessel)->crossSections = cs;
 }
 
 unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
-    return PutMesh(VesselRecord(hVessel), -1, hMesh, nullptr, ofs);
+    return PutMesh(VesselRecord(vessel), -1, hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
     World* world = CurrentWorld();
-    return PutMesh(VesselRecord(hVessel), -1, world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
+    return PutMesh(VesselRecord(vessel), -1, world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
                    ofs);
 }
 
 unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
-    return PutMesh(VesselRecord(hVessel), static_cast<int>(idx), hMesh, nullptr, ofs);
+    return PutMesh(VesselRecord(vessel), static_cast<int>(idx), hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
     World* world = CurrentWorld();
-    return PutMesh(VesselRecord(hVessel), static_cast<int>(idx), world ? world->LoadMesh(meshname) : nullptr,
+    return PutMesh(VesselRecord(vessel), static_cast<int>(idx), world ? world->LoadMesh(meshname) : nullptr,
                    meshname ? meshname : "", ofs);
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool) const {
-    Vessel* v = VesselRecord(hVessel);
+    Vessel* v = VesselRecord(vessel);
     if (idx >= v->meshes.size() || !v->meshes[idx].present) return false;
     v->meshes[idx] = sim::MeshSlot{};
     return true;
 }
 
-void VESSEL::SetMeshVisibilityMode(unsigned int meshidx, int mode) const {
-    Vessel* v = VesselRecord(hVessel);
+void VESSEL::SetMeshVisibilityMode(UINT meshidx, WORD mode) const {
+    Vessel* v = VesselRecord(vessel);
     if (meshidx < v->meshes.size() && v->meshes[meshidx].present)
         v->meshes[meshidx].visibility = mode;
 }
 
-int VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
-    Vessel* v = VesselRecord(hVessel);
+bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
+    Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
-    if (!world || !vis || vis != v->visualHandle) return 0;
+    if (!world || !vis || vis != v->visualHandle) return false;
     world->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
-    return 1;
+    return true;
 }
 
 void VESSEL::SetCameraOffset(const VECTOR3& co) const {
-    VesselRecord(hVessel)->cameraOffset = co;
+    VesselRecord(vessel)->cameraOffset = co;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd) const {
-    VesselRecord(hVessel)->cameraDirection = cd;
-    VesselRecord(hVessel)->cameraTilt = 0;
+    VesselRecord(vessel)->cameraDirection = cd;
+    VesselRecord(vessel)->cameraTilt = 0;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd, double tilt) const {
-    VesselRecord(hVessel)->cameraDirection = cd;
-    VesselRecord(hVessel)->cameraTilt = tilt;
+    VesselRecord(vessel)->cameraDirection = cd;
+    VesselRecord(vessel)->cameraTilt = tilt;
 }
 
-const char* VESSEL::GetName() const {
-    return VesselRecord(hVessel)->name.c_str();
+// The simulator's signatures hand out writable text; no caller writes through them.
+char* VESSEL::GetName() const {
+    return const_cast<char*>(VesselRecord(vessel)->name.c_str());
 }
-const char* VESSEL::GetClassNameA() const {
-    return VesselRecord(hVessel)->className.c_str();
+char* VESSEL::GetClassName() const {
+    return const_cast<char*>(VesselRecord(vessel)->className.c_str());
 }
 int VESSEL::GetFlightModel() const {
     return flightmodel;
 }
 double VESSEL::GetMass() const {
-    return VesselRecord(hVessel)->Mass();
+    return VesselRecord(vessel)->Mass();
 }
 double VESSEL::GetEmptyMass() const {
-    return VesselRecord(hVessel)->emptyMass;
+    return VesselRecord(vessel)->emptyMass;
 }
 
 void VESSEL::GetStatus(VESSELSTATUS& s) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
     std::memset(&s, 0, sizeof s);
     s.rpos = v->pos;
@@ -167,7 +172,7 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
 void VESSEL::GetStatusEx(void* status) const {
     VESSELSTATUS2* s = static_cast<VESSELSTATUS2*>(status);
     if (!s || s->version != 2) return;
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
     s->flag = 0;
     s->rbody = world ? world->BodyHandle() : nullptr;
@@ -195,7 +200,7 @@ void VESSEL::GetStatusEx(void* status) const {
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS* status) const {
-    Vessel* v = VesselRecord(hVessel);
+    Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
     if (!status || !world) return;
     sim::InitialState s;
@@ -214,11 +219,11 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) const {
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
-    R = VesselRecord(hVessel)->rot;
+    R = VesselRecord(vessel)->rot;
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
-    Vessel* v = VesselRecord(hVessel);
+    Vessel* v = VesselRecord(vessel);
     v->rot = R;
     if (v->landed) {
         double lng, lat;
@@ -228,23 +233,23 @@ void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = VesselRecord(hVessel)->angVel;
+    avel = VesselRecord(vessel)->angVel;
 }
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
-    if (!VesselRecord(hVessel)->landed) VesselRecord(hVessel)->angVel = avel;
+    if (!VesselRecord(vessel)->landed) VesselRecord(vessel)->angVel = avel;
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
-    rglob = mul(VesselRecord(hVessel)->rot, rloc);
+    rglob = mul(VesselRecord(vessel)->rot, rloc);
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     loc = tmul(v->rot, glob - v->pos);
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     glob = v->pos + mul(v->rot, loc);
 }
 
@@ -254,119 +259,120 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
 }
 
 void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
     const Vessel* ref = world ? world->Find(hRef) : nullptr;
     pos = ref ? v->pos - ref->pos : v->pos;
 }
 
 void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
     const Vessel* ref = world ? world->Find(hRef) : nullptr;
     vel = ref ? v->vel - ref->vel : v->vel;
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    pos = VesselRecord(hVessel)->pos;
+    pos = VesselRecord(vessel)->pos;
 }
 
-OBJHANDLE VESSEL::GetSurfaceRef() const {
+const OBJHANDLE VESSEL::GetSurfaceRef() const {
     World* world = CurrentWorld();
     return world ? world->BodyHandle() : nullptr;
 }
 
 double VESSEL::GetAltitude() const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     World* world = CurrentWorld();
     return length(v->pos) - (world ? world->body.radius : 0);
 }
 
 double VESSEL::GetCOG_elev() const {
-    return VesselRecord(hVessel)->cogElev;
+    return VesselRecord(vessel)->cogElev;
 }
 
 void VESSEL::AddForce(const VECTOR3& F, const VECTOR3&) const {
-    Vessel* v = VesselRecord(hVessel);
+    Vessel* v = VesselRecord(vessel);
     v->force = v->force + mul(v->rot, F);
 }
 
 DWORD VESSEL::GetADCtrlMode() const {
-    return VesselRecord(hVessel)->adCtrl;
+    return VesselRecord(vessel)->adCtrl;
 }
 
 void VESSEL::SetADCtrlMode(DWORD mode) const {
-    Vessel* v = VesselRecord(hVessel);
+    Vessel* v = VesselRecord(vessel);
     if (v->adCtrl == mode) return;
     v->adCtrl = mode;
     if (v->iface) v->iface->clbkADCtrlMode(mode);
 }
 
 bool VESSEL::GroundContact() const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     return v->landed || GetAltitude() <= v->cogElev;
 }
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     vh = v->landed ? VECTOR3{0, 0, 0} : sim::HorizonVector(v->pos, v->vel);
     return true;
 }
 
-PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass) const {
-    Vessel* v = VesselRecord(hVessel);
+// The host burns no propellant, so a tank's efficiency does not matter to it.
+PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, double) const {
+    Vessel* v = VesselRecord(vessel);
     maxmass = std::max(maxmass, 0.0);
     const double start = mass < 0 ? maxmass : std::min(mass, maxmass);
     v->tanks.push_back(std::make_unique<sim::Tank>(sim::Tank{maxmass, start}));
     return v->tanks.back().get();
 }
 
-PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(unsigned int idx) const {
-    const Vessel* v = VesselRecord(hVessel);
+PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(DWORD idx) const {
+    const Vessel* v = VesselRecord(vessel);
     return idx < v->tanks.size() ? v->tanks[idx].get() : nullptr;
 }
 
-unsigned int VESSEL::GetPropellantCount() const {
-    return static_cast<unsigned int>(VesselRecord(hVessel)->tanks.size());
+DWORD VESSEL::GetPropellantCount() const {
+    return static_cast<DWORD>(VesselRecord(vessel)->tanks.size());
 }
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(VesselRecord(hVessel)->tanks, ph);
+    const sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph);
     return t ? t->mass : 0;
 }
 
 double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(VesselRecord(hVessel)->tanks, ph);
+    const sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph);
     return t ? t->maxMass : 0;
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    if (sim::Tank* t = Owned(VesselRecord(hVessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
+    if (sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
 }
 
 double VESSEL::GetTotalPropellantMass() const {
     double total = 0;
-    for (const auto& t : VesselRecord(hVessel)->tanks)
+    for (const auto& t : VesselRecord(vessel)->tanks)
         total += t->mass;
     return total;
 }
 
 unsigned int VESSEL::DockCount() const {
-    return static_cast<unsigned int>(VesselRecord(hVessel)->docks.size());
+    return static_cast<unsigned int>(VesselRecord(vessel)->docks.size());
 }
 
 DOCKHANDLE VESSEL::GetDockHandle(unsigned int n) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     return n < v->docks.size() ? v->docks[n].get() : nullptr;
 }
 
 OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
-    const sim::Dock* d = Owned(VesselRecord(hVessel)->docks, hDock);
+    const sim::Dock* d = Owned(VesselRecord(vessel)->docks, hDock);
     return d && d->mate ? d->mate->owner : nullptr;
 }
 
 void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
-    const sim::Dock* d = Owned(VesselRecord(hVessel)->docks, hDock);
+    const sim::Dock* d = Owned(VesselRecord(vessel)->docks, hDock);
     if (!d) return;
     pos = d->pos;
     dir = d->dir;
@@ -375,7 +381,7 @@ void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                           const VECTOR3& rot, const char* id, bool loose) const {
-    Vessel* v = VesselRecord(hVessel);
+    Vessel* v = VesselRecord(vessel);
     auto a = std::make_unique<sim::Attachment>();
     a->owner = v;
     a->toParent = toparent;
@@ -390,24 +396,24 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
 }
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     return static_cast<DWORD>(toparent ? v->toParent.size() : v->toChild.size());
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
-    const Vessel* v = VesselRecord(hVessel);
+    const Vessel* v = VesselRecord(vessel);
     const auto& list = toparent ? v->toParent : v->toChild;
     return i < list.size() ? list[i].get() : nullptr;
 }
 
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     return a ? a->id.c_str() : nullptr;
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
-    const sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     if (!a) return;
     pos = a->pos;
     dir = a->dir;
@@ -416,7 +422,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECT
 
 void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
-    sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
+    sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     if (!a) return;
     a->pos = pos;
     a->dir = dir;
@@ -424,7 +430,7 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos
 }
 
 OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(VesselRecord(hVessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     return a && a->mate ? a->mate->owner : nullptr;
 }
 
@@ -432,10 +438,10 @@ void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     auto* writer = static_cast<sim::ScenarioWriter*>(scn);
     World* world = CurrentWorld();
     if (!world || !writer || writer->magic != sim::kWriterMagic) return;
-    world->WriteDefaultState(VesselRecord(hVessel), writer);
+    world->WriteDefaultState(VesselRecord(vessel), writer);
 }
 
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
     if (World* world = CurrentWorld())
-        world->ParseVesselLine(VesselRecord(hVessel), line, static_cast<sim::LoadStatus*>(status));
+        world->ParseVesselLine(VesselRecord(vessel), line, static_cast<sim::LoadStatus*>(status));
 }

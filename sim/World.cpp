@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace sim {
 
@@ -182,17 +183,16 @@ void World::FlushDeleted() {
         std::vector<std::unique_ptr<Vessel>> ending;
         ending.swap(deleted);
         for (auto& v : ending) {
-            if (box.open && box.owner == v.get()) {
-                box = InputBox{};
-                Log(EventKind::InputBoxClosed);
-            }
+            if (waitingBox.open && waitingBox.owner == v.get()) waitingBox = InputBox{};
+            if (box.open && box.owner == v.get()) CloseInputBox();
             if (running == v.get()) running = nullptr;
             ++busy;
             DestroyVisual(v.get());
+            // A module's vessel is the module's to delete; the host's own by its type.
             if (v->module)
                 v->module->exit(v->iface);
             else
-                delete v->iface;
+                delete static_cast<GenericVessel*>(v->iface);
             v->iface = nullptr;
             --busy;
         }
@@ -213,6 +213,7 @@ void World::SetFocus(Vessel* v) {
 void World::Clear() {
     ++busy;
     box = InputBox{};
+    waitingBox = InputBox{};
     while (!vessels.empty()) {
         Vessel* v = vessels.back().get();
         Release(v);
@@ -291,17 +292,28 @@ void World::SetWarp(double factor) {
 
 bool World::OpenInputBox(const char* title, KeyFunc callback, const char* initial, int width,
                          void* userData) {
-    if (box.open || !callback) return false;
-    box.open = true;
-    box.inCallback = false;
-    box.info.title = title ? title : "";
-    box.info.width = width;
-    box.info.initialText = initial ? initial : "";
-    box.callback = callback;
-    box.userData = userData;
-    box.owner = running;
-    Log(EventKind::InputBox, {}, box.info.title, width);
+    if (!callback) return false;
+    InputBox& target = box.open ? waitingBox : box;
+    if (target.open) return false;
+    target.open = true;
+    target.inCallback = false;
+    target.info.title = title ? title : "";
+    target.info.width = width;
+    target.info.initialText = initial ? initial : "";
+    target.callback = callback;
+    target.userData = userData;
+    target.owner = running;
+    if (&target == &box) Log(EventKind::InputBox, {}, box.info.title, width);
     return true;
+}
+
+void World::CloseInputBox() {
+    box.open = false;
+    Log(EventKind::InputBoxClosed);
+    if (!waitingBox.open) return;
+    box = std::move(waitingBox);
+    waitingBox = InputBox{};
+    Log(EventKind::InputBox, {}, box.info.title, box.info.width);
 }
 
 } // namespace sim

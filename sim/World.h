@@ -144,8 +144,12 @@ class World {
     void CheckDebugLine();
 
     // Input box.
+    // A box asked for while another is open waits and opens when that one closes; one
+    // waits at most, later ones are dropped.
     bool OpenInputBox(const char* title, KeyFunc callback, const char* initial, int width,
                       void* userData);
+    // Closes the open box without calling back and opens the waiting one.
+    void CloseInputBox();
 
     // Scenario.
     bool LoadScenarioText(const std::string& text, std::string* error);
@@ -178,6 +182,7 @@ class World {
     std::string loggedDebug;
 
     InputBox box;
+    InputBox waitingBox;
 
     int hudMode = HUD_ORBIT;
     std::vector<int> hudModeRequests;

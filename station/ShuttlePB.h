@@ -22,8 +22,8 @@ constexpr int kStationSeats = 8;
 constexpr int kStationCargoSlots = 8;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
-class ShuttlePB : public VESSEL2 {
-public:
+class ShuttlePB final : public VESSEL2 {
+  public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
     // Simulator callbacks.
@@ -98,7 +98,7 @@ public:
     KeptScenarioLines keptCrewLines;
     KeptScenarioLines keptCargoLines;
 
-private:
+  private:
     void DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
     void DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
     void DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC);

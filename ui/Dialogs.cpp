@@ -79,13 +79,11 @@ bool FoodEntry(void*, char* text, void* data) {
     return ConsumptionEntry(text, data, Reserve::Food);
 }
 
-// The simulator holds one input box at a time; a crew box that cannot open because
-// another box is open is tried again at the next step instead of leaving the dialog
-// waiting for an entry that can never come.
+// The simulator holds one input box at a time and tells the caller nothing: a crew box
+// asked for while another box is open comes up when that one closes.
 void OpenCrewBox(AddCrewDialog& dialog, char* title, AddCrewDialogState openState) {
-    const uint8_t before = dialog.state;
     dialog.state = openState;
-    if (!oapiOpenInputBox(title, CrewEntry, nullptr, kCrewBoxWidth, &dialog)) dialog.state = before;
+    oapiOpenInputBox(title, CrewEntry, nullptr, kCrewBoxWidth, &dialog);
 }
 
 } // namespace

@@ -109,7 +109,7 @@ bool RecordNamesVessel(const std::string& recordName, const std::string& vesselN
     return true;
 }
 
-class CrewVessel : public VESSEL2 {
+class CrewVessel final : public VESSEL2 {
   public:
     CrewVessel(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
 

@@ -23,6 +23,9 @@ struct StepSeen {
 class Probe : public VESSEL2 {
   public:
     Probe(OBJHANDLE h, int fmodel) : VESSEL2(h, fmodel) {}
+    // Tests derive their own probes, which Exit deletes as probes; the slot this adds
+    // comes after VESSEL2's callbacks.
+    virtual ~Probe() = default;
 
     void Note(const std::string& what) { Log().push_back(std::string(GetName()) + ":" + what); }
     std::string DockMate(int port) const {

@@ -111,7 +111,7 @@ TEST_F(ScenarioTest, GenericVesselsComeFromTheirClassFiles) {
     ASSERT_TRUE(Load("Scenarios/Cargo.scn"));
     VESSEL* f = host.Interface<VESSEL>("F");
     ASSERT_NE(f, nullptr);
-    EXPECT_STREQ(f->GetClassNameA(), "ZOLB\\Cargos\\Fuel");
+    EXPECT_STREQ(f->GetClassName(), "ZOLB\\Cargos\\Fuel");
     EXPECT_DOUBLE_EQ(f->GetEmptyMass(), 800);
     EXPECT_DOUBLE_EQ(f->GetMass(), 800 + 500 + 250);
     EXPECT_EQ(f->GetPropellantCount(), 2u);

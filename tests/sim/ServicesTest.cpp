@@ -56,13 +56,13 @@ TEST_F(ServicesTest, VisualAndItsRecordedTransforms) {
     mt.ngrp = -1;
     mt.P.rotparam.axis = _V(1, 0, 0);
     mt.P.rotparam.angle = 0.5f;
-    EXPECT_EQ(p->MeshgroupTransform(*vis, mt), 1);
-    EXPECT_EQ(p->MeshgroupTransform(nullptr, mt), 0);
+    EXPECT_TRUE(p->MeshgroupTransform(*vis, mt));
+    EXPECT_FALSE(p->MeshgroupTransform(nullptr, mt));
 
     ASSERT_TRUE(host.RecreateVisual("P"));
     EXPECT_NE(*vis, nullptr);
     EXPECT_EQ(*vis, p->visual);
-    EXPECT_EQ(p->MeshgroupTransform(*vis, mt), 1);
+    EXPECT_TRUE(p->MeshgroupTransform(*vis, mt));
     ASSERT_EQ(host.MeshTransforms().size(), 2u);
     EXPECT_EQ(host.MeshTransforms()[0].visual, 1);
     EXPECT_EQ(host.MeshTransforms()[1].visual, 2);
@@ -85,23 +85,26 @@ TEST_F(ServicesTest, OneInputBoxAtATime) {
     BoxCalls calls;
     char title[] = "Enter crew's age";
     EXPECT_EQ(host.TypeText("x"), -1) << "no box";
-    ASSERT_TRUE(oapiOpenInputBox(title, BoxCallback, nullptr, 30, &calls));
-    char other[] = "Another";
-    EXPECT_FALSE(oapiOpenInputBox(other, BoxCallback, nullptr, 4, &calls)) << "one at a time";
+    oapiOpenInputBox(title, BoxCallback, nullptr, 30, &calls);
+    char other[] = "Another", third[] = "Third";
+    oapiOpenInputBox(other, BoxCallback, nullptr, 4, &calls);
+    oapiOpenInputBox(third, BoxCallback, nullptr, 5, &calls);
     ASSERT_NE(host.OpenInputBox(), nullptr);
-    EXPECT_EQ(host.OpenInputBox()->title, "Enter crew's age");
+    EXPECT_EQ(host.OpenInputBox()->title, "Enter crew's age") << "one open at a time";
     EXPECT_EQ(host.OpenInputBox()->width, 30);
     EXPECT_EQ(host.PressKey(OAPI_KEY_K), -1) << "the box holds the keyboard";
 
     EXPECT_EQ(host.TypeText("7"), 0) << "refused";
-    EXPECT_NE(host.OpenInputBox(), nullptr) << "a refused entry keeps the box open";
+    EXPECT_EQ(host.OpenInputBox()->title, "Enter crew's age")
+        << "a refused entry keeps the box open";
     calls.accept = true;
     EXPECT_EQ(host.TypeText("07"), 1);
-    EXPECT_EQ(host.OpenInputBox(), nullptr);
     EXPECT_EQ(calls.texts, (std::vector<std::string>{"7", "07"}));
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    EXPECT_EQ(host.OpenInputBox()->title, "Another") << "the waiting box opens";
 
-    ASSERT_TRUE(oapiOpenInputBox(other, BoxCallback, nullptr, 4, &calls));
     EXPECT_TRUE(host.Escape());
+    EXPECT_EQ(host.OpenInputBox(), nullptr) << "one box waits at most; the third was dropped";
     EXPECT_FALSE(host.Escape());
     EXPECT_EQ(calls.texts.size(), 2u) << "escape calls nothing";
 
@@ -119,7 +122,8 @@ TEST_F(ServicesTest, ABoxClosesWhenTheVesselThatOpenedItEnds) {
         using Probe::Probe;
         void clbkPostStep(double, double, double) override {
             char title[] = "Name?";
-            if (!opened) opened = oapiOpenInputBox(title, Typed, nullptr, 20, this);
+            if (!opened) oapiOpenInputBox(title, Typed, nullptr, 20, this);
+            opened = true;
         }
         static bool Typed(void*, char*, void* self) {
             static_cast<Opener*>(self)->typed = true;
@@ -127,16 +131,28 @@ TEST_F(ServicesTest, ABoxClosesWhenTheVesselThatOpenedItEnds) {
         }
         bool opened = false, typed = false;
     };
-    host.Unload();
-    host.RegisterModule(
-        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
-    host.Step();
-    ASSERT_NE(host.OpenInputBox(), nullptr);
-    ASSERT_TRUE(host.Delete("P"));
-    EXPECT_EQ(host.OpenInputBox(), nullptr);
-    EXPECT_EQ(host.TypeText("Bob"), -1);
-    EXPECT_EQ(EventLines().back(), "inputbox-closed");
+    // The vessel's box is open, or waits behind another box, when the vessel ends.
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "waiting behind another box" : "open");
+        host.Unload();
+        host.RegisterModule(
+            "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
+        ASSERT_TRUE(Load("Scenarios/One.scn"));
+        BoxCalls calls;
+        char other[] = "Other";
+        if (waiting) oapiOpenInputBox(other, BoxCallback, nullptr, 5, &calls);
+        host.Step();
+        ASSERT_NE(host.OpenInputBox(), nullptr);
+        ASSERT_TRUE(host.Delete("P"));
+        if (waiting) {
+            ASSERT_NE(host.OpenInputBox(), nullptr);
+            EXPECT_EQ(host.OpenInputBox()->title, "Other");
+            EXPECT_TRUE(host.Escape()) << "and the vessel's box does not follow it";
+        }
+        EXPECT_EQ(host.OpenInputBox(), nullptr);
+        EXPECT_EQ(host.TypeText("Bob"), -1);
+        EXPECT_EQ(EventLines().back(), "inputbox-closed");
+    }
 }
 
 TEST_F(ServicesTest, TimeAccelerationAndSystemTime) {

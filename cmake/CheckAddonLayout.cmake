@@ -1,0 +1,48 @@
+# Installs the add-on into PREFIX and checks that exactly the player's files land there:
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DMODULE=ShuttlePB.dll -DSCENARIO_DIR=... -P this
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  OUTPUT_QUIET RESULT_VARIABLE result)
+if(result)
+  message(FATAL_ERROR "cmake --install ${BUILD_DIR} failed")
+endif()
+
+set(expected
+  "Modules/${MODULE}"
+  Config/Vessels/ShuttlePB.cfg
+  Config/Vessels/ZOLB/Cargos/CargoSpaceTrashR34.cfg
+  Config/Vessels/ZOLB/Cargos/FoodCrate.cfg
+  Config/Vessels/ZOLB/Cargos/FuelTank.cfg
+  Config/Vessels/ZOLB/Cargos/OxygenTank.cfg
+  Meshes/CargoFoodCrate.msh
+  Meshes/CargoFuelTank.msh
+  Meshes/CargoOxygenTank.msh
+  Meshes/CargoSpaceTrash.msh
+  Meshes/Korvane_ISS.msh
+  Sound/ZAZUROZ/InGameHelp.txt
+  Sound/ZAZUROZ/aircond.wav
+  Sound/ZAZUROZ/ding.wav)
+foreach(n RANGE 1 9)
+  list(APPEND expected Sound/ZAZUROZ/ambiance${n}.wav)
+endforeach()
+foreach(scenario IN ITEMS CargoNearby Crewed ISS Landed LowOxygen)
+  list(APPEND expected "${SCENARIO_DIR}/${scenario}.scn")
+endforeach()
+
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT expected)
+list(SORT found)
+if(NOT found STREQUAL expected)
+  set(extra ${found})
+  list(REMOVE_ITEM extra ${expected})
+  set(lacking ${expected})
+  list(REMOVE_ITEM lacking ${found})
+  list(JOIN extra "\n  " extra)
+  list(JOIN lacking "\n  " lacking)
+  message(FATAL_ERROR "The add-on's layout differs.\nNot expected:\n  ${extra}\n"
+                      "Missing:\n  ${lacking}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+list(LENGTH found count)
+message(STATUS "The add-on installs its ${count} files where the simulator looks for them")

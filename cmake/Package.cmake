@@ -1,0 +1,74 @@
+# The add-on as a player gets it: `cmake --install BUILD --prefix DIR` (its only
+# component is "addon") lays out in DIR what the player unpacks into the simulator's folder, and the
+# `package` target zips the same files into one archive without a top folder:
+#
+#   Modules/ShuttlePB.dll                the station module (ShuttlePB.so on Linux)
+#   Config/Vessels/ShuttlePB.cfg         the station's class file
+#   Config/Vessels/ZOLB/Cargos/*.cfg     the cargo files, also the cargo vessels' classes
+#   Meshes/Korvane_ISS.msh, Cargo*.msh   the station's and the cargo's meshes
+#   Sound/ZAZUROZ/*.wav, InGameHelp.txt  the station's sounds and its help text
+#   Scenarios/ZOLB ISS/*.scn             sample scenarios with only the add-on's vessels
+#
+# Not in it: what only the headless host and the demo need (the stand-in crew vessel module
+# and sound engine with their class files, the tender, the crew identity files and the
+# cargo system's marker, which other add-ons install, and the runner's scripts).
+#
+# The module file comes from the target named by STATION_PACKAGE_MODULE_TARGET, or from
+# the file STATION_PACKAGE_MODULE_FILE when that is set (a module built outside CMake's
+# own library targets, such as one linked in the simulator's ABI); it is installed as
+# Modules/ShuttlePB.dll (.so) whatever its own name.
+set(STATION_PACKAGE_MODULE_TARGET ShuttlePB CACHE STRING
+    "The target whose file the add-on package ships as Modules/ShuttlePB")
+set(STATION_PACKAGE_MODULE_FILE "" CACHE FILEPATH
+    "A module file to ship instead of STATION_PACKAGE_MODULE_TARGET's (empty: the target's)")
+set(STATION_PACKAGE_SCENARIO_DIR "Scenarios/ZOLB ISS")
+
+if(WIN32)
+  set(station_module_name ShuttlePB.dll)
+else()
+  set(station_module_name ShuttlePB${CMAKE_SHARED_MODULE_SUFFIX})
+endif()
+if(STATION_PACKAGE_MODULE_FILE)
+  set(station_module_file "${STATION_PACKAGE_MODULE_FILE}")
+else()
+  set(station_module_file "$<TARGET_FILE:${STATION_PACKAGE_MODULE_TARGET}>")
+endif()
+install(FILES "${station_module_file}" DESTINATION Modules RENAME ${station_module_name}
+        COMPONENT addon)
+
+set(station_demo ${CMAKE_SOURCE_DIR}/demo)
+install(FILES ${station_demo}/Config/Vessels/ShuttlePB.cfg DESTINATION Config/Vessels
+        COMPONENT addon)
+install(DIRECTORY ${station_demo}/Config/Vessels/ZOLB/Cargos/ DESTINATION Config/Vessels/ZOLB/Cargos
+        COMPONENT addon FILES_MATCHING PATTERN "*.cfg")
+install(FILES ${station_demo}/Meshes/Korvane_ISS.msh ${station_demo}/Meshes/CargoFoodCrate.msh
+              ${station_demo}/Meshes/CargoFuelTank.msh ${station_demo}/Meshes/CargoOxygenTank.msh
+              ${station_demo}/Meshes/CargoSpaceTrash.msh
+        DESTINATION Meshes COMPONENT addon)
+install(DIRECTORY ${station_demo}/Sound/ZAZUROZ/ DESTINATION Sound/ZAZUROZ COMPONENT addon
+        FILES_MATCHING PATTERN "*.wav" PATTERN "InGameHelp.txt")
+foreach(scenario IN ITEMS Crewed ISS CargoNearby LowOxygen Landed)
+  install(FILES ${station_demo}/Scenarios/${scenario}.scn
+          DESTINATION "${STATION_PACKAGE_SCENARIO_DIR}" COMPONENT addon)
+endforeach()
+
+# `cmake --build BUILD --target package`: BUILD/ShuttlePB-addon-<system>.zip.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME ShuttlePB)
+set(CPACK_PACKAGE_VERSION 1.0)
+set(CPACK_PACKAGE_FILE_NAME ShuttlePB-addon-${CMAKE_SYSTEM_NAME})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_COMPONENTS_ALL addon)
+set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+include(CPack)
+
+# A test installs the add-on into a folder of its own and compares what landed there with
+# the layout above.
+if(STATION_TESTS)
+  add_test(NAME AddonPackage.Layout
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+      -DPREFIX=${CMAKE_BINARY_DIR}/addon-layout-test -DMODULE=${station_module_name}
+      "-DSCENARIO_DIR=${STATION_PACKAGE_SCENARIO_DIR}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckAddonLayout.cmake)
+endif()

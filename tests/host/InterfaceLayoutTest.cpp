@@ -1,0 +1,94 @@
+// The simulator calls a module's callbacks by their place in VESSEL2's table: each has
+// its slot in the simulator's order, nothing else is in the table (no destructor), and a
+// module's own virtual functions come after them. Read from the compiler's member
+// pointers, which name a virtual function by its slot in the Itanium C++ ABI of GCC and
+// clang; the Microsoft ABI build is checked by the Windows stand-in.
+#include "host/VesselInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+#if !defined(_MSC_VER)
+// The slot of a virtual member function: its member pointer holds 1 + the slot's byte
+// offset in the table.
+template <typename F> long Slot(F member) {
+    static_assert(sizeof(F) == 2 * sizeof(std::ptrdiff_t), "Itanium member pointer");
+    std::ptrdiff_t words[2];
+    std::memcpy(words, &member, sizeof words);
+    if ((words[0] & 1) == 0) return -1; // not virtual
+    return static_cast<long>((words[0] - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
+}
+
+class ModuleWithOwnSlot : public VESSEL2 {
+  public:
+    using VESSEL2::VESSEL2;
+    virtual int OwnCallback() { return 0; }
+};
+#endif
+
+TEST(InterfaceLayout, CallbacksSitInTheSimulatorsOrder) {
+#if defined(_MSC_VER)
+    GTEST_SKIP() << "member pointers of the Microsoft ABI do not show the slot";
+#else
+    const long slots[] = {
+        Slot(&VESSEL2::clbkSetClassCaps),
+        Slot(&VESSEL2::clbkSaveState),
+        Slot(&VESSEL2::clbkLoadStateEx),
+        Slot(&VESSEL2::clbkSetStateEx),
+        Slot(&VESSEL2::clbkPostCreation),
+        Slot(&VESSEL2::clbkFocusChanged),
+        Slot(&VESSEL2::clbkPreStep),
+        Slot(&VESSEL2::clbkPostStep),
+        Slot(&VESSEL2::clbkPlaybackEvent),
+        Slot(&VESSEL2::clbkVisualCreated),
+        Slot(&VESSEL2::clbkVisualDestroyed),
+        Slot(&VESSEL2::clbkDrawHUD),
+        Slot(&VESSEL2::clbkRCSMode),
+        Slot(&VESSEL2::clbkADCtrlMode),
+        Slot(&VESSEL2::clbkHUDMode),
+        Slot(&VESSEL2::clbkMFDMode),
+        Slot(&VESSEL2::clbkNavMode),
+        Slot(&VESSEL2::clbkDockEvent),
+        Slot(&VESSEL2::clbkAnimate),
+        Slot(&VESSEL2::clbkConsumeDirectKey),
+        Slot(&VESSEL2::clbkConsumeBufferedKey),
+        Slot(&VESSEL2::clbkLoadGenericCockpit),
+        Slot(&VESSEL2::clbkLoadPanel),
+        Slot(&VESSEL2::clbkPanelMouseEvent),
+        Slot(&VESSEL2::clbkPanelRedrawEvent),
+        Slot(&VESSEL2::clbkLoadVC),
+        Slot(&VESSEL2::clbkVCMouseEvent),
+        Slot(&VESSEL2::clbkVCRedrawEvent),
+    };
+    for (long i = 0; i < 28; ++i)
+        EXPECT_EQ(slots[i], i) << "callback " << i << " of the simulator's order";
+    EXPECT_EQ(Slot(&ModuleWithOwnSlot::OwnCallback), 28)
+        << "a module's own virtual function follows the 28 callbacks";
+#endif
+}
+
+TEST(InterfaceLayout, VesselIsItsRecordPointerFlightModelAndVersion) {
+    // VESSEL has no table; VESSEL2 puts its table pointer in front of it.
+    EXPECT_EQ(sizeof(VESSEL), 2 * sizeof(void*));
+    EXPECT_EQ(sizeof(VESSEL2), 3 * sizeof(void*));
+    VESSEL plain(&plain, 3);
+    VESSEL2 derived(&derived, 2);
+    short words[2];
+    std::memcpy(words, reinterpret_cast<const char*>(&plain) + sizeof(void*), sizeof words);
+    EXPECT_EQ(words[0], 3) << "flight model";
+    EXPECT_EQ(words[1], 0) << "VESSEL's version";
+    const VESSEL* base = &derived;
+    EXPECT_EQ(reinterpret_cast<const char*>(base) - reinterpret_cast<const char*>(&derived),
+              static_cast<std::ptrdiff_t>(sizeof(void*)))
+        << "the VESSEL part follows the table pointer";
+    std::memcpy(words, reinterpret_cast<const char*>(base) + sizeof(void*), sizeof words);
+    EXPECT_EQ(words[0], 2);
+    EXPECT_EQ(words[1], 1) << "VESSEL2's version";
+    EXPECT_EQ(plain.GetFlightModel(), 3);
+}
+
+} // namespace

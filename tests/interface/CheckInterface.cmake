@@ -1,0 +1,88 @@
+# The interface check for one Windows target, run by CTest as
+#   cmake -DCLANG=... -DNM=... [-DPYTHON=...] -DSOURCE_DIR=... -DTARGET=i686-pc-windows-msvc
+#         -DEXPORTS=.../orbiter-exports.txt -DWORK_DIR=... -P CheckInterface.cmake
+# InterfaceUse.cpp, compiled for TARGET without any runtime headers, must import nothing
+# but names from EXPORTS, the simulator's list of what it exports to modules. With a
+# Python interpreter, every function host/ declares must also be among those imports, so
+# that a declaration added to host/ but not to InterfaceUse.cpp fails the check too.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var IN ITEMS CLANG NM SOURCE_DIR TARGET EXPORTS WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "CheckInterface.cmake needs -D${var}=...")
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(flags --target=${TARGET} -std=c++20 -fno-rtti -fno-exceptions -Wall -Wextra -Werror
+          -Wno-missing-braces -I${SOURCE_DIR})
+
+# The imports, as the linker will look them up (without the import prefix).
+set(object ${WORK_DIR}/InterfaceUse-${TARGET}.obj)
+execute_process(
+  COMMAND ${CLANG} ${flags} -c ${SOURCE_DIR}/tests/interface/InterfaceUse.cpp -o ${object}
+  RESULT_VARIABLE result)
+if(result)
+  message(FATAL_ERROR "InterfaceUse.cpp does not compile for ${TARGET}")
+endif()
+execute_process(COMMAND ${NM} --undefined-only --format=just-symbols ${object}
+  OUTPUT_VARIABLE imports RESULT_VARIABLE result)
+if(result)
+  message(FATAL_ERROR "${NM} could not read ${object}")
+endif()
+string(REGEX REPLACE "(^|\n)__imp_" "\\1" imports "${imports}")
+string(REPLACE "\n" ";" imports "${imports}")
+list(FILTER imports EXCLUDE REGEX "^$")
+list(REMOVE_DUPLICATES imports)
+
+file(STRINGS ${EXPORTS} exports)
+set(missing)
+foreach(name IN LISTS imports)
+  list(FIND exports "${name}" at)
+  if(at EQUAL -1)
+    list(APPEND missing "${name}")
+  endif()
+endforeach()
+
+if(PYTHON)
+  set(headers_only ${WORK_DIR}/HostHeaders.cpp)
+  file(WRITE ${headers_only} "#include \"host/VesselInterface.h\"\n")
+  execute_process(
+    COMMAND ${CLANG} ${flags} -fsyntax-only -Xclang -ast-dump=json ${headers_only}
+    COMMAND ${PYTHON} ${SOURCE_DIR}/tests/interface/declared_functions.py
+    OUTPUT_VARIABLE declared RESULT_VARIABLE result)
+  if(result)
+    message(FATAL_ERROR "Could not list the functions host/ declares for ${TARGET}")
+  endif()
+  string(REPLACE "\n" ";" declared "${declared}")
+  list(FILTER declared EXCLUDE REGEX "^$")
+  set(unused)
+  foreach(name IN LISTS declared)
+    list(FIND imports "${name}" at)
+    if(at EQUAL -1)
+      list(APPEND unused "${name}")
+    endif()
+  endforeach()
+  list(LENGTH declared declared_count)
+else()
+  set(declared_count "(not counted without Python)")
+endif()
+
+set(failed FALSE)
+if(missing)
+  list(JOIN missing "\n  " text)
+  message(SEND_ERROR "Imports for ${TARGET} that the simulator does not export "
+                     "(${EXPORTS}):\n  ${text}")
+  set(failed TRUE)
+endif()
+if(unused)
+  list(JOIN unused "\n  " text)
+  message(SEND_ERROR "Functions host/ declares that InterfaceUse.cpp does not use, so they "
+                     "go unchecked:\n  ${text}")
+  set(failed TRUE)
+endif()
+if(failed)
+  message(FATAL_ERROR "The simulator interface check failed for ${TARGET}")
+endif()
+list(LENGTH imports import_count)
+message(STATUS "${TARGET}: ${import_count} imports, all exported by the simulator; "
+               "host/ declares ${declared_count} functions")
