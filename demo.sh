@@ -13,10 +13,13 @@ if [ $# -gt 0 ] && [[ $1 != -* ]]; then
   shift
 fi
 
+# Only what the demo needs is built (the runner, the modules, the demo installation in
+# build/demo), not the tests or the benchmarks, so it needs neither of their libraries.
 # The build is quiet unless it fails; a build that is up to date takes a moment.
+echo "demo.sh: building the runner, the modules and the demo installation in build/ ..." >&2
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { cmake -S . -B build && cmake --build build -j"$(nproc)"; } >"$log" 2>&1; then
+if ! { cmake -S . -B build && cmake --build build -j"$(nproc)" --target demo_installation; } >"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "demo.sh: the build failed (above)" >&2
   exit 1
@@ -26,6 +29,7 @@ rm -f "$log"
 trap - EXIT
 
 if [ -t 0 ] && [ -t 1 ]; then
+  echo "demo.sh: starting $scenario (Ctrl+Q quits)" >&2
   # On quitting, station-sim prints this script's own command to go on from the saved state.
   STATION_SIM_RESUME=$(printf '%q' "$0") exec ./build/station-sim --root build/demo --plugin Tembrel "$@" "$scenario"
 fi
@@ -39,4 +43,5 @@ case "$(basename "$scenario")" in
   LowOxygen.scn) script=demo/scripts/low-oxygen.script ;;
   *) script=demo/scripts/pages.script ;;
 esac
+echo "demo.sh: starting $scenario with $script" >&2
 exec ./build/station-sim --root build/demo --plugin Tembrel --script "$script" "$@" "$scenario"

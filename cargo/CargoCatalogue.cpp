@@ -8,12 +8,6 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr const char* kCataloguePattern = "config\\vessels\\ZOLB\\Cargos\\*.cfg";
-
-} // namespace
-
 void CargoManager::BuildCatalogue() {
     catalogueCount_ = 0;
     selectedCatalogueEntry_ = -1;

@@ -28,12 +28,22 @@ class PieceReader {
   public:
     PieceReader(FILE* file, char* buffer, int pieceChars)
         : file_(file), buffer_(buffer), size_(pieceChars + 1) {}
-    bool Next() { return std::fgets(buffer_, size_, file_) != nullptr; }
+    bool Next() {
+        if (lineEnded_) ++line_;
+        if (!std::fgets(buffer_, size_, file_)) return false;
+        const size_t length = std::strlen(buffer_);
+        lineEnded_ = length > 0 && buffer_[length - 1] == '\n';
+        return true;
+    }
+    // The physical line, from 1, that the last piece belongs to.
+    int Line() const { return line_; }
 
   private:
     FILE* file_;
     char* buffer_;
     int size_;
+    int line_ = 0;
+    bool lineEnded_ = true;
 };
 
 bool IsComment(const char* piece) {
@@ -109,7 +119,11 @@ void NormaliseCargoName(const char* given, char* out, size_t outSize) {
     platform::CopyText(out, outSize, name, kCargoNameChars);
 }
 
-CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entries) {
+CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entries,
+                              CargoFileReport* report) {
+    CargoFileReport scratch;
+    CargoFileReport& found = report ? *report : scratch;
+    found = CargoFileReport{};
     entries->meshName[0] = '\0';
     entries->vesselNamePrefix[0] = '\0';
     entries->description[0] = '\0';
@@ -131,20 +145,26 @@ CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entr
         if (const char* value = KeyValue(piece, "MeshName")) {
             CopyFirstWord(value, entries->meshName, sizeof entries->meshName, kCargoMeshNameChars);
             meshFound = true;
+            found.meshLine = reader.Line();
         } else if (const char* value = KeyValue(piece, "zoForceName")) {
             CopyFirstWord(value, entries->vesselNamePrefix, sizeof entries->vesselNamePrefix,
                           kVesselNamePrefixChars);
         } else if (const char* value = KeyValue(piece, "ZoDescription")) {
             CopyDescription(value, entries->description, sizeof entries->description);
             descriptionFound = true;
+            found.descriptionLine = reader.Line();
         } else if (const char* value = KeyValue(piece, "Mass")) {
             // A value that is no number leaves the mass as it was; NaN is no number.
             char* end = nullptr;
             const double mass = std::strtod(value, &end);
-            if (end != value && !std::isnan(mass)) entries->massKg = mass;
+            const bool number = end != value && !std::isnan(mass);
+            if (number) entries->massKg = mass;
+            found.massNotNumberLine = number ? 0 : reader.Line();
             massFound = true;
+            found.massLine = reader.Line();
         } else if (piece[0] == 'P' && std::strstr(piece, kCargoMarkerId)) {
             markerFound = true;
+            found.markerLine = reader.Line();
         }
     }
     std::fclose(file);

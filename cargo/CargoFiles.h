@@ -53,9 +53,21 @@ struct CargoFileEntries {
     double massKg;
 };
 
+// Where the loading reader found each entry of a cargo file: the line number from 1 of
+// the last piece that gave it, 0 when it found none. The station refuses a cargo file
+// without saying which entry it lacks; the installation check says it.
+struct CargoFileReport {
+    int meshLine;
+    int descriptionLine;
+    int massLine;
+    int markerLine;
+    int massNotNumberLine; // the last "Mass" entry, when its value is no number; else 0
+};
+
 // Reads the cargo file of a normalised name for loading it into a slot; ".cfg" is added
 // unless the name holds it. The entries are filled as far as the file gives them.
-CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entries);
+CargoFileStatus ReadCargoFile(const char* normalisedName, CargoFileEntries* entries,
+                              CargoFileReport* report = nullptr);
 
 struct CatalogueLineValues {
     char description[kCargoDescriptionChars + 1]; // "unknow" when the file has none

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The cargo system counts as installed when this file is there.
-constexpr const char* kCargoMarkerFile = "Meshes\\Drevanik\\bin\\ConfigDarkScreen.msh";
 constexpr double kNoticeSeconds = 30.0;
 constexpr int kMeshVisibleExternal = 1;
 

@@ -9,10 +9,15 @@
 
 #include <cstdint>
 
+// The cargo system counts as installed when this file is there.
+constexpr const char* kCargoMarkerFile = "Meshes\\Drevanik\\bin\\ConfigDarkScreen.msh";
+
 constexpr int kCargoSlots = 40;
 // The cargo mesh of slot s is the station's mesh at index s + kCargoMeshBase.
 constexpr int kCargoMeshBase = 24;
 constexpr int kCatalogueEntries = 98;
+// The files the catalogue lists, through the platform's file search.
+constexpr const char* kCataloguePattern = "config\\vessels\\ZOLB\\Cargos\\*.cfg";
 constexpr int kCatalogueEntryChars = 98;
 constexpr int kCatalogueLineChars = 99;
 constexpr int kCargoDescriptionBufferChars = 30;
@@ -35,6 +40,31 @@ enum CargoGrappleResult : int {
 };
 
 enum class CargoSetupState { NotSetUp, Initialised, SlotsDeclared };
+
+// Where the reading of a "ZOLB" scenario line stopped, and why. The station leaves such
+// slots empty without a word; the installation check tells the add-on maker.
+enum class CargoLineFault {
+    None,         // every entry was read
+    NotCargoLine, // no "ZOLB @@", or the cargo system is absent or not set up
+    BadSlot,      // a slot number outside 0..39
+    BadUsable,    // usable neither 0 nor 1
+    BadOccupied,  // occupied neither 0 nor 1
+    NoMass,       // no "," before the mass
+    BadMass,      // a mass outside 0..10000 kg
+    NoName,       // no "," after the name
+    NameTooLong,  // more than kCargoNameChars characters
+    NotLoaded,    // LoadCargoIntoSlot refused the cargo (loadResult)
+};
+
+struct CargoLineReport {
+    CargoLineFault fault;
+    int entry;        // the entry where reading stopped, from 1
+    int slot;         // its slot number, -1 before it was read
+    int value;        // the number that was refused (slot, flag or mass)
+    int slotDeclared; // 1 when the slot is one of the station's
+    int loadResult;   // for NotLoaded: a CargoLoadResult
+    char name[kCargoNameChars + 1];
+};
 
 struct CargoSlot {
     int32_t declared; // 0 or 1; undeclared slots take part in nothing
@@ -100,7 +130,8 @@ class CargoManager {
 
     // Scenario lines.
     void SaveCargoState(FILEHANDLE scn);
-    int LoadCargoState(const char* line);
+    // The report, when given, says where and why the reading of the line stopped.
+    int LoadCargoState(const char* line, CargoLineReport* report = nullptr);
     // Whether the line holds cargo entries, as LoadCargoState finds them.
     static bool IsCargoLine(const char* line);
     // False while the cargo system reads and writes no cargo line (not installed, or its

@@ -64,10 +64,20 @@ bool CargoManager::IsCargoLine(const char* line) {
     return line && std::strstr(line, kCargoLineMark);
 }
 
-int CargoManager::LoadCargoState(const char* line) {
+int CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
+    CargoLineReport scratch;
+    CargoLineReport& r = report ? *report : scratch;
+    r = CargoLineReport{};
+    r.slot = -1;
+    auto stop = [&r](CargoLineFault fault, int value) {
+        r.fault = fault;
+        r.value = value;
+    };
+    stop(CargoLineFault::NotCargoLine, 0);
     if (!IsRunning() || !line) return 0;
     const char* found = std::strstr(line, kCargoLineMark);
     if (!found) return 0;
+    stop(CargoLineFault::None, 0);
 
     // An entry that leaves its slot empty also takes out what an earlier entry or line
     // put there, so that the totals and the station's empty mass keep matching the slots.
@@ -81,33 +91,55 @@ int CargoManager::LoadCargoState(const char* line) {
     // Each pass reads one entry from its "@@"; a bad or unloadable entry ends the line.
     const char* at = found + std::strlen("ZOLB ");
     while (at) {
+        ++r.entry;
+        r.slot = -1;
+        r.name[0] = '\0';
         const int slot = platform::ReadLeadingInteger(at + 2, &at);
-        if (!IsValidSlot(slot)) break;
+        if (!IsValidSlot(slot)) {
+            stop(CargoLineFault::BadSlot, slot);
+            break;
+        }
         CargoSlot& s = slots_[slot];
+        r.slot = slot;
+        r.slotDeclared = s.declared;
 
-        if (!(at = AfterComma(at))) break;
+        if (!(at = AfterComma(at))) {
+            stop(CargoLineFault::BadUsable, 0);
+            break;
+        }
         // A flag other than 0 or 1 is not kept: saved again, it would end the reading of
         // its line at the next load, and the slots after it would lose their cargo.
         const int usable = platform::ReadLeadingInteger(at, &at);
-        if (usable != 0 && usable != 1) break;
+        if (usable != 0 && usable != 1) {
+            stop(CargoLineFault::BadUsable, usable);
+            break;
+        }
         s.usable = usable;
 
-        if (!(at = AfterComma(at))) break;
+        if (!(at = AfterComma(at))) {
+            stop(CargoLineFault::BadOccupied, 0);
+            break;
+        }
         const int occupied = platform::ReadLeadingInteger(at, &at);
         if (occupied != 1) {
             leaveEmpty(slot);
-            if (occupied != 0) break;
+            if (occupied != 0) {
+                stop(CargoLineFault::BadOccupied, occupied);
+                break;
+            }
             at = std::strstr(at, "@@");
             continue;
         }
 
         if (!(at = AfterComma(at))) {
             leaveEmpty(slot);
+            stop(CargoLineFault::NoMass, 0);
             break;
         }
         const int savedMass = platform::ReadLeadingInteger(at, &at);
         if (savedMass < 0 || savedMass > kCargoMaxMassKg) {
             leaveEmpty(slot);
+            stop(CargoLineFault::BadMass, savedMass);
             break;
         }
 
@@ -118,12 +150,18 @@ int CargoManager::LoadCargoState(const char* line) {
         const size_t nameChars = nameEnd ? static_cast<size_t>(nameEnd - nameStart) : 0;
         if (!nameEnd || nameChars > static_cast<size_t>(kCargoNameChars)) {
             leaveEmpty(slot);
+            if (nameStart) platform::CopyText(r.name, sizeof r.name, nameStart, kCargoNameChars);
+            stop(nameEnd ? CargoLineFault::NameTooLong : CargoLineFault::NoName, 0);
             break;
         }
         char name[kCargoNameChars + 1];
         platform::CopyText(name, sizeof name, nameStart, nameChars);
-        if (LoadCargoIntoSlot(name, slot) != CargoLoaded) {
+        platform::CopyText(r.name, sizeof r.name, name);
+        const int loaded = LoadCargoIntoSlot(name, slot);
+        if (loaded != CargoLoaded) {
             leaveEmpty(slot);
+            r.loadResult = loaded;
+            stop(CargoLineFault::NotLoaded, 0);
             break;
         }
         // A cargo partly used up keeps the mass it was saved with.

@@ -10,14 +10,13 @@
 
 namespace {
 
-constexpr const char* kIdentityPattern = "config\\VASKIdConfig\\*.cfg";
 constexpr const char* kMeshPrefix = "vask/";
 constexpr const char* kDefaultMesh = "vask/vask";
 constexpr size_t kMeshPartChars = 18;
 constexpr size_t kCodeMinChars = 2;
 // Files fill the table up to this count; the built-ins follow only while few came from files.
 constexpr int kFileEntriesLimit = 253;
-constexpr int kBuiltInThreshold = 14;
+constexpr int kBuiltInThreshold = kIdentityFilesWithoutBuiltIns; // counting entry 0
 
 struct BuiltInIdentity {
     const char* code;
@@ -60,20 +59,26 @@ void SetEntry(CrewIdentity& entry, const char* code, size_t codeLength, const ch
 
 } // namespace
 
-bool ParseIdentityFileName(const char* fileName, CrewIdentity& entry) {
-    if (!fileName) return false;
+bool ParseIdentityFileName(const char* fileName, CrewIdentity& entry, IdentityNameFault* fault) {
+    auto refuse = [fault](IdentityNameFault why) {
+        if (fault) *fault = why;
+        return false;
+    };
+    if (fault) *fault = IdentityNameFault::None;
+    if (!fileName) return refuse(IdentityNameFault::NoFirstDash);
     const char* firstDash = std::strchr(fileName, '-');
-    if (!firstDash) return false;
+    if (!firstDash) return refuse(IdentityNameFault::NoFirstDash);
     const size_t meshPartLength = static_cast<size_t>(firstDash - fileName);
-    if (meshPartLength > kMeshPartChars) return false;
+    if (meshPartLength > kMeshPartChars) return refuse(IdentityNameFault::MeshPartTooLong);
     const char* description = firstDash + 1;
     const char* secondDash = std::strchr(description, '-');
-    if (!secondDash) return false;
+    if (!secondDash) return refuse(IdentityNameFault::NoSecondDash);
     const char* code = secondDash + 1;
     const char* dot = std::strchr(code, '.');
-    if (!dot) return false;
+    if (!dot) return refuse(IdentityNameFault::NoDot);
     const size_t codeLength = static_cast<size_t>(dot - code);
-    if (codeLength < kCodeMinChars || codeLength > kIdentityCodeChars) return false;
+    if (codeLength < kCodeMinChars) return refuse(IdentityNameFault::CodeTooShort);
+    if (codeLength > kIdentityCodeChars) return refuse(IdentityNameFault::CodeTooLong);
 
     char mesh[kIdentityMeshChars + 1];
     platform::FormatText(mesh, sizeof mesh, "%s%.*s", kMeshPrefix, static_cast<int>(meshPartLength),
@@ -94,7 +99,7 @@ void BuildIdentityTable() {
     gIdentities.count = 1;
 
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(kIdentityPattern, &found);
+    HANDLE search = FindFirstFileA(kIdentityFilePattern, &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
             if (gIdentities.count >= kFileEntriesLimit) break;

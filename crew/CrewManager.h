@@ -93,6 +93,35 @@ struct CrewMember {
 // Replaces every byte that is not an ASCII letter or digit by a space, in place.
 void SanitizeCrewName(char* text);
 
+// Why a crew line was not taken. The station drops such a line without a word; the
+// installation check tells the add-on maker.
+enum class CrewLineFault {
+    None,
+    NotCrewLine,     // the key is not VASKCREW
+    NotReady,        // the crew system is off (no crew vessel module) or not set up
+    RosterFull,      // every seat is taken
+    NoDash,          // the value holds no "-"
+    EmptyName,       // nothing of the name is left
+    NoAge,           // no "-" before the age
+    AgeOutOfRange,   // outside kCrewAgeMin..kCrewAgeMax
+    NoPulse,         // no "-" before the pulse
+    PulseOutOfRange, // outside 1..kCrewPulseMax (0 is a dead member, who is not brought back)
+    NoWeight,        // no "-" before the weight
+    WeightOutOfRange,
+};
+
+// What the crew reader made of one scenario line.
+struct CrewLineReport {
+    CrewLineFault fault;
+    CrewMember member; // the fields as far as they were read
+    bool nameCut;      // the name ran on past kCrewNameChars characters
+    bool codeCut;      // the function code ran on past kCrewCodeChars characters
+};
+
+// Reads a "VASKCREW" line into member (the key is not checked). None when every field
+// was read and is within its limits.
+CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport* report = nullptr);
+
 // Start-up results of InitCrewManager and CheckCrewModule.
 enum CrewStartResult : int {
     CrewStarted = 1,
@@ -146,7 +175,8 @@ class CrewManager {
 
     // Scenario lines.
     int SaveCrewToScenario(FILEHANDLE scn) const;
-    int LoadCrewFromScenarioLine(const char* line);
+    // The report, when given, says why a line was not taken.
+    int LoadCrewFromScenarioLine(const char* line, CrewLineReport* report = nullptr);
     // Whether the line has the crew lines' key, whatever its value.
     static bool IsCrewLine(const char* line);
     // False while the crew system is switched off (no crew vessel module), when it reads
@@ -160,7 +190,6 @@ class CrewManager {
     void ShiftEmptyMass(double weightKg);
     void ClearRoster();
     void PublishSeats();
-    bool ParseCrewLine(const char* line, CrewMember& member) const;
     // The vessel docked at the active port, or null.
     OBJHANDLE DockedAtActivePort() const;
     // ProcessInboundCrew once the scan found someone (a result of DetectInboundCrew).

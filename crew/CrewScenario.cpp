@@ -67,7 +67,19 @@ int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
     return 1;
 }
 
-bool CrewManager::ParseCrewLine(const char* line, CrewMember& member) const {
+CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport* report) {
+    CrewLineReport scratch;
+    CrewLineReport& r = report ? *report : scratch;
+    r = CrewLineReport{};
+    auto finish = [&](CrewLineFault fault) {
+        r.fault = fault;
+        r.member = member;
+        return fault;
+    };
+
+    member = CrewMember{};
+    if (!line || platform::BoundedLength(line, kKeyChars) < kKeyChars)
+        return finish(CrewLineFault::NotCrewLine);
     const char* p = line + kKeyChars;
     while (IsBlank(*p))
         ++p;
@@ -79,7 +91,6 @@ bool CrewManager::ParseCrewLine(const char* line, CrewMember& member) const {
     }
     value[length] = '\0';
 
-    member = CrewMember{};
     if (value[0] != '-') {
         size_t n = 0;
         while (n < kCrewCodeChars && value[n] != '\0' && value[n] != '-') {
@@ -87,35 +98,47 @@ bool CrewManager::ParseCrewLine(const char* line, CrewMember& member) const {
             ++n;
         }
         member.functionCode[n] = '\0';
+        r.codeCut = value[n] != '\0' && value[n] != '-';
     }
 
     const char* dash = std::strchr(value, '-');
-    if (!dash) return false;
+    if (!dash) return finish(CrewLineFault::NoDash);
     size_t n = 0;
-    for (const char* c = dash + 1; n < kCrewNameChars && *c != '\0' && *c != '-'; ++c)
+    const char* c = dash + 1;
+    for (; n < kCrewNameChars && *c != '\0' && *c != '-'; ++c)
         member.name[n++] = (*c == '_') ? ' ' : *c;
     member.name[n] = '\0';
+    r.nameCut = *c != '\0' && *c != '-';
     SanitizeCrewName(member.name);
-    if (member.name[0] == '\0') return false;
+    if (member.name[0] == '\0') return finish(CrewLineFault::EmptyName);
 
     int age = 0, pulse = 0, weight = 0;
-    if (!NextNumber(dash, age) || age < kCrewAgeMin || age > kCrewAgeMax) return false;
-    // A pulse of 0 is a dead member, who is not brought back.
-    if (!NextNumber(dash, pulse) || pulse < 1 || pulse > kCrewPulseMax) return false;
-    if (!NextNumber(dash, weight) || weight < kCrewWeightMin || weight > kCrewWeightMax)
-        return false;
+    if (!NextNumber(dash, age)) return finish(CrewLineFault::NoAge);
     member.age = age;
+    if (age < kCrewAgeMin || age > kCrewAgeMax) return finish(CrewLineFault::AgeOutOfRange);
+    if (!NextNumber(dash, pulse)) return finish(CrewLineFault::NoPulse);
     member.pulse = pulse;
+    // A pulse of 0 is a dead member, who is not brought back.
+    if (pulse < 1 || pulse > kCrewPulseMax) return finish(CrewLineFault::PulseOutOfRange);
+    if (!NextNumber(dash, weight)) return finish(CrewLineFault::NoWeight);
     member.weight = weight;
-    return true;
+    if (weight < kCrewWeightMin || weight > kCrewWeightMax)
+        return finish(CrewLineFault::WeightOutOfRange);
+    return finish(CrewLineFault::None);
 }
 
 bool CrewManager::IsCrewLine(const char* line) {
     return line && platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0;
 }
 
-int CrewManager::LoadCrewFromScenarioLine(const char* line) {
-    if (!Ready() || !line) return 0;
+int CrewManager::LoadCrewFromScenarioLine(const char* line, CrewLineReport* report) {
+    if (report) *report = CrewLineReport{};
+    const bool crewKey = IsCrewLine(line);
+    auto decline = [&](CrewLineFault fault) {
+        if (report) report->fault = crewKey ? fault : CrewLineFault::NotCrewLine;
+        return 0;
+    };
+    if (!Ready() || !line) return decline(CrewLineFault::NotReady);
     if (loadPending_) {
         // The first line of the block replaces whatever the roster held.
         ShiftEmptyMass(-crewMass_);
@@ -123,11 +146,11 @@ int CrewManager::LoadCrewFromScenarioLine(const char* line) {
         loadPending_ = false;
         PublishSeats();
     }
-    if (memberCount_ >= maxSeats_) return 0;
-    if (!IsCrewLine(line)) return 0;
+    if (memberCount_ >= maxSeats_) return decline(CrewLineFault::RosterFull);
+    if (!crewKey) return decline(CrewLineFault::NotCrewLine);
 
     CrewMember& member = members_[memberCount_];
-    if (!ParseCrewLine(line, member)) {
+    if (ReadCrewLine(line, member, report) != CrewLineFault::None) {
         member = CrewMember{};
         return 0;
     }

@@ -40,7 +40,15 @@ struct VesselClass {
     std::vector<double> tankMaxMass;
 };
 
-// False with a reason when the class has no readable file.
-bool LoadVesselClass(const std::string& className, VesselClass* out, std::string* error);
+// A line of a class file that the host did not take, and why.
+struct ClassFileProblem {
+    int line = 0; // from 1
+    std::string text;
+};
+
+// False with a reason when the class has no readable file. The problems, when asked
+// for, list the lines the host passed over (which it otherwise does without a word).
+bool LoadVesselClass(const std::string& className, VesselClass* out, std::string* error,
+                     std::vector<ClassFileProblem>* problems = nullptr);
 
 } // namespace sim

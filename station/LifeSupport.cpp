@@ -11,8 +11,8 @@ namespace {
 constexpr double kWarningLevel = 10.0;       // percent
 constexpr double kWarningSeconds = 10.0;     // simulation seconds on the debug line
 constexpr double kCrashVerticalSpeed = -6.0; // m/s; slower descents are survived
-constexpr double kMaxMonths = 100.0;
-constexpr double kLeastMonths = 0.005; // the smallest setting that is saved as more than 0.00
+constexpr double kMaxMonths = kConsumptionMaxMonths;
+constexpr double kLeastMonths = kLeastConsumptionMonths;
 constexpr size_t kDebugLineChars = 256;
 
 const char* const kOxygenWarning = "WARNING: ZOLB ISS OXYGEN RESERVE LOWER THAN 10%";

@@ -208,10 +208,12 @@ void SaveVarTable::WriteVariables(FILEHANDLE scn) {
         WritePackedLine(scn, lineNumber);
 }
 
-void SaveVarTable::ParsePackedItems(const char* text, bool textCut) {
+int SaveVarTable::ParsePackedItems(const char* text, bool textCut) {
     const size_t length = std::strlen(text);
     size_t position = 0;
+    int itemNumber = 0;
     while (position < length) {
+        ++itemNumber;
         const size_t remaining = length - position;
         char item[kSaveVarItemChars + 1];
         platform::CopyText(item, sizeof item, text + position, kSaveVarItemChars);
@@ -221,7 +223,7 @@ void SaveVarTable::ParsePackedItems(const char* text, bool textCut) {
 
         const int32_t index = ToInt(item);
         const char* separator = std::strchr(item, kSaveVarSeparator);
-        if (!separator || index < 0 || index >= kSaveVarSlots) return;
+        if (!separator || index < 0 || index >= kSaveVarSlots) return itemNumber;
 
         const Variable& slot = slots_[index];
         if (slot.address) {
@@ -231,12 +233,16 @@ void SaveVarTable::ParsePackedItems(const char* text, bool textCut) {
                 hadComma || (remaining <= static_cast<size_t>(kSaveVarItemChars) && !textCut);
             StoreValue(slot, separator + 1, complete);
         }
-        if (!hadComma) return;
+        if (!hadComma) return 0;
         position += std::strlen(item) + 1;
     }
+    return 0;
 }
 
-int SaveVarTable::ReadVariableLine(const char* line) {
+int SaveVarTable::ReadVariableLine(const char* line, SaveVarLineReport* report) {
+    SaveVarLineReport scratch;
+    SaveVarLineReport& r = report ? *report : scratch;
+    r = SaveVarLineReport{};
     if (!line) return 0;
     const size_t lineLength = std::strlen(line);
 
@@ -245,7 +251,8 @@ int SaveVarTable::ReadVariableLine(const char* line) {
         const char* items = lineLength > 9 ? line + 9 : "";
         const bool cut = std::strlen(items) >= sizeof gWorkingBuffer;
         platform::CopyText(gWorkingBuffer, sizeof gWorkingBuffer, items);
-        ParsePackedItems(gWorkingBuffer, cut);
+        r.name = "SAVEVAR";
+        r.badItem = ParsePackedItems(gWorkingBuffer, cut);
         return 1;
     }
 
@@ -258,6 +265,10 @@ int SaveVarTable::ReadVariableLine(const char* line) {
         const char* value = line[nameLength] != '\0' ? line + nameLength + 1 : line + nameLength;
         const bool cut = std::strlen(value) >= sizeof gWorkingBuffer;
         platform::CopyText(gWorkingBuffer, sizeof gWorkingBuffer, value);
+        r.name = entry.name;
+        r.exactKey =
+            line[nameLength] == '\0' || line[nameLength] == ' ' || line[nameLength] == '\t';
+        r.number = ReadNumber(gWorkingBuffer, &r.value);
         if (!entry.variable.address || !IsValueKind(entry.variable.kind)) return 0;
         StoreValue(entry.variable, gWorkingBuffer, !cut);
         return 1;

@@ -27,6 +27,16 @@ enum SaveVarKind : uint8_t {
     SaveVarInt2 = 5,
 };
 
+// What the registry made of one scenario line. The station takes a value that is no
+// number without a word; the installation check tells the add-on maker.
+struct SaveVarLineReport {
+    const char* name; // the registered name the line matched, "SAVEVAR", or null
+    bool exactKey;    // the line's key is the name itself, not a longer word that starts with it
+    bool number;      // a numeric value was read as a number (not NaN)
+    double value;     // that number
+    int badItem;      // in a packed line: the item, from 1, that ended the reading; 0 = none
+};
+
 class SaveVarTable {
   public:
     // Empties both tables and the working buffer.
@@ -55,8 +65,9 @@ class SaveVarTable {
 
     // Writes the named lines, then the packed lines.
     void WriteVariables(FILEHANDLE scn);
-    // 1 when the line belongs to the registry (it has then been used), 0 otherwise.
-    int ReadVariableLine(const char* line);
+    // 1 when the line belongs to the registry (it has then been used), 0 otherwise. The
+    // report, when given, says what was read.
+    int ReadVariableLine(const char* line, SaveVarLineReport* report = nullptr);
 
     // A registered variable: its address (null = none), its kind and, for texts, the
     // size of the destination buffer.
@@ -73,7 +84,8 @@ class SaveVarTable {
   private:
     void RegisterNamed(const char* name, void* address, uint8_t kind, size_t textSize);
     void RegisterSlot(int index, void* address, uint8_t kind, size_t textSize);
-    void ParsePackedItems(const char* text, bool textCut);
+    // The item, from 1, that ended the reading early, or 0.
+    int ParsePackedItems(const char* text, bool textCut);
 
     Variable slots_[kSaveVarSlots] = {};
     int slotCount_ = 0;

@@ -14,24 +14,32 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     keptCrewLines.Write(scn);
 }
 
+ScenarioLineReader ShuttlePB::ReadScenarioLine(const char* line, ScenarioLineReport* report) {
+    if (report) *report = ScenarioLineReport{};
+    if (crew.LoadCrewFromScenarioLine(line, report ? &report->crew : nullptr))
+        return ScenarioLineReader::Crew;
+    // The lines of a part that is not installed go back into the save unchanged.
+    if (!crew.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines.Keep(line))
+        return ScenarioLineReader::Kept;
+    if (saveVars.ReadVariableLine(line, report ? &report->registry : nullptr))
+        return ScenarioLineReader::Registry;
+    if (cargo.LoadCargoState(line, report ? &report->cargo : nullptr))
+        return ScenarioLineReader::Cargo;
+    if (!cargo.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines.Keep(line))
+        return ScenarioLineReader::Kept;
+    return ScenarioLineReader::None;
+}
+
 void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line = nullptr;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (crew.LoadCrewFromScenarioLine(line)) continue;
-        // The lines of a part that is not installed go back into the save unchanged.
-        if (!crew.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines.Keep(line))
-            continue;
-        if (saveVars.ReadVariableLine(line)) continue;
-        if (cargo.LoadCargoState(line)) continue;
-        if (!cargo.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines.Keep(line))
-            continue;
-        ParseScenarioLineEx(line, status);
+        if (ReadScenarioLine(line) == ScenarioLineReader::None) ParseScenarioLineEx(line, status);
     }
 
-    o2Level = std::clamp(o2Level, 0.0, 100.0);
+    o2Level = std::clamp(o2Level, 0.0, kReserveMaxPercent);
     RebuildCrewLines();
     SetConsumptionMonths(Reserve::Oxygen, o2Months);
-    foodLevel = std::clamp(foodLevel, 0.0, 100.0);
+    foodLevel = std::clamp(foodLevel, 0.0, kReserveMaxPercent);
     SetConsumptionMonths(Reserve::Food, foodMonths);
     RebuildCargoLines();
 }

@@ -10,6 +10,7 @@
 #include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
+#include "station/ScenarioLineReport.h"
 #include "ui/AddCrewDialog.h"
 #include "ui/DisplayText.h"
 #include "ui/HudPage.h"
@@ -42,6 +43,10 @@ class ShuttlePB final : public VESSEL2 {
     bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf) override;
 
     void InitStation();
+    // Offers one line of the scenario block to the crew reader, the registry and the
+    // cargo reader in that order, as loading does; the report, when given, says what
+    // each of them made of it.
+    ScenarioLineReader ReadScenarioLine(const char* line, ScenarioLineReport* report = nullptr);
 
     // Docking ports.
     void ApplyDockPort(int port);
@@ -59,7 +64,8 @@ class ShuttlePB final : public VESSEL2 {
     char* PostMessageLine();
     void RebuildCrewLines();
     void RebuildCargoLines();
-    void LoadHelpText(const char* path);
+    // The report, when given, says what the help lines leave out.
+    void LoadHelpText(const char* path, HelpTextReport* report = nullptr);
 
     // Input dialogs.
     void StartAddCrewDialog();

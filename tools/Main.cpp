@@ -1,6 +1,8 @@
 // station-sim: runs a scenario of an installation on the headless host, scripted or
 // interactive, and saves it. Exit codes: 0 done, 1 a script line failed, 2 bad usage,
-// 3 the scenario or installation could not be loaded.
+// 3 the scenario or installation could not be loaded. `station-sim check` reads an
+// installation's files instead (Check.h).
+#include "Check.h"
 #include "EventLog.h"
 #include "Interactive.h"
 #include "Options.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    if (argc > 1 && std::string(argv[1]) == "check") return runner::RunCheck(argc - 1, argv + 1);
+
     runner::Options options;
     std::string error;
     if (!runner::ParseOptions(argc, argv, &options, &error)) return Usage(error);

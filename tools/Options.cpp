@@ -46,16 +46,22 @@ bool ParseNumberInRange(const std::string& text, double low, double high, double
 const char* UsageText() {
     return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
            "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
-           "                   [--interactive] SCENARIO\n";
+           "                   [--interactive] SCENARIO\n"
+           "       station-sim check [--root DIR] [SCENARIO]...\n";
 }
 
 const char* HelpText() {
     return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
            "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
            "                   [--interactive] SCENARIO\n"
+           "       station-sim check [--root DIR] [SCENARIO]...\n"
            "\n"
            "Runs a scenario of an installation on the headless host: a script, or in a\n"
            "terminal the interactive session (:help there lists its keys and commands).\n"
+           "station-sim check reads the installation's files and the scenarios (all of\n"
+           "Scenarios/ when none is named) as the station would and prints one line per\n"
+           "problem, FILE:LINE: what is wrong and what to do; exit code 0 when there is\n"
+           "none, 1 when there are problems, 2 for bad usage.\n"
            "\n"
            "  SCENARIO          the scenario file, relative to the installation or absolute\n"
            "  --root DIR        the installation folder (default: the current folder),\n"

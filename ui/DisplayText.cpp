@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kLivingPulse = 5; // a pulse of 5 or less is dead
-constexpr int kHelpReadChars = 499;
 static_assert(kHelpReadChars < kHelpLineChars);
 
 // The identity description of a function code, "passenger" shown as "crew"; the code
@@ -62,18 +61,27 @@ void ShuttlePB::RebuildCargoLines() {
     }
 }
 
-void ShuttlePB::LoadHelpText(const char* path) {
+void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {
+    HelpTextReport scratch;
+    HelpTextReport& r = report ? *report : scratch;
+    r = HelpTextReport{};
     for (auto& line : helpText)
         line[0] = '\0';
     FILE* file = platform::OpenFile(path, "r");
     if (!file) return;
+    r.opened = true;
     // Each read takes at most 499 characters, so a longer physical line continues in the
     // next slot.
+    int physicalLine = 0;
+    bool endOfFile = false;
+    bool lineEnded = true;
     for (auto& line : helpText) {
         if (!std::fgets(line, kHelpReadChars + 1, file)) {
             line[0] = '\0';
+            endOfFile = true;
             break;
         }
+        if (lineEnded) ++physicalLine;
         size_t length = platform::BoundedLength(line, kHelpLineChars);
         // A read that filled up on the CR of a CR LF pair: text mode would have read the
         // pair as one line feed within this piece, so take the LF into it.
@@ -85,10 +93,17 @@ void ShuttlePB::LoadHelpText(const char* path) {
                 std::ungetc(next, file);
             }
         }
-        if (length == 0 || line[length - 1] != '\n') continue;
+        lineEnded = length > 0 && line[length - 1] == '\n';
+        if (!lineEnded) {
+            if (r.firstLongLine == 0 && length == kHelpReadChars) r.firstLongLine = physicalLine;
+            continue;
+        }
         line[--length] = '\0';
         // A file written with CR LF line ends reads as it does where text mode drops the CR.
         if (length > 0 && line[length - 1] == '\r') line[--length] = '\0';
     }
+    // Only asked for by the check: whether text is left after the last help line.
+    if (report && !endOfFile && std::fgetc(file) != EOF)
+        r.firstLineNotShown = physicalLine + (lineEnded ? 1 : 0);
     std::fclose(file);
 }

@@ -11,6 +11,8 @@ constexpr int kCargoLineCount = 8;
 constexpr int kCargoLineChars = 256;
 constexpr int kHelpLineCount = 50;
 constexpr int kHelpLineChars = 512;
+// A physical line of the help file longer than this goes on in the next help line.
+constexpr int kHelpReadChars = 499;
 
 struct CrewLines {
     int32_t count;
@@ -19,3 +21,11 @@ struct CrewLines {
 
 // The in-game help text read at start-up.
 constexpr const char* kHelpTextPath = "sound\\ZAZUROZ\\InGameHelp.txt";
+
+// What the help text reader made of the file; the station shows the page without a word
+// on what it left out, the installation check tells the add-on maker.
+struct HelpTextReport {
+    bool opened;
+    int firstLongLine;     // the first line (from 1) longer than kHelpReadChars, or 0
+    int firstLineNotShown; // the line where text begins that the help lines leave out, or 0
+};

@@ -1,0 +1,243 @@
+// `station-sim check` as an add-on maker runs it: an installation with one mistake of each
+// kind gives one line per mistake at its file and line, with the reason, and exit code 1;
+// the demo installation gives none and exit code 0.
+#include "support/HostFixture.h"
+#include "support/ModuleFiles.h"
+#include "support/RunStationSim.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct CheckRun {
+    int code = -1;
+    std::string out, err;
+    std::vector<std::string> lines;
+};
+
+class CheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override { install.CopyDemo(); }
+
+    // Checks the installation (or `root`) from the work folder.
+    CheckRun Check(const std::string& args = "", const std::string& root = "") {
+        CheckRun r;
+        const std::string folder = root.empty() ? install.Root() : root;
+        r.code = testsupport::RunStationSim(work.Root(), "check --root '" + folder + "' " + args,
+                                            work.Path("stdout.txt"), work.Path("stderr.txt"));
+        r.out = work.Read("stdout.txt");
+        r.err = work.Read("stderr.txt");
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            r.lines.push_back(line);
+        return r;
+    }
+
+    // A cargo file as the demo writes them, with one entry replaced.
+    static std::string CargoFile(const std::string& mesh, const std::string& mass,
+                                 const std::string& marker = "P  0 0 0  0 1 0  0 0 1  ZOLBCG") {
+        return "ZoDescription = Test crate\n" + mass + "\n" + mesh + "\nBEGIN_ATTACHMENT\n" +
+               marker + "\nEND_ATTACHMENT\n";
+    }
+
+    // Replaces one text in a file of the installation.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = install.Read(file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+        install.Write(file, text.replace(at, from.size(), to));
+    }
+
+    testsupport::TempInstall install;
+    testsupport::TempInstall work;
+};
+
+// The output lines of the add-on maker's guide's example of the check.
+std::vector<std::string> GuideExample() {
+    std::ifstream in(STATION_SOURCE_DIR "/docs/add-on-guide.md");
+    std::vector<std::string> lines;
+    bool inExample = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("$ ./build/station-sim check", 0) == 0) {
+            inExample = true;
+        } else if (inExample) {
+            if (line.rfind("```", 0) == 0) break;
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(CheckTest, TheDemoInstallationIsClean) {
+    const CheckRun r = Check();
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    ASSERT_EQ(r.lines.size(), 1u) << r.out;
+    EXPECT_EQ(r.lines[0].rfind("check: no problems in ", 0), 0u) << r.out;
+}
+
+TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
+    const std::string cargo = "Config/Vessels/ZOLB/Cargos/";
+    install.Write(cargo + "NoMesh.cfg", CargoFile("MeshName = NoSuchMesh", "Mass = 100"));
+    install.Write(cargo + "Heavy.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 12000"));
+    install.Write(cargo + "Lower.cfg", CargoFile("MeshName = CargoFuelTank", "mass = 100"));
+    install.Write(cargo + "Indented.cfg", CargoFile("  MeshName = CargoFuelTank", "Mass = 100"));
+    install.Write(cargo + "NoMarker.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100", "; no marker"));
+    install.Write(cargo + "Words.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = lots"));
+    install.Write(cargo + "Semi;colon.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    install.Write("Config/Vessels/Broken.cfg", "Size = 2\n"
+                                               "Module = Nothing\n"
+                                               "BEGIN_DOCKLIST\n"
+                                               "0 0 1  0 0\n"
+                                               "END_DOCKLIST\n"
+                                               "BEGIN_PROPELLANT\n"
+                                               "-5\n");
+    install.Write("Config/Vessels/NoMeshVessel.cfg", "Mass = 10\nMeshName = Missing\n");
+    install.Write("Config/VASKIdConfig/vaskMED-doctor.cfg", "");
+    install.Write("Config/VASKIdConfig/vaskX-longcode-Abcde.cfg", "");
+    install.Write("Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg", "");
+    std::string help;
+    for (int i = 1; i <= 52; ++i)
+        help += "help line " + std::to_string(i) + "\n";
+    install.Write("Sound/ZAZUROZ/InGameHelp.txt", help);
+    install.Write("Scenarios/Bad.scn", "BEGIN_SHIPS\n"                               // 1
+                                       "ISS:ShuttlePB\n"                             // 2
+                                       "  STATUS Orbiting Earth\n"                   // 3
+                                       "  RPOS 6771000 0 0\n"                        // 4
+                                       "  VASKCREW Capt-Idra_Solm-200-68-64\n"       // 5
+                                       "  VASKCREW Sci-Brannoc Vey-39-72-81\n"       // 6
+                                       "  VASKCREW Tech-Kesh-33-0-77\n"              // 7
+                                       "  VASKCREW Doc-Ana-33-181-70\n"              // 8
+                                       "  VASKCREW Doc-Bo-33-70-400\n"               // 9
+                                       "  VASKCREW Bob\n"                            // 10
+                                       "  CFG_MONTH_O2 abc\n"                        // 11
+                                       "  O2_TANK 250\n"                             // 12
+                                       "  FOOD_TANKS 50\n"                           // 13
+                                       "  ZOLB @@0,1,1,500,NoSuchCargo,@@1,1,0,0,\n" // 14
+                                       "  ZOLB @@2,1,1,100,NoMesh,\n"                // 15
+                                       "  ZOLB @@3,1,1,100,Heavy,\n"                 // 16
+                                       "  ZOLB @@12,1,1,100,FuelTank,\n"             // 17
+                                       "  ZOLB @@4,2,0,0,\n"                         // 18
+                                       "  ZOLB @@5,1,1,20000,FuelTank,\n"            // 19
+                                       "  SAVEVAR00 3x7,\n"                          // 20
+                                       "  FOO_BAR 12\n"                              // 21
+                                       "END\n"                                       // 22
+                                       "Box:Tender\n"                                // 23
+                                       "  STATUS Orbiting Earth\n"                   // 24
+                                       "  WIBBLE 3\n"                                // 25
+                                       "END\n"                                       // 26
+                                       "END_SHIPS\n");
+    std::string full = "BEGIN_SHIPS\nISS:ShuttlePB\n";
+    for (int i = 1; i <= 9; ++i)
+        full += "  VASKCREW Sci-Member" + std::to_string(i) + "-30-70-70\n";
+    install.Write("Scenarios/Full.scn", full + "END\nEND_SHIPS\n");
+    install.Write("Scenarios/Months.scn",
+                  "BEGIN_SHIPS\nISS:ShuttlePB\n  CFG_MONTH_FOOD 0.001\nEND\nEND_SHIPS\n");
+    install.Write("Scenarios/NoClass.scn", "BEGIN_SHIPS\nX:NoClass\nEND\nEND_SHIPS\n");
+    install.Write("Scenarios/Layout.scn", "BEGIN_SHIPS\nX:Tender\n  STATUS Orbiting Earth\n");
+
+    const CheckRun r = Check();
+    EXPECT_EQ(r.code, 1) << r.err;
+
+    struct Expected {
+        const char* place; // "FILE:LINE: " or "FILE: "
+        const char* says;
+    } const expected[] = {
+        {"Config/Vessels/ZOLB/Cargos/NoMesh.cfg:3: ", "mesh file Meshes/NoSuchMesh.msh is missing"},
+        {"Config/Vessels/ZOLB/Cargos/Heavy.cfg:2: ", "the mass 12000 kg is outside 0 to 10000"},
+        {"Config/Vessels/ZOLB/Cargos/Lower.cfg:2: ", "\"mass\" is not read"},
+        {"Config/Vessels/ZOLB/Cargos/Indented.cfg:3: ", "MeshName must start in the first column"},
+        {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg: ", "no cargo marker line"},
+        {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
+        {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\" or a \";\""},
+        {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
+        {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
+        {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT has no END line"},
+        {"Config/Vessels/Broken.cfg:7: ", "a propellant line is"},
+        {"Config/Vessels/NoMeshVessel.cfg:2: ", "mesh file Meshes/Missing.msh is missing"},
+        {"Config/VASKIdConfig/vaskMED-doctor.cfg: ", "does not fit meshpart-description-code"},
+        {"Config/VASKIdConfig/vaskX-longcode-Abcde.cfg: ", "\"Abcde\" must have 2 to 4"},
+        {"Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg: ", "\"Surg\" is given already"},
+        {"Sound/ZAZUROZ/InGameHelp.txt:51: ", "the help page shows 50 lines"},
+        {"Scenarios/Bad.scn:5: ", "the age 200 is outside 1 to 140"},
+        {"Scenarios/Bad.scn:6: ", "write the name's spaces as \"_\""},
+        {"Scenarios/Bad.scn:7: ", "the pulse 0 is a dead member"},
+        {"Scenarios/Bad.scn:8: ", "the pulse 181 is outside 1 to 180"},
+        {"Scenarios/Bad.scn:9: ", "the weight 400 kg is outside 5 to 300"},
+        {"Scenarios/Bad.scn:10: ", "the crew value has no \"-\""},
+        {"Scenarios/Bad.scn:11: ", "CFG_MONTH_O2: \"abc\" is not a number"},
+        {"Scenarios/Bad.scn:12: ", "O2_TANK 250 is outside 0 to 100: the station takes 100"},
+        {"Scenarios/Bad.scn:13: ", "the key FOOD_TANKS is read as FOOD_TANK"},
+        {"Scenarios/Bad.scn:14: ", "no cargo file matches \"NoSuchCargo\""},
+        {"Scenarios/Bad.scn:15: ", "the mesh file Meshes/NoSuchMesh.msh of"},
+        {"Scenarios/Bad.scn:16: ", "the mass in Config/Vessels/ZOLB/Cargos/Heavy.cfg is outside"},
+        {"Scenarios/Bad.scn:17: ", "the station has no slot 12"},
+        {"Scenarios/Bad.scn:18: ", "the usable flag 2 is neither 0 nor 1"},
+        {"Scenarios/Bad.scn:19: ", "the mass 20000 kg is outside 0 to 10000"},
+        {"Scenarios/Bad.scn:20: ", "packed item 1 is not"},
+        {"Scenarios/Bad.scn:21: ", "nothing reads this line: FOO_BAR"},
+        {"Scenarios/Bad.scn:25: ", "nothing reads this line: WIBBLE"},
+        {"Scenarios/Full.scn:11: ", "every seat is taken (8)"},
+        {"Scenarios/Months.scn:3: ", "CFG_MONTH_FOOD 0.001 is below 0.005: the station takes 0"},
+        {"Scenarios/NoClass.scn:2: ", "no class file Config/Vessels/NoClass.cfg"},
+        {"Scenarios/Layout.scn:2: ", "vessel X has no END line"},
+    };
+    for (const Expected& e : expected) {
+        int found = 0;
+        for (const std::string& line : r.lines)
+            if (line.rfind(e.place, 0) == 0 && line.find(e.says) != std::string::npos) ++found;
+        EXPECT_EQ(found, 1) << e.place << e.says << "\n" << r.out;
+    }
+    // Nothing else: every problem line is one of the above, then the summary.
+    ASSERT_EQ(r.lines.size(), std::size(expected) + 1) << r.out;
+    EXPECT_EQ(
+        r.lines.back().rfind("check: " + std::to_string(std::size(expected)) + " problems", 0), 0u)
+        << r.out;
+}
+
+TEST_F(CheckTest, TheGuidesExampleIsWhatItPrints) {
+    Edit("Config/Vessels/ZOLB/Cargos/FuelTank.cfg", "Mass = 500\n", "Mass = 12000\n");
+    Edit("Scenarios/Landed.scn", "  HEADING 90.00\n", "  HEADING 90.00\n  CFG_MONTH_O2 six\n");
+    Edit("Scenarios/Landed.scn", "Capt-Idra_Solm-47-68-64", "Capt-Idra Solm-47-68-64");
+    Edit("Scenarios/Landed.scn", "Tech-Kesh_Morrow-33-70-77", "Tech-Kesh_Morrow-233-70-77");
+    const std::vector<std::string> example = GuideExample();
+    ASSERT_FALSE(example.empty()) << "the guide's example was not found";
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.lines, example) << r.out;
+}
+
+TEST_F(CheckTest, NamedScenariosOnlyAndWhatSwitchesCrewOrCargoOff) {
+    install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
+    install.Remove("Meshes/Drevanik/bin/ConfigDarkScreen.msh");
+    install.Write("Scenarios/Other.scn", "BEGIN_SHIPS\nX:NoClass\nEND\nEND_SHIPS\n");
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(r.out.find("Other.scn"), std::string::npos) << r.out;
+    for (const char* says :
+         {"the crew vessel module is missing", "the cargo system's marker file is missing",
+          "Scenarios/Landed.scn:20: the crew system is off",
+          "Scenarios/Landed.scn:22: the cargo system is off"})
+        EXPECT_NE(r.out.find(says), std::string::npos) << says << "\n" << r.out;
+}
+
+TEST_F(CheckTest, BadUsageGivesTwoAndAFolderThatIsNoInstallationOne) {
+    for (const char* args : {"--frobnicate", "--root"}) {
+        const CheckRun r = Check(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_NE(r.err.find("usage: station-sim check"), std::string::npos) << r.err;
+    }
+    testsupport::TempInstall empty;
+    const CheckRun none = Check("", empty.Root());
+    EXPECT_EQ(none.code, 1);
+    EXPECT_NE(none.out.find("is no installation"), std::string::npos) << none.out;
+    const CheckRun missing = Check("Scenarios/Missing.scn");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.out.find("Scenarios/Missing.scn: cannot be read"), std::string::npos)
+        << missing.out;
+}
+
+} // namespace

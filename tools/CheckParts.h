@@ -1,0 +1,45 @@
+// The parts of `station-sim check`, each reading one kind of file of the installation
+// with the station's (or the host's) own reader and turning what the reader reports
+// into problem lines. They run with the installation as the working folder.
+#pragma once
+
+#include "CheckReport.h"
+#include "sim/Host.h"
+
+#include <string>
+
+class ShuttlePB;
+
+namespace runner {
+
+// A path of the installation as the station writes it ("config\vessels\X.cfg") in the
+// spelling found on disk, with "/" between folders ("Config/Vessels/X.cfg").
+std::string ShownPath(const std::string& windowsPath);
+
+// Why the station would not load a cargo of this name, given the result its cargo reader
+// gave (a CargoLoadResult): a cargo file missing, incomplete or refused, its mesh
+// missing, a name a scenario line cannot keep; and what to do about it.
+struct CargoRefusal {
+    std::string reason;
+    std::string remedy;
+};
+CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult);
+
+// Every cargo file, each loaded into a slot of the station `probe`: the entries loading
+// needs, the mass, the mesh, texts that are cut, the catalogue's limit.
+void CheckCargoFiles(ShuttlePB& probe, CheckReport& report);
+// Every class file below Config/Vessels: the lines the host passes over, modules and
+// meshes that are not there.
+void CheckClassFiles(CheckReport& report);
+// The identity file names.
+void CheckIdentityFiles(CheckReport& report);
+// The help text, read by the station `probe`.
+void CheckHelpText(ShuttlePB& probe, CheckReport& report);
+
+// One scenario: its layout, its vessels' classes, every line of each station block read
+// by a fresh station made for it, and the lines nothing reads. `probeScenario` is a
+// scenario without vessels, into which the fresh stations are made.
+void CheckScenario(sim::Host& host, const std::string& path, const std::string& probeScenario,
+                   CheckReport& report);
+
+} // namespace runner

@@ -1,0 +1,384 @@
+// Scenarios in `station-sim check`: the layout and the vessels' classes as the host reads
+// them, every line of each station block offered to a fresh station made for the check,
+// as loading offers it, and the lines that nothing reads once the scenario is loaded.
+#include "CheckParts.h"
+
+#include "cargo/CargoManager.h"
+#include "crew/CrewManager.h"
+#include "platform/Paths.h"
+#include "sim/ScenarioFile.h"
+#include "sim/Text.h"
+#include "sim/VesselClass.h"
+#include "station/LifeSupport.h"
+#include "station/ShuttlePB.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace runner {
+
+namespace {
+
+constexpr const char* kProbeName = "StationCheck";
+constexpr const char* kStationModule = "ShuttlePB";
+
+struct BlockLine {
+    int number;       // in the file, from 1
+    std::string text; // as the station is handed it: without comment and surrounding blanks
+};
+
+std::vector<BlockLine> PreparedLines(const sim::ShipBlock& ship) {
+    std::vector<BlockLine> lines;
+    for (size_t k = 0; k < ship.lines.size(); ++k) {
+        std::string_view line = ship.lines[k];
+        const size_t comment = line.find(';');
+        if (comment != std::string_view::npos) line = line.substr(0, comment);
+        const std::string_view bare = sim::Trim(line);
+        if (!bare.empty())
+            lines.push_back(
+                BlockLine{ship.lineNumber + 1 + static_cast<int>(k), std::string(bare)});
+    }
+    return lines;
+}
+
+// "... line N: reason" as the host gives it, split; line 0 when there is no number.
+void SplitLineError(const std::string& error, int* line, std::string* reason) {
+    *line = 0;
+    *reason = error;
+    for (size_t at = error.find("line "); at != std::string::npos;
+         at = error.find("line ", at + 1)) {
+        const size_t digits = at + 5;
+        const size_t colon = error.find(": ", digits);
+        if (colon == std::string::npos || colon == digits ||
+            error.find_first_not_of("0123456789", digits) != colon)
+            continue;
+        *line = std::atoi(error.substr(digits, colon - digits).c_str());
+        *reason = error.substr(colon + 2);
+        return;
+    }
+}
+
+std::string FirstWord(const std::string& text) {
+    const std::vector<std::string> words = sim::SplitWords(text);
+    return words.empty() ? "" : words[0];
+}
+
+std::string Number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The value of a line after its key and blanks.
+std::string ValueOf(const std::string& line) {
+    const size_t key = line.find_first_of(" \t");
+    if (key == std::string::npos) return "";
+    const size_t value = line.find_first_not_of(" \t", key);
+    return value == std::string::npos ? "" : line.substr(value);
+}
+
+// What the crew reader's fault means for the add-on maker; empty for a line it took.
+std::string CrewFaultText(const CrewLineReport& crew, const std::string& line) {
+    const std::string form = "write VASKCREW code-name-age-pulse-weight, as in VASKCREW "
+                             "Sci-Brannoc_Vey-39-72-81";
+    const std::string dropped = ": the station drops the line; ";
+    const std::string value = ValueOf(line);
+    const bool blank = value.find_first_of(" \t") != std::string::npos;
+    const std::string member =
+        crew.member.name[0] ? "crew member " + std::string(crew.member.name) + ": " : "";
+    switch (crew.fault) {
+    case CrewLineFault::None:
+    case CrewLineFault::NotCrewLine:
+        return "";
+    case CrewLineFault::NotReady:
+        return "the crew system is off (" + ShownPath(kCrewModuleFile) +
+               " is missing): the member does not come aboard";
+    case CrewLineFault::RosterFull:
+        return member + "every seat is taken (" + std::to_string(kStationSeats) + ")" + dropped +
+               "remove the line or another member's";
+    case CrewLineFault::NoDash:
+        return "the crew value has no \"-\"" + dropped + form;
+    case CrewLineFault::EmptyName:
+        return "the crew line has no name (only letters and digits count)" + dropped + form;
+    case CrewLineFault::NoAge:
+    case CrewLineFault::NoPulse:
+    case CrewLineFault::NoWeight:
+        if (blank)
+            return "the crew value holds a blank (a name with blanks?)" + dropped +
+                   "write the name's spaces as \"_\", as in Sci-Brannoc_Vey-39-72-81";
+        return member + "the crew value ends before the " +
+               (crew.fault == CrewLineFault::NoAge     ? "age"
+                : crew.fault == CrewLineFault::NoPulse ? "pulse"
+                                                       : "weight") +
+               dropped + form;
+    case CrewLineFault::AgeOutOfRange:
+        return member + "the age " + std::to_string(crew.member.age) + " is outside " +
+               std::to_string(kCrewAgeMin) + " to " + std::to_string(kCrewAgeMax) + dropped +
+               "give an age from " + std::to_string(kCrewAgeMin) + " to " +
+               std::to_string(kCrewAgeMax);
+    case CrewLineFault::PulseOutOfRange:
+        if (crew.member.pulse == 0)
+            return member +
+                   "the pulse 0 is a dead member, whom the station does not load "
+                   "again; remove the line or give a pulse from 1 to " +
+                   std::to_string(kCrewPulseMax);
+        return member + "the pulse " + std::to_string(crew.member.pulse) + " is outside 1 to " +
+               std::to_string(kCrewPulseMax) + dropped + "give a pulse from 1 to " +
+               std::to_string(kCrewPulseMax);
+    case CrewLineFault::WeightOutOfRange:
+        return member + "the weight " + Number(crew.member.weight) + " kg is outside " +
+               std::to_string(kCrewWeightMin) + " to " + std::to_string(kCrewWeightMax) + dropped +
+               "give a weight from " + std::to_string(kCrewWeightMin) + " to " +
+               std::to_string(kCrewWeightMax) + " kg";
+    }
+    return "";
+}
+
+void ReportCrewLine(const CrewLineReport& crew, const std::string& shown, int number,
+                    CheckReport& report) {
+    if (crew.nameCut)
+        report.Add(shown, number,
+                   "the name is cut to its first " + std::to_string(kCrewNameChars) +
+                       " characters, \"" + crew.member.name + "\"; shorten it");
+    if (crew.codeCut)
+        report.Add(shown, number,
+                   "the function code is cut to its first " + std::to_string(kCrewCodeChars) +
+                       " characters, \"" + crew.member.functionCode + "\"; shorten it");
+}
+
+void ReportRegistryLine(const SaveVarLineReport& registry, const std::string& line,
+                        const std::string& shown, int number, CheckReport& report) {
+    const std::string name = registry.name ? registry.name : "";
+    if (name == "SAVEVAR") {
+        if (registry.badItem)
+            report.Add(shown, number,
+                       "packed item " + std::to_string(registry.badItem) +
+                           " is not an index from 0 to 999, the section sign (the byte 0xA7), "
+                           "a value and a comma: the items after it are not read");
+        return;
+    }
+    const std::string key = FirstWord(line);
+    if (!registry.exactKey)
+        report.Add(shown, number, "the key " + key + " is read as " + name + "; write " + name);
+    const bool months = name.rfind("CFG_MONTH", 0) == 0;
+    const double max = months ? kConsumptionMaxMonths : kReserveMaxPercent;
+    const std::string range =
+        months ? "the months as a number from 0 to " + Number(max) + " (0 turns consumption off)"
+               : "the level in percent, a number from 0 to " + Number(max);
+    if (!registry.number) {
+        const std::string value = ValueOf(line);
+        report.Add(shown, number,
+                   name + ": " +
+                       (value.empty() ? "no value" : "\"" + value + "\" is not a number") +
+                       "; write " + range);
+    } else if (registry.value < 0 || registry.value > max) {
+        report.Add(shown, number,
+                   name + " " + Number(registry.value) + " is outside 0 to " + Number(max) +
+                       ": the station takes " + Number(registry.value < 0 ? 0 : max) + "; write " +
+                       range);
+    } else if (months && registry.value > 0 && registry.value < kLeastConsumptionMonths) {
+        report.Add(shown, number,
+                   name + " " + Number(registry.value) + " is below " +
+                       Number(kLeastConsumptionMonths) +
+                       ": the station takes 0, which turns consumption off; write " + range);
+    }
+}
+
+void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int number,
+                     CheckReport& report) {
+    if (cargo.fault == CargoLineFault::None || cargo.fault == CargoLineFault::NotCargoLine) return;
+    const std::string entry = "cargo entry " + std::to_string(cargo.entry) +
+                              (cargo.slot >= 0 ? " (slot " + std::to_string(cargo.slot) + ")" : "");
+    const std::string rest = ": this slot stays empty and the entries after it on the line are "
+                             "not read";
+    const std::string form = "; write @@slot,usable,occupied,mass,name,";
+    std::string text;
+    switch (cargo.fault) {
+    case CargoLineFault::BadSlot:
+        text = "the slot number " + std::to_string(cargo.value) + " is outside 0 to " +
+               std::to_string(kCargoSlots - 1) +
+               ": this entry and the ones after it on the line are not read";
+        break;
+    case CargoLineFault::BadUsable:
+        text =
+            "the usable flag " + std::to_string(cargo.value) + " is neither 0 nor 1" + rest + form;
+        break;
+    case CargoLineFault::BadOccupied:
+        text = "the occupied flag " + std::to_string(cargo.value) + " is neither 0 nor 1" + rest +
+               form;
+        break;
+    case CargoLineFault::NoMass:
+        text = "no mass after the occupied flag" + rest + form;
+        break;
+    case CargoLineFault::BadMass:
+        text = "the mass " + std::to_string(cargo.value) + " kg is outside 0 to 10000" + rest;
+        break;
+    case CargoLineFault::NoName:
+        text = "the cargo name has no \",\" after it" + rest + form;
+        break;
+    case CargoLineFault::NameTooLong:
+        text = "the cargo name is longer than " + std::to_string(kCargoNameChars) + " characters" +
+               rest;
+        break;
+    case CargoLineFault::NotLoaded:
+        if (!cargo.slotDeclared)
+            text = "the station has no slot " + std::to_string(cargo.slot) + rest +
+                   "; use a slot from 0 to " + std::to_string(kStationCargoSlots - 1);
+        else {
+            const CargoRefusal refusal = ExplainCargoRefusal(cargo.name, cargo.loadResult);
+            text = refusal.reason + rest + "; " + refusal.remedy;
+        }
+        break;
+    default:
+        return;
+    }
+    report.Add(shown, number, entry + ": " + text);
+}
+
+bool IsStationClass(const sim::VesselClass& cls) {
+    return sim::EqualNoCase(cls.module, kStationModule);
+}
+
+// One station block, line by line, through a fresh station made in the probe scenario.
+// `unread` holds the lines that the loaded scenario left to nobody (none when it did not
+// load); those that no reader of the station explains are reported as read by nobody.
+void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::string& shown,
+                       std::vector<std::string>* unread, CheckReport& report) {
+    std::string error;
+    if (!host.Spawn(kProbeName, ship.className, "Earth", _V(7.0e6, 0, 0), &error)) {
+        report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
+        return;
+    }
+    ShuttlePB* probe = host.Interface<ShuttlePB>(kProbeName);
+    const bool cargoSystem = platform::FileExists(kCargoMarkerFile);
+    for (const BlockLine& line : PreparedLines(ship)) {
+        ScenarioLineReport r;
+        const ScenarioLineReader reader = probe->ReadScenarioLine(line.text.c_str(), &r);
+        if (reader == ScenarioLineReader::Crew) {
+            ReportCrewLine(r.crew, shown, line.number, report);
+            continue;
+        }
+        if (reader == ScenarioLineReader::Registry) {
+            ReportRegistryLine(r.registry, line.text, shown, line.number, report);
+            continue;
+        }
+        if (reader == ScenarioLineReader::Cargo) {
+            ReportCargoLine(r.cargo, shown, line.number, report);
+            continue;
+        }
+        if (reader == ScenarioLineReader::Kept) {
+            const bool crewLine = CrewManager::IsCrewLine(line.text.c_str());
+            report.Add(
+                shown, line.number,
+                std::string(crewLine ? "the crew system is off (" : "the cargo system is off (") +
+                    ShownPath(crewLine ? kCrewModuleFile : kCargoMarkerFile) + " is missing): " +
+                    (crewLine ? "the member does not come aboard"
+                              : "no cargo of this line comes aboard") +
+                    "; the station keeps the line and saves it again as it is");
+            continue;
+        }
+        // Nobody of the station took it: the host has it next.
+        bool unknown = false;
+        for (auto it = unread->begin(); it != unread->end(); ++it)
+            if (*it == line.text) {
+                unread->erase(it);
+                unknown = true;
+                break;
+            }
+        const std::string crewText = CrewFaultText(r.crew, line.text);
+        const std::string key = FirstWord(line.text);
+        if (!crewText.empty()) {
+            report.Add(shown, line.number, crewText);
+        } else if (sim::EqualNoCase(key, "ZOLB")) {
+            report.Add(shown, line.number,
+                       cargoSystem ? "a cargo line is ZOLB, one blank and its entries "
+                                     "(@@slot,usable,occupied,mass,name,...): the station does "
+                                     "not read this one"
+                                   : "the cargo system is off (" + ShownPath(kCargoMarkerFile) +
+                                         " is missing): no cargo of this line comes aboard");
+        } else if (unknown) {
+            report.Add(shown, line.number,
+                       "nothing reads this line: " + key +
+                           " is no key of the station or the host, or its value cannot be "
+                           "read; correct it or remove it");
+        }
+    }
+    host.Delete(kProbeName);
+}
+
+} // namespace
+
+void CheckScenario(sim::Host& host, const std::string& path, const std::string& probeScenario,
+                   CheckReport& report) {
+    const std::string& shown = path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        report.Add(shown, 0, "cannot be read");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    report.FileRead();
+
+    sim::ScenarioFile file;
+    std::string error;
+    int number = 0;
+    std::string reason;
+    if (!sim::ParseScenarioText(text.str(), &file, &error)) {
+        SplitLineError(error, &number, &reason);
+        report.Add(shown, number, reason + ": the scenario does not load");
+        return;
+    }
+
+    std::vector<sim::VesselClass> classes(file.ships.size());
+    for (size_t s = 0; s < file.ships.size(); ++s) {
+        const sim::ShipBlock& ship = file.ships[s];
+        if (sim::LoadVesselClass(ship.className, &classes[s], nullptr)) continue;
+        const bool cargoClass = sim::EqualNoCase(ship.className.substr(0, 12), kCargoClassPrefix);
+        report.Add(
+            shown, ship.lineNumber,
+            "vessel " + ship.name + ": " + (cargoClass ? "no cargo file " : "no class file ") +
+                ShownPath("Config\\Vessels\\" + ship.className + ".cfg") + " for its class " +
+                ship.className + ": the scenario does not load; add the file or correct the class");
+    }
+
+    // The scenario as the simulator loads it, the station with it: what it cannot load,
+    // and the lines that no one read.
+    std::vector<std::vector<std::string>> unread(file.ships.size());
+    const bool loaded = host.LoadScenario(path, &error);
+    if (!loaded) {
+        SplitLineError(error, &number, &reason);
+        if (!report.Has(shown, number))
+            report.Add(shown, number, reason + ": the scenario does not load");
+    } else {
+        for (size_t s = 0; s < file.ships.size(); ++s)
+            if (const sim::Vessel* v = host.Find(file.ships[s].name)) unread[s] = v->unknownLines;
+    }
+
+    if (!host.LoadScenario(probeScenario, &error)) {
+        report.Add(shown, 0, "the check cannot make a station: " + error);
+        return;
+    }
+    for (size_t s = 0; s < file.ships.size(); ++s) {
+        const sim::ShipBlock& ship = file.ships[s];
+        if (classes[s].path.empty()) continue;
+        if (IsStationClass(classes[s])) {
+            CheckStationBlock(host, ship, shown, &unread[s], report);
+            continue;
+        }
+        // Another vessel: its lines that the host did not take, in order.
+        size_t next = 0;
+        for (const BlockLine& line : PreparedLines(ship)) {
+            if (next >= unread[s].size()) break;
+            if (line.text != unread[s][next]) continue;
+            ++next;
+            report.Add(shown, line.number,
+                       "nothing reads this line: " + FirstWord(line.text) +
+                           " is no key of the host or of the vessel's module, or its value "
+                           "cannot be read; correct it or remove it");
+        }
+    }
+}
+
+} // namespace runner
