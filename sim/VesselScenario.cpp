@@ -330,7 +330,10 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
         for (size_t i = 0; i < v->tanks.size(); ++i) {
             const Tank& t = *v->tanks[i];
             const double level = t.maxMass > 0 ? t.mass / t.maxMass : 0;
-            levels += (i ? " " : "") + std::to_string(i) + ":" + FormatFixed(level, 6);
+            // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(i)`, an
+            // insert at the front, for an overlapping copy (-Wrestrict) that cannot happen.
+            if (i) levels.push_back(' ');
+            levels.append(std::to_string(i)).append(":").append(FormatFixed(level, 6));
         }
         Line(writer, "PRPLEVEL", levels);
     }
