@@ -17,7 +17,14 @@
 # the file STATION_PACKAGE_MODULE_FILE when that is set (a module built outside CMake's
 # own library targets, such as one linked in the simulator's ABI); it is installed as
 # Modules/ShuttlePB.dll (.so) whatever its own name.
-set(STATION_PACKAGE_MODULE_TARGET ShuttlePB CACHE STRING
+# On Windows the player gets the module in the simulator's ABI (orbiter/); the module linked
+# against the headless host serves the tests only.
+if(TARGET ShuttlePB_simulator)
+  set(station_package_default_target ShuttlePB_simulator)
+else()
+  set(station_package_default_target ShuttlePB)
+endif()
+set(STATION_PACKAGE_MODULE_TARGET ${station_package_default_target} CACHE STRING
     "The target whose file the add-on package ships as Modules/ShuttlePB")
 set(STATION_PACKAGE_MODULE_FILE "" CACHE FILEPATH
     "A module file to ship instead of STATION_PACKAGE_MODULE_TARGET's (empty: the target's)")

@@ -9,10 +9,21 @@
 # Keep <windows.h> to what the module and the host use, and its min/max macros out.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX __USE_MINGW_ANSI_STDIO=1)
 
+# GCC 12 at -O3 (the Release build) warns of overlapping copies inside libstdc++'s string
+# concatenation that cannot happen (GCC bug 105651); the warning stays off here.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
+
 # Windows finds a program's DLLs in the program's own folder: the host DLL, the programs,
 # the test programs and the compiler's runtime DLLs all go into the build folder.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-foreach(runtime_dll IN ITEMS libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(gcc_runtime_dll libgcc_s_seh-1.dll)
+else()
+  set(gcc_runtime_dll libgcc_s_dw2-1.dll)
+endif()
+foreach(runtime_dll IN ITEMS libstdc++-6.dll ${gcc_runtime_dll} libwinpthread-1.dll)
   execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime_dll}
     OUTPUT_VARIABLE runtime_dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -67,6 +78,10 @@ function(station_windows_finish)
 
   # The panel bitmap is a resource of the module DLL, and of every program that links
   # the module's code directly, so that it finds the bitmap in its own resources.
+  # The module's objects are linked both against the host and, for the simulator, against
+  # orbiter.exe (orbiter/), which has no type information of VESSEL2 to give.
+  target_compile_options(station_objects PRIVATE -fno-rtti)
+
   set(resource_script ${CMAKE_SOURCE_DIR}/station/ShuttlePB.rc)
   target_sources(ShuttlePB PRIVATE ${resource_script})
   target_sources(station_static INTERFACE ${resource_script})

@@ -6,6 +6,7 @@
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -201,9 +202,9 @@ int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
     kstate[key] = static_cast<char>(0x80);
     Vessel* v = world.focus;
     world.running = v;
-    const int result = v->iface->clbkConsumeBufferedKey(key, true, kstate);
+    const int result = VesselCalls().clbkConsumeBufferedKey(v->iface, key, true, kstate);
     kstate[key] = 0;
-    if (v->alive) v->iface->clbkConsumeBufferedKey(key, false, kstate);
+    if (v->alive) VesselCalls().clbkConsumeBufferedKey(v->iface, key, false, kstate);
     world.running = nullptr;
     return result;
 }
@@ -369,7 +370,7 @@ bool Host::LoadPanel(int id) {
     world.panel = PanelRecord{};
     if (!world.focus) return false;
     Busy busy(world);
-    return world.focus->iface->clbkLoadPanel(id);
+    return VesselCalls().clbkLoadPanel(world.focus->iface, id);
 }
 
 const PanelRecord& Host::Panel() const {

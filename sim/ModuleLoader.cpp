@@ -1,9 +1,11 @@
-// Loading of vessel modules and plug-ins with the dynamic loader.
+// Loading of vessel modules and plug-ins with the dynamic loader, through the table of
+// calls into modules.
 #include "sim/ModuleLoader.h"
 
 #include "platform/Paths.h"
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
+#include "sim/VesselCalls.h"
 
 namespace sim {
 
@@ -25,7 +27,17 @@ bool ResolveLibrary(const std::string& path, std::string* native, std::string* e
 }
 
 void* OpenLibrary(const std::string& native, std::string* error) {
-    return os::OpenLibrary(native, error);
+    void* library = VesselCalls().openLibrary(native.c_str());
+    if (!library) *error = os::LibraryError(native);
+    return library;
+}
+
+void* FindSymbol(void* library, const char* name) {
+    return VesselCalls().findSymbol(library, name);
+}
+
+void CloseLibrary(void* library) {
+    if (library) VesselCalls().closeLibrary(library);
 }
 
 } // namespace
@@ -72,10 +84,12 @@ const VesselModule* ModuleLoader::Find(const std::string& name, std::string* err
     m->name = name;
     m->path = native;
     m->library = library;
-    m->init = reinterpret_cast<VesselInitFunc>(os::FindSymbol(library, "ovcInit"));
-    m->exit = reinterpret_cast<VesselExitFunc>(os::FindSymbol(library, "ovcExit"));
+    m->init = reinterpret_cast<VesselInitFunc>(FindSymbol(library, "ovcInit"));
+    m->exit = reinterpret_cast<VesselExitFunc>(FindSymbol(library, "ovcExit"));
+    if (auto version = reinterpret_cast<ModuleVersionFunc>(FindSymbol(library, "GetModuleVersion")))
+        m->version = VesselCalls().moduleVersion(version);
     if (!m->init || !m->exit) {
-        os::CloseLibrary(library);
+        CloseLibrary(library);
         if (error) *error = "module " + native + " does not export ovcInit and ovcExit";
         return nullptr;
     }
@@ -102,20 +116,20 @@ bool ModuleLoader::LoadPlugin(const std::string& name, std::string* error) {
     }
     plugins_.push_back(Plugin{name, native, library});
     Plugin& p = plugins_.back();
-    if (auto init = reinterpret_cast<PluginInitFunc>(os::FindSymbol(p.library, "InitModule")))
+    if (auto init = reinterpret_cast<PluginInitFunc>(FindSymbol(p.library, "InitModule")))
         init(static_cast<HINSTANCE>(p.library));
     return true;
 }
 
 void ModuleLoader::UnloadAll() {
     for (auto it = plugins_.rbegin(); it != plugins_.rend(); ++it) {
-        if (auto exit = reinterpret_cast<PluginExitFunc>(os::FindSymbol(it->library, "ExitModule")))
+        if (auto exit = reinterpret_cast<PluginExitFunc>(FindSymbol(it->library, "ExitModule")))
             exit(static_cast<HINSTANCE>(it->library));
-        os::CloseLibrary(it->library);
+        CloseLibrary(it->library);
     }
     plugins_.clear();
     for (auto& m : modules_)
-        os::CloseLibrary(m->library);
+        CloseLibrary(m->library);
     modules_.clear();
 }
 

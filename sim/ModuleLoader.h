@@ -1,5 +1,6 @@
 // Vessel modules and plug-ins as the simulator loads them: "Modules\NAME.dll" (found as
-// Modules/NAME.so) opened once and kept loaded, its ovcInit/ovcExit looked up by name.
+// Modules/NAME.so) opened once and kept loaded, its ovcInit/ovcExit (and GetModuleVersion,
+// when it has one) looked up by name, all through the table of calls into modules.
 // A test that links a module's code into its own executable can register an in-process
 // factory under the module's name instead; it takes precedence over the file.
 #pragma once
@@ -18,6 +19,7 @@ struct VesselModule {
     void* library = nullptr;
     VesselInitFunc init = nullptr;
     VesselExitFunc exit = nullptr;
+    int version = 0; // what its GetModuleVersion answers, 0 without one
 };
 
 struct Plugin {

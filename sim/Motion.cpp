@@ -2,6 +2,7 @@
 // ground contact and landing, and docked and attached vessels moving with their root.
 #include "sim/Frames.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 
@@ -147,7 +148,7 @@ void World::Step() {
     for (Vessel* v : stepList_)
         if (v->alive) {
             running = v;
-            v->iface->clbkPreStep(simTime, dt, mjd);
+            VesselCalls().clbkPreStep(v->iface, simTime, dt, mjd);
         }
     running = nullptr;
 
@@ -181,7 +182,7 @@ void World::Step() {
     for (Vessel* v : stepList_)
         if (v->alive) {
             running = v;
-            v->iface->clbkPostStep(simTime, dt, mjd);
+            VesselCalls().clbkPostStep(v->iface, simTime, dt, mjd);
         }
     running = nullptr;
 

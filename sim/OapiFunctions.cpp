@@ -8,6 +8,7 @@
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -270,7 +271,7 @@ bool oapiSetHUDMode(int mode) {
     world->hudModeRequests.push_back(mode);
     if (mode < HUD_NONE || mode > HUD_DOCKING || mode == world->hudMode) return false;
     world->hudMode = mode;
-    if (world->focus) world->focus->iface->clbkHUDMode(mode);
+    if (world->focus) sim::VesselCalls().clbkHUDMode(world->focus->iface, mode);
     return true;
 }
 

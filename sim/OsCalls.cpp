@@ -19,11 +19,12 @@
 namespace sim::os {
 
 #ifdef _WIN32
-void* OpenLibrary(const std::string& nativePath, std::string* error) {
-    HMODULE library = LoadLibraryA(nativePath.c_str());
-    if (!library && error)
-        *error = "cannot load " + nativePath + ": error " + std::to_string(GetLastError());
-    return reinterpret_cast<void*>(library);
+void* OpenLibrary(const char* nativePath) {
+    return reinterpret_cast<void*>(LoadLibraryA(nativePath));
+}
+
+std::string LibraryError(const std::string& nativePath) {
+    return "cannot load " + nativePath + ": error " + std::to_string(GetLastError());
 }
 
 void* FindSymbol(void* library, const char* name) {
@@ -72,13 +73,13 @@ bool BitmapSize(HBITMAP bitmap, int* width, int* height) {
     return true;
 }
 #else
-void* OpenLibrary(const std::string& nativePath, std::string* error) {
-    void* library = dlopen(nativePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library && error) {
-        const char* reason = dlerror();
-        *error = "cannot load " + nativePath + ": " + (reason ? reason : "unknown error");
-    }
-    return library;
+void* OpenLibrary(const char* nativePath) {
+    return dlopen(nativePath, RTLD_NOW | RTLD_LOCAL);
+}
+
+std::string LibraryError(const std::string& nativePath) {
+    const char* reason = dlerror();
+    return "cannot load " + nativePath + ": " + (reason ? reason : "unknown error");
 }
 
 void* FindSymbol(void* library, const char* name) {

@@ -8,8 +8,10 @@
 
 namespace sim::os {
 
-// The library at the native path, or null with the reason.
-void* OpenLibrary(const std::string& nativePath, std::string* error);
+// The library at the native path, or null; LibraryError then tells why, when asked at
+// once (it reads the system's last error).
+void* OpenLibrary(const char* nativePath);
+std::string LibraryError(const std::string& nativePath);
 void* FindSymbol(void* library, const char* name);
 void CloseLibrary(void* library);
 

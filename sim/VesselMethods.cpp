@@ -5,6 +5,7 @@
 #include "platform/BoundedText.h"
 #include "sim/Frames.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -304,7 +305,7 @@ void VESSEL::SetADCtrlMode(DWORD mode) const {
     Vessel* v = VesselRecord(vessel);
     if (v->adCtrl == mode) return;
     v->adCtrl = mode;
-    if (v->iface) v->iface->clbkADCtrlMode(mode);
+    if (v->iface) sim::VesselCalls().clbkADCtrlMode(v->iface, mode);
 }
 
 bool VESSEL::GroundContact() const {

@@ -12,6 +12,7 @@
 #include "sim/Frames.h"
 #include "sim/Text.h"
 #include "sim/World.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,7 +227,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
             ScenarioReader reader;
             reader.lines = &lines;
             activeStatus = &st;
-            v->iface->clbkLoadStateEx(&reader, &st);
+            VesselCalls().clbkLoadStateEx(v->iface, &reader, &st);
             activeStatus = nullptr;
         }
         if (st.hasStatus && !EqualNoCase(st.bodyName, body.name))
@@ -272,7 +273,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     for (auto& v : vessels)
         all.push_back(v.get());
     for (Vessel* v : all)
-        if (v->alive) v->iface->clbkPostCreation();
+        if (v->alive) VesselCalls().clbkPostCreation(v->iface);
     for (Vessel* v : all)
         if (v->alive) CreateVisual(v);
     return true;
@@ -350,7 +351,7 @@ std::string World::SaveText() {
     for (Vessel* v : all) {
         if (!v->alive) continue;
         ScenarioWriter writer;
-        v->iface->clbkSaveState(&writer);
+        VesselCalls().clbkSaveState(v->iface, &writer);
         out += v->name + ":" + v->className + "\n" + writer.text + "END\n";
     }
     out += "END_SHIPS\n";

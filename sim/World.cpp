@@ -7,6 +7,7 @@
 #include "sim/GenericVessel.h"
 #include "sim/Text.h"
 #include "sim/VesselClass.h"
+#include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -142,21 +143,22 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
     Enter(std::move(owned));
     SetState(v, state);
 
-    v->iface = module ? static_cast<VESSEL2*>(module->init(v, v->flightModel))
-                      : new GenericVessel(v, v->flightModel);
+    v->iface =
+        module ? static_cast<VESSEL2*>(VesselCalls().vesselInit(module->init, v, v->flightModel))
+               : new GenericVessel(v, v->flightModel);
     if (!v->iface) {
         Leave(vessels.size() - 1);
         return fail("ovcInit of module " + cls.module + " gave no vessel");
     }
     Log(EventKind::Create, name, className);
-    v->iface->clbkSetClassCaps(nullptr);
+    VesselCalls().clbkSetClassCaps(v->iface, nullptr);
     if (state.fuel >= 0 && !v->tanks.empty())
         v->tanks[0]->mass = v->tanks[0]->maxMass * std::min(state.fuel, 1.0);
     return v;
 }
 
 void World::StartVessel(Vessel* v) {
-    v->iface->clbkPostCreation();
+    VesselCalls().clbkPostCreation(v->iface);
     if (v->alive) CreateVisual(v);
 }
 
@@ -190,7 +192,7 @@ void World::FlushDeleted() {
             DestroyVisual(v.get());
             // A module's vessel is the module's to delete; the host's own by its type.
             if (v->module)
-                v->module->exit(v->iface);
+                VesselCalls().vesselExit(v->module->exit, v->iface);
             else
                 delete static_cast<GenericVessel*>(v->iface);
             v->iface = nullptr;
@@ -203,9 +205,9 @@ void World::SetFocus(Vessel* v) {
     if (v == focus) return;
     Vessel* old = focus;
     focus = v;
-    if (old && old->alive) old->iface->clbkFocusChanged(false, v, old);
+    if (old && old->alive) VesselCalls().clbkFocusChanged(old->iface, false, v, old);
     if (v) {
-        v->iface->clbkFocusChanged(true, v, old);
+        VesselCalls().clbkFocusChanged(v->iface, true, v, old);
         Log(EventKind::Focus, v->name);
     }
 }
@@ -243,13 +245,13 @@ void World::CreateVisual(Vessel* v) {
     if (v->visual) return;
     v->visual = std::make_unique<Visual>(Visual{v, ++v->visualGenerations});
     v->visualHandle = v->visual.get();
-    v->iface->clbkVisualCreated(v->visualHandle, 1);
+    VesselCalls().clbkVisualCreated(v->iface, v->visualHandle, 1);
 }
 
 void World::DestroyVisual(Vessel* v) {
     if (!v->visual) return;
     VISHANDLE handle = v->visualHandle;
-    v->iface->clbkVisualDestroyed(handle, 0);
+    VesselCalls().clbkVisualDestroyed(v->iface, handle, 0);
     v->visualHandle = nullptr;
     v->visual.reset();
 }
@@ -265,7 +267,7 @@ void World::DrawHud() {
     hps.Scale = hudHeight / 2.0;
     hps.Markersize = hudHeight / 40;
     running = focus;
-    focus->iface->clbkDrawHUD(hudMode, &hps, canvas.Dc());
+    VesselCalls().clbkDrawHUD(focus->iface, hudMode, &hps, canvas.Dc());
     canvas.EndFrame();
     running = nullptr;
 }
