@@ -267,7 +267,8 @@ bool Host::Place(const std::string& name, const std::string& ref, const VECTOR3&
     if (!v) return Fail(error, "no vessel " + name);
     if (v->root != v) return Fail(error, name + " is docked or attached to " + v->root->name);
     Vessel* reference = Find(ref);
-    if (!reference && !EqualNoCase(ref, world.body.name)) return Fail(error, "no vessel or body " + ref);
+    if (!reference && !EqualNoCase(ref, world.body.name))
+        return Fail(error, "no vessel or body " + ref);
     Busy busy(world);
     InitialState state;
     state.rot = v->rot;

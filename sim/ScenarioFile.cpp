@@ -82,7 +82,8 @@ bool ParseScenarioText(const std::string& text, ScenarioFile* out, std::string* 
                 if (EqualNoCase(words[0], "Body") && words.size() == 2) {
                     if (BodyRadius(words[1], &out->bodyName) == 0)
                         return fail(static_cast<int>(i) + 1, "unknown body \"" + words[1] + "\"");
-                } else if (EqualNoCase(words[0], "Date") && words.size() == 3 && EqualNoCase(words[1], "MJD")) {
+                } else if (EqualNoCase(words[0], "Date") && words.size() == 3 &&
+                           EqualNoCase(words[1], "MJD")) {
                     if (!ParseNumber(words[2], &out->mjd))
                         return fail(static_cast<int>(i) + 1, "bad date \"" + words[2] + "\"");
                     out->hasDate = true;

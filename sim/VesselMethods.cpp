@@ -84,8 +84,8 @@ unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
 
 unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
     World* world = CurrentWorld();
-    return PutMesh(VesselRecord(vessel), -1, world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
-                   ofs);
+    return PutMesh(VesselRecord(vessel), -1, world ? world->LoadMesh(meshname) : nullptr,
+                   meshname ? meshname : "", ofs);
 }
 
 unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs) const {
@@ -96,8 +96,8 @@ unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR
 unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
     World* world = CurrentWorld();
-    return PutMesh(VesselRecord(vessel), static_cast<int>(idx), world ? world->LoadMesh(meshname) : nullptr,
-                   meshname ? meshname : "", ofs);
+    return PutMesh(VesselRecord(vessel), static_cast<int>(idx),
+                   world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "", ofs);
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool) const {
@@ -348,7 +348,8 @@ double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    if (sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
+    if (sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph))
+        t->mass = std::clamp(mass, 0.0, t->maxMass);
 }
 
 double VESSEL::GetTotalPropellantMass() const {

@@ -123,7 +123,8 @@ bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
             st->status.surf_lng = vec.x * kDeg;
             st->status.surf_lat = vec.y * kDeg;
             known = st->hasSurface = true;
-        } else if (EqualNoCase(key, "HEADING") && words.size() == 2 && ParseNumber(words[1], &number)) {
+        } else if (EqualNoCase(key, "HEADING") && words.size() == 2 &&
+                   ParseNumber(words[1], &number)) {
             st->headingDeg = number;
             st->status.surf_hdg = number * kDeg;
             known = st->hasHeading = true;

@@ -10,8 +10,8 @@
 namespace {
 
 struct CargoSlotGeometry {
-    VECTOR3 position;  // metres, station frame
-    VECTOR3 rotation;  // degrees
+    VECTOR3 position; // metres, station frame
+    VECTOR3 rotation; // degrees
 };
 
 const CargoSlotGeometry kCargoSlotGeometry[kStationCargoSlots] = {
@@ -21,23 +21,24 @@ const CargoSlotGeometry kCargoSlotGeometry[kStationCargoSlots] = {
     {{-8, 0.78, -0.56}, {-41, 0, 0}}, {{-10, 0.78, -0.56}, {-41, 0, 0}},
 };
 
-constexpr float kReleaseSpeed = 0.01f;  // handed over as single precision, widened
+constexpr float kReleaseSpeed = 0.01f; // handed over as single precision, widened
 constexpr int kStationMeshVisibility = 0x13;
 
-}  // namespace
+} // namespace
 
 // The text buffers start cleared: lines past what the station formats (crew lines past the
 // roster's count, the rest of a shorter text) hold nothing stale.
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
-    : VESSEL2(hVessel, flightmodel), soundSlotCounter(0), helpText{}, cargoLines{},
-      messageLine{}, soundId(-1), crewLines{} {}
+    : VESSEL2(hVessel, flightmodel), soundSlotCounter(0), helpText{}, cargoLines{}, messageLine{},
+      soundId(-1), crewLines{} {}
 
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
     SetEmptyMass(kStationEmptyMass);
     SetCrossSections(_V(897.2, 3641.3, 610.8));
 
-    for (int i = 0; i < kDockPorts; ++i) dockIndex[i] = i;
+    for (int i = 0; i < kDockPorts; ++i)
+        dockIndex[i] = i;
     activeDock = 0;
     airlockDoorState = 1;
     selectedCrewIndex = 0;
@@ -136,9 +137,13 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     cargo.ShowCargoNotices(kStationAddonName);
 }
 
-void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) { cargo.CargoVisualCreated(vis); }
+void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) {
+    cargo.CargoVisualCreated(vis);
+}
 
-bool ShuttlePB::clbkLoadGenericCockpit() { return false; }
+bool ShuttlePB::clbkLoadGenericCockpit() {
+    return false;
+}
 
 bool ShuttlePB::clbkLoadPanel(int id) {
     oapiSetHUDMode(HUD_SURFACE);
@@ -153,5 +158,9 @@ bool ShuttlePB::clbkLoadPanel(int id) {
     return true;
 }
 
-bool ShuttlePB::clbkPanelMouseEvent(int, int, int, int) { return true; }
-bool ShuttlePB::clbkPanelRedrawEvent(int, int, SURFHANDLE) { return true; }
+bool ShuttlePB::clbkPanelMouseEvent(int, int, int, int) {
+    return true;
+}
+bool ShuttlePB::clbkPanelRedrawEvent(int, int, SURFHANDLE) {
+    return true;
+}

@@ -134,7 +134,8 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
 
     if (cmd == "step") {
         long n = 1;
-        if (words.size() > 2 || (words.size() == 2 && !Count(words[1], &n))) return usage("step [N]");
+        if (words.size() > 2 || (words.size() == 2 && !Count(words[1], &n)))
+            return usage("step [N]");
         const long steps = std::min(n, 1000000000L);
         if (!progress_) {
             host_.Step(static_cast<int>(steps));
@@ -151,7 +152,8 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "run") {
         double seconds = 0;
-        if (words.size() != 2 || !Number(words[1], &seconds) || seconds < 0) return usage("run SECONDS");
+        if (words.size() != 2 || !Number(words[1], &seconds) || seconds < 0)
+            return usage("run SECONDS");
         if (!progress_) {
             host_.Run(seconds);
             return true;
@@ -170,7 +172,8 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "dt") {
         double seconds = 0;
-        if (words.size() != 2 || !ParseNumberInRange(words[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
+        if (words.size() != 2 ||
+            !ParseNumberInRange(words[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
             return usage("dt SECONDS (0.001 to 60)");
         host_.SetStepLength(seconds);
         return true;
@@ -206,18 +209,19 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
         const bool spawn = cmd == "spawn";
         const size_t first = spawn ? 4 : 3;
         VECTOR3 pos{};
-        if (words.size() != first + 3 || !Number(words[first], &pos.x) || !Number(words[first + 1], &pos.y) ||
-            !Number(words[first + 2], &pos.z))
+        if (words.size() != first + 3 || !Number(words[first], &pos.x) ||
+            !Number(words[first + 1], &pos.y) || !Number(words[first + 2], &pos.z))
             return usage(spawn ? "spawn NAME CLASS REF X Y Z" : "place NAME REF X Y Z");
         if (spawn) return host_.Spawn(words[1], words[2], words[3], pos, reason) != nullptr;
         return host_.Place(words[1], words[2], pos, reason);
     }
     if (cmd == "dock") {
         long portA = 0, portB = 0;
-        if (words.size() != 5 || !Count(words[2], &portA) || !Count(words[4], &portB) || portA > 1000 ||
-            portB > 1000)
+        if (words.size() != 5 || !Count(words[2], &portA) || !Count(words[4], &portB) ||
+            portA > 1000 || portB > 1000)
             return usage("dock NAME PORT NAME PORT (ports from 0)");
-        return host_.Dock(words[1], static_cast<int>(portA), words[3], static_cast<int>(portB), reason);
+        return host_.Dock(words[1], static_cast<int>(portA), words[3], static_cast<int>(portB),
+                          reason);
     }
     if (cmd == "delete") {
         if (words.size() != 2) return usage("delete NAME");

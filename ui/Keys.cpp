@@ -145,7 +145,8 @@ void SelectCatalogueCargo(ShuttlePB& station) {
 
 void AddCatalogueCargo(ShuttlePB& station) {
     const int result = station.cargo.AddSelectedCargo(-1);
-    PostText(station, result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
+    PostText(station,
+             result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
     station.RebuildCargoLines();
 }
 

@@ -133,9 +133,9 @@ TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
 }
 
 TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
-    LoadShips(testsupport::ShipBlock("ISS", "ShuttlePB",
-                                     {"STATUS Landed Earth", "POS -80.5 28.4", "HEADING 70",
-                                      "ZOLB @@5,1,1,480,OxygenTank,"}));
+    LoadShips(testsupport::ShipBlock(
+        "ISS", "ShuttlePB",
+        {"STATUS Landed Earth", "POS -80.5 28.4", "HEADING 70", "ZOLB @@5,1,1,480,OxygenTank,"}));
     const sim::Vessel* iss = Iss();
     ASSERT_TRUE(iss->landed);
     CargoManager& cargo = StationCargo();

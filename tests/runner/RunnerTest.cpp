@@ -37,8 +37,7 @@ class RunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install.CopyDemo();
-        install.Write(
-            "Scenarios/Test.scn", testsupport::StationScenario({"RVEL 0 0 1"}));
+        install.Write("Scenarios/Test.scn", testsupport::StationScenario({"RVEL 0 0 1"}));
     }
 
     // Runs station-sim from the work folder with the installation as root.

@@ -15,9 +15,10 @@ class ScriptCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install.CopyDemo();
-        install.Write("Scenarios/Two.scn",
-                      testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB") +
-                                            testsupport::OrbitingShip("Tender", "Tender", {}, 0, 300)));
+        install.Write(
+            "Scenarios/Two.scn",
+            testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB") +
+                                  testsupport::OrbitingShip("Tender", "Tender", {}, 0, 300)));
     }
 
     int Run(const std::string& script) {

@@ -22,10 +22,10 @@ namespace {
 
 // What one run of the tour leaves, by the name of its golden file.
 struct TourOutputs {
-    std::string out;      // tour.out: standard output
-    std::string log;      // tour.log: --log
-    std::string saved;    // tour.scn: --save
-    std::string errors;   // standard error, expected empty
+    std::string out;    // tour.out: standard output
+    std::string log;    // tour.log: --log
+    std::string saved;  // tour.scn: --save
+    std::string errors; // standard error, expected empty
     int exitCode = -1;
 };
 
@@ -77,8 +77,9 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         const bool moreB = static_cast<bool>(std::getline(b, lineB));
         if (!moreA && !moreB) return "the same lines, different line ends";
         if (!moreA || !moreB || lineA != lineB)
-            return "line " + std::to_string(number) + ":\n  expected: " +
-                   (moreA ? lineA : "(end)") + "\n  actual:   " + (moreB ? lineB : "(end)");
+            return "line " + std::to_string(number) +
+                   ":\n  expected: " + (moreA ? lineA : "(end)") +
+                   "\n  actual:   " + (moreB ? lineB : "(end)");
     }
 }
 

@@ -78,7 +78,9 @@ class LoadedEngine {
 #endif
         EXPECT_EQ(GetModuleHandleA("Tembrel.dll"), nullptr) << "the engine stayed loaded";
     }
-    bool loaded() const { return handle_ != nullptr; }
+    bool loaded() const {
+        return handle_ != nullptr;
+    }
 
   private:
     void* handle_;

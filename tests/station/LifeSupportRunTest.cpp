@@ -27,11 +27,11 @@ TEST(LifeSupportRun, OxygenWarningInTheEventLog) {
     // The warning drops the acceleration to 1; set back to 10, the reserve goes on
     // below the mark without a second warning.
     install.Write("run.txt", "warp 10\nrun 60\nprint warp\nwarp 10\nrun 1000\n");
-    const int code = testsupport::RunStationSim(
-        install.Root(),
-        {"--root", install.Root(), "--dt", "1", "--script", install.Path("run.txt"), "--log",
-         install.Path("log.txt"), "Scenarios/Low.scn"},
-        install.Path("out.txt"), install.Path("out.txt"));
+    const int code = testsupport::RunStationSim(install.Root(),
+                                                {"--root", install.Root(), "--dt", "1", "--script",
+                                                 install.Path("run.txt"), "--log",
+                                                 install.Path("log.txt"), "Scenarios/Low.scn"},
+                                                install.Path("out.txt"), install.Path("out.txt"));
     ASSERT_EQ(code, 0) << install.Read("out.txt");
     EXPECT_EQ(install.Read("out.txt"), "1\n");
 

@@ -29,8 +29,8 @@ std::string ShipBlock(const std::string& name, const std::string& className,
 std::string OrbitingShip(const std::string& name, const std::string& className,
                          const std::vector<std::string>& lines, double y, double z,
                          double radiusM) {
-    std::vector<std::string> all = {"STATUS Orbiting Earth", "RPOS " + Number(radiusM) + " " +
-                                                                 Number(y) + " " + Number(z)};
+    std::vector<std::string> all = {"STATUS Orbiting Earth",
+                                    "RPOS " + Number(radiusM) + " " + Number(y) + " " + Number(z)};
     all.insert(all.end(), lines.begin(), lines.end());
     return ShipBlock(name, className, all);
 }
