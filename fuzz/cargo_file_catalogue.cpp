@@ -1,6 +1,7 @@
 // The content of a cargo file as the catalogue shows it: its line when it is selected,
 // and adding it from the catalogue to a fresh station.
 #include "support/FuzzStation.h"
+#include "support/LineMutator.h"
 
 #include "cargo/CargoFiles.h"
 #include "station/ShuttlePB.h"
@@ -11,7 +12,30 @@ namespace {
 constexpr const char* kCargoFile = "Config/Vessels/ZOLB/Cargos/Fuzz.cfg";
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+const fuzzsupport::LineGrammar& Grammar() {
+    static const fuzzsupport::LineGrammar grammar{
+        {
+            {"ZoDescription = {text}"},
+            {"Mass = {mass}"},
+            {"Mass = {num}"},
+            {"Size = {num}"},
+            {"MeshName = {cargo}"},
+            {"zoForceName = {word}"},
+            {"BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT"},
+            {"P  {coord} {coord} {coord}  0 1 0  0 0 1  {word}"},
+            {"; {text}"},
+        },
+        24};
+    return grammar;
+}
+
+} // namespace
+
+STATION_LINE_MUTATOR(Grammar)
+
+static int RunInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteInstallFile(kCargoFile,
                                   std::string(reinterpret_cast<const char*>(data), size));
 
@@ -37,4 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     station.RebuildCargoLines();
     fuzzsupport::CheckAll("catalogue");
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunInput, data, size);
 }

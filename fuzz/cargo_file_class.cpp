@@ -2,6 +2,7 @@
 // vessel of that class beside a fresh station, which the host builds from the same file,
 // and the station draining it by content and grappling it.
 #include "support/FuzzStation.h"
+#include "support/LineMutator.h"
 
 #include "cargo/CargoFiles.h"
 #include "station/ShuttlePB.h"
@@ -14,7 +15,30 @@ constexpr const char* kPatterns[] = {"food", "oxygen", "fuel",
                                      "o",    "",       "a pattern longer than twenty-one"};
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+const fuzzsupport::LineGrammar& Grammar() {
+    static const fuzzsupport::LineGrammar grammar{
+        {
+            {"ZoDescription = {text}"},
+            {"Mass = {mass}"},
+            {"Mass = {num}"},
+            {"Size = {num}"},
+            {"MeshName = {cargo}"},
+            {"zoForceName = {word}"},
+            {"BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT"},
+            {"P  {coord} {coord} {coord}  0 1 0  0 0 1  {word}"},
+            {"; {text}"},
+        },
+        24};
+    return grammar;
+}
+
+} // namespace
+
+STATION_LINE_MUTATOR(Grammar)
+
+static int RunInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteInstallFile(kCargoFile,
                                   std::string(reinterpret_cast<const char*>(data), size));
     for (const char* pattern : kPatterns) {
@@ -39,4 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     station.RebuildCargoLines();
     fuzzsupport::CheckAll("class grappled");
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunInput, data, size);
 }

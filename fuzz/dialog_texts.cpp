@@ -4,11 +4,30 @@
 // typed into the open box. A step follows every entry, so the add-crew dialog goes on
 // to its next box and finally adds its member.
 #include "support/FuzzStation.h"
+#include "support/LineMutator.h"
 
 #include "station/ShuttlePB.h"
 #include "support/StationInvariants.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+const fuzzsupport::LineGrammar& Grammar() {
+    static const fuzzsupport::LineGrammar grammar{{
+                                                      {"0{name}\n{age}\n{code}"},
+                                                      {"1{num}"},
+                                                      {"2{num}"},
+                                                      {"{text}"},
+                                                      {"{name}"},
+                                                  },
+                                                  24};
+    return grammar;
+}
+
+} // namespace
+
+STATION_LINE_MUTATOR(Grammar)
+
+static int RunInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     sim::Host& host = fuzzsupport::Host();
     const std::vector<std::string> stations = {fuzzsupport::kStationName};
@@ -39,4 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (host.OpenInputBox()) host.Escape();
     fuzzsupport::CheckAll("dialogs");
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunInput, data, size);
 }

@@ -2,6 +2,7 @@
 // laid in the identity folder for the table to be built from, and members of a fresh
 // station given the codes the table holds.
 #include "support/FuzzStation.h"
+#include "support/LineMutator.h"
 
 #include "crew/CrewIdentity.h"
 #include "station/ShuttlePB.h"
@@ -31,7 +32,23 @@ bool UsableFileName(const std::string& name) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+const fuzzsupport::LineGrammar& Grammar() {
+    static const fuzzsupport::LineGrammar grammar{{
+                                                      {"vask{code}-{name}-{code}.cfg"},
+                                                      {"vask{name}-{text}-{code}.cfg"},
+                                                      {"{name}.cfg"},
+                                                  },
+                                                  24};
+    return grammar;
+}
+
+} // namespace
+
+STATION_LINE_MUTATOR(Grammar)
+
+static int RunInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> names = fuzzsupport::SplitLines(data, size);
     for (const std::string& name : names) {
         const std::vector<char> text =
@@ -76,4 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     station.RebuildCrewLines();
     fuzzsupport::CheckAll("identity crew");
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunInput, data, size);
 }

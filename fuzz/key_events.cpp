@@ -2,7 +2,9 @@
 // code and a set of flags: bit 0 shift, bit 1 ctrl, bit 2 alt, bit 3 a step after the
 // key, bit 4 the focus to the other station first. While an input box holds the
 // keyboard, a pair types one of a few texts into it instead, or escapes (bit 5). After
-// every event the stations keep their invariants and no member or cargo is lost.
+// every event the stations keep their invariants and no member or cargo is lost, nor
+// one member lost while another is duplicated (the census follows each by name).
+#include "support/CrewCensus.h"
 #include "support/FuzzStation.h"
 
 #include "station/ShuttlePB.h"
@@ -16,7 +18,7 @@ const char* const kTexts[] = {"Bob", "07", "150", "abc", "Captain", "x", "12", "
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+static int RunInput(const uint8_t* data, size_t size) {
     static const bool written = [] {
         fuzzsupport::WriteInstallFile(kScenario, testsupport::BusyScenario());
         return true;
@@ -26,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::Require("the busy scenario does not load", "keys");
     sim::Host& host = fuzzsupport::Host();
     const std::vector<std::string> stations = fuzzsupport::StationNames();
+    fuzzsupport::CrewCensus census;
+    census.Reset(host, stations);
 
     for (size_t i = 0; i + 1 < size; i += 2) {
         const DWORD key = data[i];
@@ -53,8 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::Require(
             testsupport::CheckCensus(before, testsupport::TakeCensus(host, stations), allow),
             "key event");
+        fuzzsupport::Require(census.Update(host, stations, {allow.membersMade, false, {}}),
+                             "key event");
     }
     if (host.OpenInputBox()) host.Escape();
     fuzzsupport::CheckAll("keys");
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunInput, data, size);
 }

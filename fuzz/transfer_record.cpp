@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+static int RunInput(const uint8_t* data, size_t size) {
     CrewTransferRecord record;
     if (DecodeTransferRecord(data, size, record) &&
         (!std::memchr(record.name, '\0', sizeof record.name) ||
@@ -44,4 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzzsupport::Require("the transfer vessel's member was lost", "transfer record");
     fuzzsupport::CheckAll("transfer record");
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunInput, data, size);
 }

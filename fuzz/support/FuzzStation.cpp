@@ -19,7 +19,29 @@ namespace fuzzsupport {
 
 namespace fs = std::filesystem;
 
+bool IsIgnored(const std::string& message) {
+    static const std::vector<std::string> ignored = [] {
+        std::vector<std::string> parts;
+        const char* list = std::getenv("STATION_FUZZ_IGNORE");
+        std::string part;
+        for (const char* c = list ? list : "";; ++c) {
+            if (*c == '|' || *c == '\0') {
+                if (!part.empty()) parts.push_back(part);
+                part.clear();
+                if (!*c) break;
+            } else {
+                part += *c;
+            }
+        }
+        return parts;
+    }();
+    for (const std::string& part : ignored)
+        if (message.find(part) != std::string::npos) return true;
+    return false;
+}
+
 [[noreturn]] void Die(const std::string& message) {
+    if (IsIgnored(message)) throw IgnoredFault{message};
     std::fprintf(stderr, "fuzz: %s\n", message.c_str());
     std::fflush(stderr);
     std::abort();
@@ -204,6 +226,14 @@ void CheckAll(const char* when) {
     Require(testsupport::CheckRoundTrip(host, kRoundTripScenario), when);
     CheckStations(when);
     if (knownGood.size() < 64) knownGood.insert(saved);
+}
+
+int Guarded(int (*run)(const uint8_t*, size_t), const uint8_t* data, size_t size) {
+    try {
+        return run(data, size);
+    } catch (const IgnoredFault&) {
+        return -1;
+    }
 }
 
 bool LoadInstalledScenario(const std::string& relative) {

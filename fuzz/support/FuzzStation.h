@@ -50,8 +50,18 @@ std::vector<char> InputText(const uint8_t* data, size_t size);
 // True for a line that the scenario reader would take for the end of the vessel block.
 bool EndsVesselBlock(const std::string& line);
 
-// Prints the message and aborts, so that libFuzzer keeps the input.
+// Prints the message and aborts, so that libFuzzer keeps the input. A fault already
+// known can be passed over, so that a campaign goes on looking for others:
+// STATION_FUZZ_IGNORE holds texts separated by "|", and a message that contains one of
+// them ends only the input (in the targets whose entry runs through Guarded), which is
+// then not kept.
 [[noreturn]] void Die(const std::string& message);
+bool IsIgnored(const std::string& message);
+struct IgnoredFault {
+    std::string message;
+};
+// Runs a target's input, answering -1 (the input is not kept) for an ignored fault.
+int Guarded(int (*run)(const uint8_t*, size_t), const uint8_t* data, size_t size);
 // Loads a scenario file of the installation; false when the host refuses it.
 bool LoadInstalledScenario(const std::string& relative);
 // The names of the stations in the world.

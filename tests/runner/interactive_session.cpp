@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <regex>
+
 namespace {
 
 constexpr char kF5[] = "\x1b[15~";
@@ -209,6 +212,14 @@ TEST_F(InteractiveTest, LongCommandShowsProgressAndCtrlCStopsItKeepingItsSteps) 
     Start(100, 40);
     Expect(":run 864000\r", "running run 864000: ");
     EXPECT_TRUE(pty.WaitFor("Ctrl+C stops it", 0));
+    // Ctrl+C once the progress has moved, so that there are steps to keep: on a loaded
+    // machine the first progress row can be drawn before the first step.
+    const std::regex moved("running run 864000: [1-9]");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!std::regex_search(pty.Output(), moved) && std::chrono::steady_clock::now() < until) {
+        pty.WaitFor("\x01", pty.Mark(), 50);
+    }
+    ASSERT_TRUE(std::regex_search(pty.Output(), moved)) << "the run's progress never moved";
     Expect("\x03", "stopped: run 864000 at ");
     // The session goes on, with the time the command reached.
     Expect(":print time\r", ".");

@@ -1,0 +1,155 @@
+// The member-by-member census of the world targets.
+#include "support/CrewCensus.h"
+
+#include "station/ShuttlePB.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace fuzzsupport {
+
+namespace {
+
+constexpr const char* kUnknown = "?";
+// Names are cut on the way (the roster holds fewer characters than a vessel name).
+constexpr size_t kComparedChars = 16;
+
+using Bag = std::multiset<std::string>;
+
+Bag Minus(const Bag& a, const Bag& b) {
+    Bag out = a;
+    for (const std::string& x : b) {
+        auto it = out.find(x);
+        if (it != out.end()) out.erase(it);
+    }
+    return out;
+}
+
+std::string List(const Bag& bag) {
+    std::string out;
+    for (const std::string& x : bag)
+        out += (out.empty() ? "\"" : ", \"") + x + "\"";
+    return out;
+}
+
+} // namespace
+
+std::string CrewCensus::Normal(const std::string& name) {
+    std::string out;
+    for (char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A vessel name made unique gains digits at its end.
+    while (!out.empty() && std::isdigit(static_cast<unsigned char>(out.back())))
+        out.pop_back();
+    if (out.size() > kComparedChars) out.resize(kComparedChars);
+    return out;
+}
+
+std::string CrewCensus::FromVesselName(const std::string& vesselName) {
+    if (vesselName.rfind("VaskT", 0) == 0) return kUnknown;
+    // The station takes the five characters of the prefix away, whatever they are.
+    std::string rest = vesselName.size() > 5 ? vesselName.substr(5) : std::string();
+    const size_t dash = rest.find('-');
+    if (dash != std::string::npos) rest = rest.substr(dash + 1);
+    return Normal(rest);
+}
+
+CrewCensus::Roster CrewCensus::TakeRosters(sim::Host& host,
+                                           const std::vector<std::string>& stations) {
+    Roster roster;
+    for (const std::string& name : stations) {
+        ShuttlePB* s = host.Interface<ShuttlePB>(name);
+        if (!s) continue;
+        for (int i = 0; i < s->crew.GetCrewCount(); ++i)
+            roster.members.emplace(Normal(s->crew.GetCrewNameByIndex(i)),
+                                   s->crew.GetCrewPulseByIndex(i) == 0);
+    }
+    return roster;
+}
+
+std::vector<std::string> CrewCensus::CrewVessels(sim::Host& host) {
+    std::vector<std::string> names;
+    for (int i = 0; i < host.VesselCount(); ++i) {
+        const sim::Vessel* v = host.VesselAt(i);
+        if (v && v->className == "Vask") names.push_back(v->name);
+    }
+    return names;
+}
+
+void CrewCensus::Reset(sim::Host& host, const std::vector<std::string>& stations) {
+    aboard_ = TakeRosters(host, stations);
+    vessels_.clear();
+    for (const std::string& name : CrewVessels(host))
+        vessels_[name] = FromVesselName(name);
+}
+
+std::string CrewCensus::IdentityOf(const std::string& vesselName) const {
+    auto it = vessels_.find(vesselName);
+    return it == vessels_.end() ? std::string() : it->second;
+}
+
+std::string CrewCensus::Update(sim::Host& host, const std::vector<std::string>& stations,
+                               const CrewAllowance& allow) {
+    const Roster after = TakeRosters(host, stations);
+    Bag before, now, dead;
+    for (const auto& [who, isDead] : aboard_.members) {
+        before.insert(who);
+        if (isDead) dead.insert(who);
+    }
+    for (const auto& [who, isDead] : after.members)
+        now.insert(who);
+    Bag departed = Minus(before, now);
+
+    // Vessels that came with this operation carry the members who left with it.
+    std::map<std::string, std::string> vessels;
+    for (const std::string& name : CrewVessels(host)) {
+        auto known = vessels_.find(name);
+        if (known != vessels_.end()) {
+            vessels[name] = known->second;
+            continue;
+        }
+        std::string identity = FromVesselName(name);
+        if (!departed.empty()) {
+            auto match = departed.find(identity);
+            if (match == departed.end()) match = departed.begin();
+            identity = *match;
+            departed.erase(match);
+        }
+        vessels[name] = identity;
+    }
+
+    Bag all0 = before, all1 = now;
+    for (const auto& [name, who] : vessels_)
+        all0.insert(who);
+    for (const auto& [name, who] : vessels)
+        all1.insert(who);
+    const int unknown0 = static_cast<int>(all0.count(kUnknown));
+    const int unknown1 = static_cast<int>(all1.count(kUnknown));
+    all0.erase(kUnknown);
+    all1.erase(kUnknown);
+
+    Bag lost = Minus(all0, all1);
+    const Bag extra = Minus(all1, all0);
+    if (allow.deadDropped) lost = Minus(lost, dead);
+    lost = Minus(lost, Bag(allow.removed.begin(), allow.removed.end()));
+    const int extraAllowed = allow.membersMade + std::max(0, unknown0 - unknown1);
+
+    aboard_ = after;
+    vessels_ = vessels;
+    std::string failure;
+    if (!lost.empty()) failure = "member " + List(lost) + " lost";
+    if (static_cast<int>(extra.size()) > extraAllowed) {
+        Bag twice, made;
+        for (const std::string& who : extra)
+            (all0.count(who) ? twice : made).insert(who);
+        if (!failure.empty()) failure += ", ";
+        if (!twice.empty()) failure += "member " + List(twice) + " duplicated";
+        if (!twice.empty() && !made.empty()) failure += ", ";
+        if (!made.empty()) failure += "member " + List(made) + " made out of nothing";
+    }
+    return failure;
+}
+
+} // namespace fuzzsupport

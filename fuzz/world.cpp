@@ -1,0 +1,665 @@
+// A whole installation and what is done in it. The input is a short text, one thing a
+// line; the custom mutator keeps it well formed and edits its fields as what they are.
+//
+//   station NAME [dock PORT MATEPORT MATE] [landed]    a station; the lines after it
+//     LINE                                             that start with blanks are its
+//                                                      scenario block
+//   crew NAME near STATION (airlock | X Y Z)          a crew vessel floating there
+//   cargo NAME CARGO near STATION X Y Z                a cargo vessel of that cargo file
+//   cargofile NAME                                     Config/Vessels/ZOLB/Cargos/NAME.cfg,
+//     LINE                                             its lines (a fuel tank's if none)
+//   identity FILENAME                                  an identity file
+//   op key KEY [shift] [ctrl] [alt]                    a key on the focus vessel
+//   op type TEXT | op escape                           into the open input box
+//   op step [N] [SECONDS]                              N steps of that real length
+//   op warp FACTOR | op focus NAME
+//   op save                                            the save: every number finite
+//   op reload [twice]                                  save, load the save (twice) and
+//                                                      save again: the same text
+//   op delete VESSEL | op unlink CARGOFILE             parts of the installation taken away
+//   op place VESSEL STATION (airlock | X Y Z)
+//
+// After loading and after every operation: every station's invariants; the census of
+// crew, member by member, and of cargo across the world (nobody and nothing lost or
+// duplicated, except by an operation that may: the add-crew dialog and the catalogue
+// make, the refills use up, a reload leaves out the dead, a deletion takes away); every
+// number of the save finite; and a reserve or setting line whose value is no number
+// at all changes nothing that the same world without it would hold.
+#include "support/CrewCensus.h"
+#include "support/FuzzStation.h"
+#include "support/LineMutator.h"
+
+#include "sim/Text.h"
+#include "station/ShuttlePB.h"
+#include "support/StationInvariants.h"
+#include "tools/KeyNames.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScenario = "Scenarios/FuzzWorld.scn";
+constexpr const char* kPlainScenario = "Scenarios/FuzzWorldPlain.scn";
+constexpr const char* kRoundTrip = "Scenarios/FuzzWorldRoundTrip.scn";
+constexpr const char* kCargoFolder = "Config/Vessels/ZOLB/Cargos";
+constexpr const char* kIdentityFolder = "Config/VASKIdConfig";
+constexpr size_t kMaxStations = 6, kMaxVessels = 10, kMaxFiles = 6, kMaxOperations = 48;
+constexpr int kMaxStepsPerOperation = 30, kMaxSteps = 400;
+
+const fuzzsupport::LineGrammar& Grammar() {
+    static const fuzzsupport::LineGrammar grammar{
+        {
+            {"station {station}"},
+            {"station {station} dock {port} {port} {station}"},
+            {"station ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "  VASKCREW {code}-{name}-{age}-{pulse}-{weight}"},
+            {"station ISS2 dock 0 0 ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}"},
+            {"station ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "station ISS2 dock 0 0 ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}"},
+            {"station {station} landed"},
+            {"  VASKCREW {code}-{name}-{age}-{pulse}-{weight}", "station"},
+            {"  VASKCREW {code}-{name}-{age}-{pulse}-{weight}", "station"},
+            {"  O2_TANK {num}", "station"},
+            {"  FOOD_TANK {num}", "station"},
+            {"  CFG_MONTH_O2 {num}", "station"},
+            {"  CFG_MONTH_FOOD {num}", "station"},
+            {"  ZOLB @@{slot},{flag},{flag},{mass},{cargo},", "station"},
+            {"  ZOLB @@{slot},{flag},{flag},{mass},{cargo},@@{slot},{flag},{flag},{mass},{cargo},",
+             "station"},
+            {"  SAVEVAR00 {int}\xa7{num},{int}\xa7{num},", "station"},
+            {"  {word} {num}", "station"},
+            {"crew Vask_{code}-{name} near {station} airlock"},
+            {"crew Vask_{code}-{name} near {station} {coord} {coord} {coord}"},
+            {"crew VaskT{station} near {station} airlock"},
+            {"cargo CARG{int} {cargo} near {station} 0 0 30"},
+            {"cargo CARG{int} {cargo} near {station} {coord} {coord} {coord}"},
+            {"cargofile {cargo}"},
+            {"cargofile {cargo}\n  ZoDescription = {text}\n  Mass = {mass}\n"
+             "  MeshName = CargoFuelTank\n  zoForceName = {word}\n  BEGIN_ATTACHMENT\n"
+             "  P  0 0 0  0 1 0  0 0 1  ZOLBCG\n  END_ATTACHMENT"},
+            {"  Mass = {mass}", "cargofile"},
+            {"  ZoDescription = {text}", "cargofile"},
+            {"identity vask{code}-{name}-{code}.cfg"},
+            {"op key {key} {mods}"},
+            {"op key {key} {mods}"},
+            {"op key {key}\nop key {key}"},
+            {"op key 9\nop key 9 shift"},
+            {"op key C"},
+            {"op type {text}"},
+            {"op escape"},
+            {"op step {steps} {dt}"},
+            {"op step {steps}"},
+            {"op warp {warp}"},
+            {"op focus {station}"},
+            {"op save"},
+            {"op reload"},
+            {"op reload twice"},
+            {"op delete {station}"},
+            {"op delete CARG{int}"},
+            {"op unlink {cargo}"},
+            {"op place Vask_{code}-{name} {station} airlock"},
+        },
+        28,
+        true,
+        true};
+    return grammar;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word)
+        words.push_back(word);
+    return words;
+}
+
+// A name that the scenario reader takes as one vessel or one file name.
+bool UsableVesselName(const std::string& name) {
+    if (name.empty() || name.size() > 60) return false;
+    for (char c : name)
+        if (c == ':' || c == ' ' || c == ';' || static_cast<unsigned char>(c) < 32) return false;
+    return true;
+}
+
+bool UsableFileName(const std::string& name) {
+    return UsableVesselName(name) && name != "." && name != ".." &&
+           name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
+}
+
+double Number(const std::string& text, double fallback) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(value) ? value : fallback;
+}
+
+// A value with no number at its start: neither digits nor NaN nor infinity.
+bool NoNumberAtAll(const std::string& value) {
+    char* end = nullptr;
+    std::strtod(value.c_str(), &end);
+    return end == value.c_str();
+}
+
+struct Station {
+    std::string name;
+    std::vector<std::string> block;
+    int dockPort = -1, matePort = 0;
+    std::string mate;
+    bool landed = false;
+};
+
+struct Floating {
+    std::string name, className, near;
+    bool airlock = false;
+    VECTOR3 offset{};
+};
+
+struct CargoFile {
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+struct World {
+    std::vector<Station> stations;
+    std::vector<Floating> vessels;
+    std::vector<CargoFile> cargoFiles;
+    std::vector<std::string> identities;
+    std::vector<std::vector<std::string>> operations;
+};
+
+VECTOR3 Offset(const std::vector<std::string>& w, size_t at) {
+    return _V(at < w.size() ? Number(w[at], 0) : 0, at + 1 < w.size() ? Number(w[at + 1], 0) : 0,
+              at + 2 < w.size() ? Number(w[at + 2], 0) : 0);
+}
+
+World Decode(const uint8_t* data, size_t size) {
+    World world;
+    // The block that indented lines go to: a station's or a cargo file's.
+    std::vector<std::string>* block = nullptr;
+    for (const std::string& line : fuzzsupport::SplitLines(data, size)) {
+        if (!line.empty() && line[0] == ' ') {
+            if (block) {
+                const size_t start = line.find_first_not_of(' ');
+                if (start != std::string::npos && !fuzzsupport::EndsVesselBlock(line))
+                    block->push_back(line.substr(start));
+            }
+            continue;
+        }
+        block = nullptr;
+        const std::vector<std::string> w = Words(line);
+        if (w.empty()) continue;
+        if (w[0] == "station" && w.size() >= 2 && world.stations.size() < kMaxStations &&
+            UsableVesselName(w[1])) {
+            Station s;
+            s.name = w[1];
+            for (size_t i = 2; i < w.size(); ++i) {
+                if (w[i] == "landed") s.landed = true;
+                if (w[i] == "dock" && i + 3 < w.size()) {
+                    s.dockPort = std::atoi(w[i + 1].c_str());
+                    s.matePort = std::atoi(w[i + 2].c_str());
+                    s.mate = w[i + 3];
+                }
+            }
+            world.stations.push_back(s);
+            block = &world.stations.back().block;
+        } else if ((w[0] == "crew" || w[0] == "cargo") && w.size() >= 4 &&
+                   world.vessels.size() < kMaxVessels && UsableVesselName(w[1])) {
+            Floating f;
+            f.name = w[1];
+            size_t near = 2;
+            if (w[0] == "cargo") {
+                if (!UsableVesselName(w[2])) continue;
+                f.className = std::string("ZOLB\\Cargos\\") + w[2];
+                near = 3;
+            } else {
+                f.className = "Vask";
+            }
+            if (near + 1 >= w.size() || w[near] != "near") continue;
+            f.near = w[near + 1];
+            f.airlock = near + 2 < w.size() && w[near + 2] == "airlock";
+            f.offset = Offset(w, near + 2);
+            world.vessels.push_back(f);
+        } else if (w[0] == "cargofile" && w.size() >= 2 && world.cargoFiles.size() < kMaxFiles &&
+                   UsableFileName(w[1])) {
+            world.cargoFiles.push_back({w[1], {}});
+            block = &world.cargoFiles.back().lines;
+        } else if (w[0] == "identity" && w.size() >= 2 && world.identities.size() < kMaxFiles &&
+                   UsableFileName(w[1])) {
+            world.identities.push_back(w[1]);
+        } else if (w[0] == "op" && w.size() >= 2 && world.operations.size() < kMaxOperations) {
+            std::vector<std::string> op(w.begin() + 1, w.end());
+            // A typed text is the rest of the line as it stands.
+            if (op[0] == "type") {
+                const size_t at = line.find("type");
+                op.resize(1);
+                op.push_back(at + 5 <= line.size() ? line.substr(at + 5) : std::string());
+            }
+            world.operations.push_back(op);
+        }
+    }
+    return world;
+}
+
+std::string CargoFileText(const CargoFile& file) {
+    if (file.lines.empty())
+        return "ZoDescription = Fuzzed cargo 500 kg\nMass = 500\nSize = 1.5\n"
+               "MeshName = CargoFuelTank\nzoForceName = FUEL\nBEGIN_ATTACHMENT\n"
+               "P  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n";
+    std::string text;
+    for (const std::string& line : file.lines)
+        text += line + "\n";
+    return text;
+}
+
+// The world's scenario, with or without the reserve lines that hold no number.
+std::string ScenarioText(const World& world, bool withNonNumbers) {
+    std::string text = "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\n"
+                       "END_ENVIRONMENT\n\nBEGIN_FOCUS\n  Ship " +
+                       world.stations[0].name + "\nEND_FOCUS\n\nBEGIN_SHIPS\n";
+    auto positionOf = [&](const std::string& name) {
+        for (size_t i = 0; i < world.stations.size(); ++i)
+            if (world.stations[i].name == name) return static_cast<double>(i) * 300.0;
+        return 0.0;
+    };
+    for (size_t i = 0; i < world.stations.size(); ++i) {
+        const Station& s = world.stations[i];
+        text += s.name + ":ShuttlePB\n";
+        if (s.landed)
+            text += "  STATUS Landed Earth\n  POS 10.0 " + std::to_string(i) + ".0\n  HEADING 0\n";
+        else
+            text += "  STATUS Orbiting Earth\n  RPOS 6771000 0 " + std::to_string(i * 300) +
+                    "\n  RVEL 0 0 0\n";
+        if (s.dockPort >= 0)
+            text += "  DOCKINFO " + std::to_string(s.dockPort) + ":" + std::to_string(s.matePort) +
+                    "," + s.mate + "\n";
+        for (const std::string& line : s.block) {
+            const std::vector<std::string> w = Words(line);
+            const bool reserve =
+                w.size() >= 1 && (w[0] == "O2_TANK" || w[0] == "FOOD_TANK" ||
+                                  w[0] == "CFG_MONTH_O2" || w[0] == "CFG_MONTH_FOOD");
+            const std::string value = w.size() >= 2 ? line.substr(line.find(w[1])) : "";
+            if (!withNonNumbers && reserve && NoNumberAtAll(value)) continue;
+            text += "  " + line + "\n";
+        }
+        text += "END\n";
+    }
+    for (const Floating& f : world.vessels) {
+        const double base = positionOf(f.near);
+        std::ostringstream position;
+        position.precision(17);
+        position << "  RPOS " << 6771000.0 + f.offset.x << " " << f.offset.y << " "
+                 << base + f.offset.z << "\n";
+        text += f.name + ":" + f.className + "\n  STATUS Orbiting Earth\n" + position.str() +
+                "  RVEL 0 0 0\nEND\n";
+    }
+    text += "END_SHIPS\n";
+    return text;
+}
+
+bool HasNonNumberLine(const World& world) {
+    for (const Station& s : world.stations)
+        for (const std::string& line : s.block) {
+            const std::vector<std::string> w = Words(line);
+            if (w.empty()) continue;
+            if (w[0] != "O2_TANK" && w[0] != "FOOD_TANK" && w[0] != "CFG_MONTH_O2" &&
+                w[0] != "CFG_MONTH_FOOD")
+                continue;
+            if (NoNumberAtAll(w.size() >= 2 ? line.substr(line.find(w[1])) : "")) return true;
+        }
+    return false;
+}
+
+// The files of the previous input go, the demo's cargo files come back.
+std::vector<std::string> gWrittenFiles;
+
+void ResetInstallation() {
+    for (const std::string& file : gWrittenFiles)
+        fuzzsupport::RemoveInstallFile(file);
+    gWrittenFiles.clear();
+    for (const char* record :
+         {"Config/VasktmpT.cfg", "Config/Vasktmp.cfg", "config/VasktmpT.cfg", "config/Vasktmp.cfg"})
+        fuzzsupport::RemoveInstallFile(record);
+    std::error_code ignored;
+    const fs::path demo = fs::path(STATION_SOURCE_DIR "/demo") / kCargoFolder;
+    for (const auto& entry : fs::directory_iterator(demo, ignored))
+        fs::copy_file(entry.path(),
+                      fuzzsupport::InstallPath(kCargoFolder) + "/" +
+                          entry.path().filename().string(),
+                      fs::copy_options::skip_existing, ignored);
+}
+
+void WriteFile(const std::string& relative, const std::string& content) {
+    fuzzsupport::WriteInstallFile(relative, content);
+    gWrittenFiles.push_back(relative);
+}
+
+// Every number in the lines of the save that hold numbers only.
+std::string CheckFiniteSave(const std::string& save) {
+    static const char* const kNumericKeys[] = {
+        "RPOS",    "RVEL",      "AROT",         "VROT",           "POS",     "HEADING",
+        "O2_TANK", "FOOD_TANK", "CFG_MONTH_O2", "CFG_MONTH_FOOD", "PRPLEVEL"};
+    std::istringstream in(save);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> w = Words(line);
+        if (w.empty()) continue;
+        bool numeric = false;
+        for (const char* key : kNumericKeys)
+            numeric = numeric || w[0] == key;
+        const bool packed = w[0].rfind("SAVEVAR", 0) == 0;
+        if (!numeric && !packed) continue;
+        std::string values = line.substr(line.find(w[0]) + w[0].size());
+        for (char& c : values)
+            if (c == ':' || c == ',' || c == '\xa7') c = ' ';
+        for (const std::string& value : Words(values)) {
+            char* end = nullptr;
+            const double number = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() && !std::isfinite(number))
+                return "the save holds a number that is not finite: \"" + line + "\"";
+        }
+    }
+    return "";
+}
+
+// The cargo aboard and flying, and what an operation may make or take.
+struct CargoAllowance {
+    int made = 0, removed = 0;
+    bool consumed = false;
+};
+
+int CountCargo(sim::Host& host, const std::vector<std::string>& stations) {
+    return testsupport::TakeCensus(host, stations).Cargo();
+}
+
+class Run {
+  public:
+    Run(const World& world) : world_(world), host_(fuzzsupport::Host()) {}
+
+    int Go() {
+        if (world_.stations.empty()) return 0;
+        // The stand-in sound engine, as an installation with it has: the stations then
+        // register and play their sounds.
+        static const bool withSound = [this] {
+            std::string error;
+            return host_.LoadPlugin("Tembrel", &error);
+        }();
+        (void)withSound;
+        ResetInstallation();
+        for (const CargoFile& file : world_.cargoFiles)
+            WriteFile(std::string(kCargoFolder) + "/" + file.name + ".cfg", CargoFileText(file));
+        for (const std::string& identity : world_.identities)
+            WriteFile(std::string(kIdentityFolder) + "/" + identity, "");
+
+        if (HasNonNumberLine(world_)) {
+            if (!Load(ScenarioText(world_, false), kPlainScenario)) return 0;
+            plainSave_ = StationBlocks();
+        }
+        if (!Load(ScenarioText(world_, true), kScenario)) return 0;
+        if (!plainSave_.empty() && StationBlocks() != plainSave_)
+            fuzzsupport::Die("load: a reserve line without a number changed the station: " +
+                             FirstDifference(plainSave_, StationBlocks()));
+        Place();
+        stations_ = fuzzsupport::StationNames();
+        census_.Reset(host_, stations_);
+        cargo_ = CountCargo(host_, stations_);
+        Check("load");
+
+        for (const std::vector<std::string>& op : world_.operations) {
+            if (!host_.FocusVessel()) break;
+            Operate(op);
+            if (stepsLeft_ <= 0) break;
+        }
+        // The world settles for a second: what is on its way arrives, under the census.
+        if (host_.FocusVessel()) {
+            host_.SetStepLength(0.1);
+            Operate({"step", "10"});
+        }
+        if (host_.OpenInputBox()) host_.Escape();
+        if (!unlinked_) fuzzsupport::CheckAll("world");
+        return 0;
+    }
+
+  private:
+    bool Load(const std::string& text, const char* path) {
+        host_.SetSeed(1);
+        host_.SetWarp(1);
+        host_.SetStepLength(0.1);
+        fuzzsupport::WriteInstallFile(path, text);
+        std::string error;
+        return host_.LoadScenario(path, &error) && !fuzzsupport::StationNames().empty();
+    }
+
+    std::string StationBlocks() {
+        std::string text;
+        for (const std::string& name : fuzzsupport::StationNames())
+            if (ShuttlePB* s = host_.Interface<ShuttlePB>(name))
+                text += name + "\n" + testsupport::StationBlock(*s);
+        return text;
+    }
+
+    static std::string FirstDifference(const std::string& a, const std::string& b) {
+        std::istringstream x(a), y(b);
+        std::string p, q;
+        while (true) {
+            const bool more = static_cast<bool>(std::getline(x, p));
+            const bool other = static_cast<bool>(std::getline(y, q));
+            if (!more && !other) return "(none)";
+            if (!more) p = "(end)";
+            if (!other) q = "(end)";
+            if (p != q) return "\"" + p + "\" became \"" + q + "\"";
+        }
+    }
+
+    // Crew vessels meant for an airlock are put in its box, as a member flying back in.
+    void Place() {
+        for (const Floating& f : world_.vessels)
+            if (f.airlock) PlaceInAirlock(f.name, f.near);
+    }
+
+    void PlaceInAirlock(const std::string& name, const std::string& stationName) {
+        const sim::Vessel* vessel = host_.Find(stationName);
+        ShuttlePB* station = vessel && vessel->className == "ShuttlePB"
+                                 ? static_cast<ShuttlePB*>(vessel->iface)
+                                 : nullptr;
+        if (!station || station->activeDock < 0 || station->activeDock >= kDockPorts) return;
+        const DockPortRow& row = DockPortTable[station->activeDock];
+        std::string error;
+        host_.Place(name, stationName,
+                    _V((row.airlockBox[0] + row.airlockBox[1]) / 2,
+                       (row.airlockBox[2] + row.airlockBox[3]) / 2,
+                       (row.airlockBox[4] + row.airlockBox[5]) / 2),
+                    &error);
+    }
+
+    void Check(const std::string& when) {
+        fuzzsupport::CheckStations(when.c_str());
+        fuzzsupport::Require(CheckFiniteSave(host_.SaveText()), when.c_str());
+    }
+
+    void Operate(const std::vector<std::string>& op) {
+        const std::string& what = op[0];
+        fuzzsupport::CrewAllowance crew;
+        CargoAllowance cargo;
+        std::string when = "op";
+        for (const std::string& word : op)
+            when += " " + word.substr(0, 40);
+        bool reloaded = false;
+
+        if (host_.OpenInputBox() && what != "type" && what != "escape" && what != "step") {
+            // A key while a box is open goes to the box; the target closes it first, as
+            // a user would.
+            host_.Escape();
+        }
+        if (what == "key" && op.size() >= 2) {
+            std::string chord;
+            for (size_t i = 2; i < op.size(); ++i) {
+                if (op[i] == "shift") chord += "Shift+";
+                if (op[i] == "ctrl") chord += "Ctrl+";
+                if (op[i] == "alt") chord += "Alt+";
+            }
+            runner::KeyPress key;
+            if (!runner::ParseKeyChord(chord + op[1], &key)) return;
+            testsupport::Allowance allow;
+            testsupport::AllowForKey(key.code, key.shift, key.ctrl, allow);
+            cargo.made = allow.cargoMade;
+            cargo.consumed = allow.cargoConsumed;
+            host_.PressKey(key.code, key.shift, key.ctrl, key.alt);
+        } else if (what == "type") {
+            host_.TypeText(op.size() >= 2 ? op[1] : "");
+        } else if (what == "escape") {
+            host_.Escape();
+        } else if (what == "step") {
+            int steps = op.size() >= 2 ? std::atoi(op[1].c_str()) : 1;
+            steps = steps < 1 ? 1 : (steps > kMaxStepsPerOperation ? kMaxStepsPerOperation : steps);
+            if (op.size() >= 3) {
+                const double length = Number(op[2], 0.1);
+                host_.SetStepLength(length > 1e-6 && length <= 10 ? length : 0.1);
+            }
+            testsupport::Allowance allow;
+            testsupport::AllowForStep(host_, stations_, allow);
+            crew.membersMade = allow.membersMade;
+            stepsLeft_ -= steps;
+            host_.Step(steps);
+        } else if (what == "warp" && op.size() >= 2) {
+            host_.SetWarp(Number(op[1], 1));
+        } else if (what == "focus" && op.size() >= 2) {
+            host_.Focus(op[1]);
+        } else if (what == "save") {
+            // The check after every operation reads the save.
+        } else if (what == "reload") {
+            if (unlinked_ && !ReloadableWithoutFiles()) return;
+            Reload(op.size() >= 2 && op[1] == "twice", when);
+            crew.deadDropped = true;
+            cargo.consumed = unlinked_;
+            reloaded = true;
+        } else if (what == "delete" && op.size() >= 2) {
+            Delete(op[1], crew, cargo);
+        } else if (what == "unlink" && op.size() >= 2 && UsableFileName(op[1])) {
+            // A class file taken from under a vessel of its class would make the save one
+            // that the simulator refuses; only cargo aboard is left without its file.
+            for (int i = 0; i < host_.VesselCount(); ++i)
+                if (sim::EqualNoCase(host_.VesselAt(i)->className,
+                                     std::string("ZOLB\\Cargos\\") + op[1]))
+                    return;
+            fuzzsupport::RemoveInstallFile(std::string(kCargoFolder) + "/" + op[1] + ".cfg");
+            unlinked_ = true;
+        } else if (what == "place" && op.size() >= 3) {
+            if (op.size() >= 4 && op[3] == "airlock") {
+                PlaceInAirlock(op[1], op[2]);
+            } else {
+                std::string error;
+                host_.Place(op[1], op[2], Offset(op, 3), &error);
+            }
+        } else {
+            return;
+        }
+
+        stations_ = fuzzsupport::StationNames();
+        Check(when);
+        const std::string lost = census_.Update(host_, stations_, crew);
+        if (!lost.empty()) fuzzsupport::Die(when + ": " + lost);
+        const int now = CountCargo(host_, stations_);
+        // Without its file, cargo aboard may not come back from a reload or a release.
+        const int lowest = cargo.consumed || unlinked_ ? 0 : cargo_ - cargo.removed;
+        if (now < lowest || now > cargo_ + cargo.made)
+            fuzzsupport::Die(when + ": " + std::to_string(cargo_) + " cargo became " +
+                             std::to_string(now));
+        cargo_ = now;
+        (void)reloaded;
+    }
+
+    // A cargo released without its file flies as a vessel of a class the simulator no
+    // longer has, and a save holding it does not load.
+    bool ReloadableWithoutFiles() {
+        for (int i = 0; i < host_.VesselCount(); ++i) {
+            const std::string& cls = host_.VesselAt(i)->className;
+            if (cls.rfind("ZOLB\\Cargos\\", 0) == 0 &&
+                !fs::exists(fuzzsupport::InstallPath(std::string(kCargoFolder) + "/" +
+                                                     cls.substr(12) + ".cfg")))
+                return false;
+        }
+        return true;
+    }
+
+    void Reload(bool twice, const std::string& when) {
+        const double warp = host_.Warp();
+        const std::string path = fuzzsupport::InstallPath(kRoundTrip);
+        if (unlinked_) {
+            // A cargo whose file was taken away does not come back into its slot, so the
+            // save may change; the census allows the loss, and the load must still work.
+            fuzzsupport::WriteInstallFile(kRoundTrip, host_.SaveText());
+            std::string error;
+            if (!host_.LoadScenario(path, &error))
+                fuzzsupport::Die(when + ": the save does not load: " + error);
+        } else if (!twice) {
+            fuzzsupport::Require(testsupport::CheckRoundTrip(host_, path), when.c_str());
+        } else {
+            // The same saved text loaded twice: nothing in it may be used up by the first.
+            const std::string saved = host_.SaveText();
+            fuzzsupport::WriteInstallFile(kRoundTrip, saved);
+            std::string error;
+            if (!host_.LoadScenario(path, &error))
+                fuzzsupport::Die(when + ": the save does not load: " + error);
+            const std::string first = host_.SaveText();
+            if (first != testsupport::WithoutDeadCrew(saved))
+                fuzzsupport::Die(when + ": the save changes when loaded: " +
+                                 FirstDifference(testsupport::WithoutDeadCrew(saved), first));
+            stations_ = fuzzsupport::StationNames();
+            const std::string lost = census_.Update(host_, stations_, {0, true, {}});
+            if (!lost.empty()) fuzzsupport::Die(when + ", first load: " + lost);
+            if (!host_.LoadScenario(path, &error))
+                fuzzsupport::Die(when + ": the save does not load again: " + error);
+            const std::string second = host_.SaveText();
+            if (second != first)
+                fuzzsupport::Die(when + ": the second load of the save differs: " +
+                                 FirstDifference(first, second));
+        }
+        host_.SetWarp(warp);
+    }
+
+    void Delete(const std::string& name, fuzzsupport::CrewAllowance& crew, CargoAllowance& cargo) {
+        sim::Vessel* v = host_.Find(name);
+        if (!v) return;
+        if (v->className == "Vask") crew.removed.push_back(census_.IdentityOf(name));
+        if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++cargo.removed;
+        if (ShuttlePB* s =
+                v->className == "ShuttlePB" ? host_.Interface<ShuttlePB>(name) : nullptr) {
+            for (int i = 0; i < s->crew.GetCrewCount(); ++i)
+                crew.removed.push_back(
+                    fuzzsupport::CrewCensus::Normal(s->crew.GetCrewNameByIndex(i)));
+            for (int slot = 0; slot < kCargoSlots; ++slot)
+                if (s->cargo.IsCargoSlotOccupied(slot)) ++cargo.removed;
+        }
+        host_.Delete(name);
+    }
+
+    const World& world_;
+    sim::Host& host_;
+    std::vector<std::string> stations_;
+    fuzzsupport::CrewCensus census_;
+    int cargo_ = 0;
+    int stepsLeft_ = kMaxSteps;
+    bool unlinked_ = false;
+    std::string plainSave_;
+};
+
+int RunWorld(const uint8_t* data, size_t size) {
+    const World world = Decode(data, size);
+    return Run(world).Go();
+}
+
+} // namespace
+
+STATION_LINE_MUTATOR(Grammar)
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzsupport::Guarded(RunWorld, data, size);
+}
