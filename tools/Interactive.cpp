@@ -629,7 +629,9 @@ std::string Session::ResumeCommand() const {
     const char* wrapper = std::getenv("STATION_SIM_RESUME");
     if (wrapper && *wrapper) return std::string(wrapper) + " " + ShellWord(kCurrentStateShown);
     std::string command = ShellWord(options_.program.empty() ? "station-sim" : options_.program);
-    auto add = [&](const std::string& word) { command += " " + ShellWord(word); };
+    // Appended piece by piece: GCC 12 at -O3 takes `" " + ShellWord(word)`, an insert at
+    // the front, for an overlapping copy (-Wrestrict) that cannot happen.
+    auto add = [&](const std::string& word) { command.append(" ").append(ShellWord(word)); };
     if (options_.root != ".") {
         add("--root");
         add(options_.root);

@@ -57,9 +57,9 @@ TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
     ASSERT_EQ(Station()->Cargo().GetCargoCount(), 2);
     for (int pass = 0; pass < 3; ++pass) {
         if (pass > 0) {
-            ASSERT_TRUE(host_.RecreateVisual("ISS"));
+            ASSERT_TRUE(host.RecreateVisual("ISS"));
         }
-        const int generation = host_.Find("ISS")->visualGenerations;
+        const int generation = host.Find("ISS")->visualGenerations;
         const auto transforms = Transforms("ISS", generation);
         ASSERT_EQ(transforms.size(), 2u) << "visual " << generation;
         ExpectRotation(transforms[0], 24, _V(1, 0, 0), 41);
@@ -69,9 +69,9 @@ TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
 
 TEST_F(CargoDisplay, ASetUpCargoSystemWritesNothing) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    host_.SetStepLength(0.25);
-    host_.Step(200);
-    EXPECT_EQ(host_.DebugLine(), "");
+    host.SetStepLength(0.25);
+    host.Step(200);
+    EXPECT_EQ(host.DebugLine(), "");
 }
 
 TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
@@ -89,7 +89,7 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
         for (int call = 0; call < 2; ++call) {
             oapiDebugString()[0] = '\0';
             cargo.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
-            EXPECT_EQ(host_.DebugLine(), c.text);
+            EXPECT_EQ(host.DebugLine(), c.text);
         }
     }
 }
@@ -99,7 +99,7 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
 TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
     RemoveMarker();
     LoadShips(Ship("ISS", "ShuttlePB"));
-    host_.SetStepLength(0.25); // exact in binary, so the times below are met exactly
+    host.SetStepLength(0.25); // exact in binary, so the times below are met exactly
     const std::string compatibility =
         std::string(kStationAddonName) +
         " is compatible with \"Drevanik\" (ZOLB) addon. Download at " + kDownloadSiteAddress;
@@ -121,10 +121,10 @@ TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
         {60.0, "", "stays over"},
     };
     for (const Case& c : cases) {
-        while (host_.SysTime() < c.sysTime)
-            host_.Step();
-        ASSERT_EQ(host_.SysTime(), c.sysTime);
-        EXPECT_EQ(host_.DebugLine(), c.text) << c.why;
+        while (host.SysTime() < c.sysTime)
+            host.Step();
+        ASSERT_EQ(host.SysTime(), c.sysTime);
+        EXPECT_EQ(host.DebugLine(), c.text) << c.why;
     }
 }
 

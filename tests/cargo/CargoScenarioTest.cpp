@@ -29,7 +29,7 @@ class CargoScenario : public CargoHost {
         return lines;
     }
 
-    double StationEmptyMass() const { return host_.Find("ISS")->emptyMass; }
+    double StationEmptyMass() const { return host.Find("ISS")->emptyMass; }
 };
 
 TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters) {
@@ -39,14 +39,14 @@ TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters)
         "ZOLB @@0,1,1,500,Fuel,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,",
         "ZOLB @@7,1,0,0,",
     };
-    EXPECT_EQ(CargoLines(host_.SaveText()), expected);
+    EXPECT_EQ(CargoLines(host.SaveText()), expected);
 }
 
 TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
     LoadShips(Ship("ISS", "ShuttlePB"));
     ASSERT_EQ(Station()->Cargo().AddCargo("FuelTank", 0), CargoLoaded);
     ASSERT_EQ(Station()->Cargo().AddCargo("OxygenTank", 5), CargoLoaded);
-    const std::string saved = host_.SaveText();
+    const std::string saved = host.SaveText();
 
     LoadScenarioText(saved);
     CargoManager& cargo = Station()->Cargo();
@@ -55,20 +55,20 @@ TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
     EXPECT_EQ(cargo.GetCargoSlotMass(5), 480.0);
     EXPECT_STREQ(cargo.GetCargoSlotDescription(0), "Fuel tank 500 kg");
     EXPECT_STREQ(cargo.GetCargoSlotDescription(5), "Oxygen bottles 480 kg");
-    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 0)->name, "CargoFuelTank");
-    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 5)->name, "CargoOxygenTank");
+    EXPECT_EQ(CargoMesh(host.Find("ISS"), 0)->name, "CargoFuelTank");
+    EXPECT_EQ(CargoMesh(host.Find("ISS"), 5)->name, "CargoOxygenTank");
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 980);
-    EXPECT_EQ(CargoLines(host_.SaveText()), CargoLines(saved));
+    EXPECT_EQ(CargoLines(host.SaveText()), CargoLines(saved));
 }
 
 TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
     LoadShips(Ship("ISS", "ShuttlePB"));
     ASSERT_EQ(Station()->Cargo().AddCargo("Odd", 0), CargoLoaded);
-    const std::vector<std::string> lines = CargoLines(host_.SaveText());
+    const std::vector<std::string> lines = CargoLines(host.SaveText());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("ZOLB @@0,1,1,500,Odd,", 0), 0u) << lines[0];
 
-    LoadScenarioText(host_.SaveText());
+    LoadScenarioText(host.SaveText());
     EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(0), 500.0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500);
 
@@ -88,12 +88,12 @@ TEST_F(CargoScenario, LongCargoNamesComeBack) {
                    "ZoDescription = Long\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
         LoadShips(Ship("ISS", "ShuttlePB"));
         ASSERT_EQ(Station()->Cargo().AddCargo(name.c_str(), 2), CargoLoaded) << length;
-        const std::string saved = host_.SaveText();
+        const std::string saved = host.SaveText();
 
         LoadScenarioText(saved);
         EXPECT_STREQ(Station()->Cargo().GetSlot(2)->cargoName, name.c_str()) << length;
         EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(2), 50.0) << length;
-        EXPECT_EQ(CargoLines(host_.SaveText()), CargoLines(saved)) << length;
+        EXPECT_EQ(CargoLines(host.SaveText()), CargoLines(saved)) << length;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
     EXPECT_EQ(cargo.IsCargoSlotOccupied(5), 1);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 480);
-    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 12), nullptr);
+    EXPECT_EQ(CargoMesh(host.Find("ISS"), 12), nullptr);
 }
 
 // Each line read by a fresh manager with the station's eight slots declared.
@@ -205,7 +205,7 @@ TEST_F(CargoScenario, ALaterEntryThatEmptiesASlotTakesItsCargoOut) {
         EXPECT_EQ(cargo.GetCargoCount(), 0) << c.why;
         EXPECT_EQ(cargo.GetCargoMass(), 0.0) << c.why;
         EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 80) << c.why;
-        EXPECT_EQ(CargoMesh(host_.Find("ISS"), 1), nullptr) << c.why;
+        EXPECT_EQ(CargoMesh(host.Find("ISS"), 1), nullptr) << c.why;
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(CargoScenario, ARefusedUsableFlagIsNotKept) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@1,480,0,0,", "ZOLB @@3,1,1,500,FuelTank,"}));
     EXPECT_EQ(Station()->Cargo().GetSlot(1)->usable, 1);
 
-    LoadScenarioText(host_.SaveText());
+    LoadScenarioText(host.SaveText());
     EXPECT_STREQ(Station()->Cargo().GetSlot(3)->cargoName, "FuelTank");
     EXPECT_EQ(Station()->Cargo().GetCargoCount(), 1);
 }
@@ -233,7 +233,7 @@ TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {
 
 TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB 0,1,1,500,FuelTank,"}));
-    const std::vector<std::string>& unknown = host_.Find("ISS")->unknownLines;
+    const std::vector<std::string>& unknown = host.Find("ISS")->unknownLines;
     bool handedOn = false;
     for (const std::string& line : unknown)
         handedOn |= line.find("ZOLB 0,1,1") != std::string::npos;
@@ -248,7 +248,7 @@ TEST_F(CargoScenario, WithoutTheCargoSystemNothingIsReadAndItsLinesAreSavedUncha
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
     EXPECT_EQ(Station()->Cargo().GetCargoCount(), 0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass);
-    EXPECT_EQ(CargoLines(host_.SaveText()),
+    EXPECT_EQ(CargoLines(host.SaveText()),
               (std::vector<std::string>{"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
 }
 

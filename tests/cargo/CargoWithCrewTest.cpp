@@ -6,7 +6,7 @@ namespace {
 
 class CargoWithCrew : public CargoHost {
   protected:
-    double StationEmptyMass() const { return host_.Find("ISS")->emptyMass; }
+    double StationEmptyMass() const { return host.Find("ISS")->emptyMass; }
 };
 
 TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
@@ -31,7 +31,7 @@ TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
     EXPECT_EQ(StationEmptyMass(), expected);
 
     // Saved and loaded again, crew and cargo come back to the same empty mass.
-    LoadScenarioText(host_.SaveText());
+    LoadScenarioText(host.SaveText());
     EXPECT_EQ(Station()->Crew().GetCrewCount(), 2);
     EXPECT_EQ(Station()->Cargo().GetCargoCount(), 3);
     EXPECT_EQ(StationEmptyMass(), expected);

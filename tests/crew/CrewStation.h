@@ -6,6 +6,7 @@
 #include "crew/CrewManager.h"
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,7 @@ inline void ExpectVector(const VECTOR3& actual, double x, double y, double z) {
     EXPECT_NEAR(actual.z, z, 1e-5);
 }
 
-// A scenario with one station "ISS" whose block holds `lines`.
-inline std::string StationScenario(const std::vector<std::string>& lines) {
-    std::string text = "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                       "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
-    for (const std::string& line : lines)
-        text += "  " + line + "\n";
-    return text + "END\nEND_SHIPS\n";
-}
+using testsupport::StationScenario;
 
 class CrewStationTest : public testsupport::HostTest {
   protected:

@@ -223,10 +223,15 @@ TEST_F(InteractiveTest, LongCommandShowsProgressAndCtrlCStopsItKeepingItsSteps) 
     Expect("\x03", "stopped: run 864000 at ");
     // The session goes on, with the time the command reached.
     Expect(":print time\r", ".");
-    const std::string& out = pty.Output();
-    const size_t shown = out.rfind("\x1b[39;1H");
-    ASSERT_NE(shown, std::string::npos);
-    const double time = std::atof(out.c_str() + shown + 11);
+    // The answer replaces the typed command on the last row, maybe after other rows were
+    // redrawn: read that row until it holds a number, as a player would.
+    double time = 0;
+    for (int tries = 0; tries < 100 && time <= 0; ++tries) {
+        const std::string& out = pty.Output();
+        const size_t shown = out.rfind("\x1b[39;1H");
+        if (shown != std::string::npos) time = std::atof(out.c_str() + shown + 11);
+        if (time <= 0) pty.WaitFor("\x1b[39;1H", pty.Mark(), 100);
+    }
     EXPECT_GT(time, 1.0);
     EXPECT_LT(time, 864000.0);
 

@@ -3,6 +3,7 @@
 #include "station/ShuttlePB.h"
 #include "support/StationTestAccess.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -240,12 +241,10 @@ TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
     for (const Case& c : cases) {
         // 25 m above the ground, falling; the centre of gravity stands 20 m high, so the
         // first one-second step touches down.
-        const std::string rpos = std::to_string(6371000.0 + 25);
         install.Write("Scenarios/Drop.scn",
-                      "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                      "  STATUS Orbiting Earth\n  RPOS " +
-                          rpos + " 0 0\n  RVEL " + std::to_string(c.verticalSpeed) +
-                          " 0 0\nEND\nEND_SHIPS\n");
+                      testsupport::Scenario(testsupport::OrbitingShip(
+                          "ISS", "ShuttlePB", {"RVEL " + std::to_string(c.verticalSpeed) + " 0 0"},
+                          0, 0, 6371000.0 + 25)));
         LoadStation("Scenarios/Drop.scn");
         AddCrew(c.crew);
         SetStep(1);

@@ -2,12 +2,12 @@
 // station writes, the values it reads back, and the packed lines of indexed slots.
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,27 +28,14 @@ class SaveVarScenarioTest : public testsupport::HostTest {
     }
     // Loads a station whose block holds the given lines after the host's own.
     void LoadStationWith(const std::vector<std::string>& lines) {
-        std::string text = "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                           "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
-        for (const std::string& line : lines)
-            text += "  " + line + "\n";
-        install.Write("Scenarios/Block.scn", text + "END\nEND_SHIPS\n");
+        install.Write("Scenarios/Block.scn", testsupport::StationScenario(lines));
         LoadStation("Scenarios/Block.scn");
     }
     // The station's block lines of a saved scenario, without their indentation.
     std::vector<std::string> SavedBlock() {
-        std::istringstream in(host.SaveText());
-        std::vector<std::string> lines;
-        std::string line;
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (line == "ISS:ShuttlePB")
-                inside = true;
-            else if (inside && line == "END")
-                break;
-            else if (inside)
-                lines.push_back(line.substr(2));
-        }
+        std::vector<std::string> lines = testsupport::SavedBlock(host.SaveText(), "ISS:ShuttlePB");
+        for (std::string& line : lines)
+            line.erase(0, 2);
         return lines;
     }
     std::vector<std::string> PackedLines() {

@@ -3,22 +3,22 @@
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The station in orbit with its velocity, then the block's lines as written.
 std::string StationScenario(const std::string& blockLines) {
-    return "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-           "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
-           "BEGIN_SHIPS\n"
-           "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 7670 0\n" +
-           blockLines + "END\nEND_SHIPS\n";
+    std::vector<std::string> lines = {"RVEL 0 7670 0"};
+    for (const std::string& line : testsupport::BlockLines(blockLines))
+        lines.push_back(line);
+    return testsupport::StationScenario(lines);
 }
 
 // A station with both kinds of crew line, cargo in slots 0 and 5 (slot 5 partly used:
@@ -35,19 +35,7 @@ const char* const kFullBlock =
 
 // The lines of the station's own block in a saved scenario, in order.
 std::vector<std::string> StationLines(const std::string& saved) {
-    std::vector<std::string> lines;
-    std::istringstream in(saved);
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (line == "ISS:ShuttlePB")
-            inside = true;
-        else if (inside && line == "END")
-            break;
-        else if (inside)
-            lines.push_back(line);
-    }
-    return lines;
+    return testsupport::SavedBlock(saved, "ISS:ShuttlePB");
 }
 
 class ScenarioBlockTest : public testsupport::HostTest {

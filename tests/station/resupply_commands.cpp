@@ -113,14 +113,14 @@ TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
     station->RefillFood();
     EXPECT_EQ(Message(), "240.00kg of food added to ISS reserve");
     EXPECT_DOUBLE_EQ(station->Food().Level(), 100.0);
-    EXPECT_EQ(host_.Find("Crate")->emptyMass, 240.0);
+    EXPECT_EQ(host.Find("Crate")->emptyMass, 240.0);
     EXPECT_EQ(StationCargo().GetCargoCount(), 1);
     EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), 0);
 
     station->RefillFood();
     EXPECT_EQ(Message(), "Food reserve almost full");
     station->Food().SetLevel(0);
-    host_.Delete("Crate");
+    host.Delete("Crate");
     station->RefillFood();
     EXPECT_EQ(Message(), "no food cargo found aboard or in vincinity");
     EXPECT_EQ(station->Food().Level(), 0.0);
