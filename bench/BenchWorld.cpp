@@ -144,10 +144,10 @@ ShuttlePB* BenchWorld::Use(const WorldShape& shape) {
     if (!host_.Dock("ISS", 1, "Tug", 0, &error)) Fail("docking the tug: " + error);
     station_ = host_.Interface<ShuttlePB>("ISS");
     if (!station_) Fail("the benchmark world has no station");
-    if (station_->crew.GetCrewCount() != shape.crew || station_->cargo.GetCargoCount() != 8)
+    if (station_->Crew().GetCrewCount() != shape.crew || station_->Cargo().GetCargoCount() != 8)
         Fail("the station did not load its crew and cargo (" +
-             std::to_string(station_->crew.GetCrewCount()) + " crew, " +
-             std::to_string(station_->cargo.GetCargoCount()) + " cargo)");
+             std::to_string(station_->Crew().GetCrewCount()) + " crew, " +
+             std::to_string(station_->Cargo().GetCargoCount()) + " cargo)");
     if (host_.VesselCount() != shape.others + 2) Fail("the benchmark world lacks vessels");
 
     // One step longer than the scan interval, so that every station starts just after

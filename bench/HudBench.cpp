@@ -6,7 +6,7 @@
 #include "Cases.h"
 
 #include "platform/Gdi.h"
-#include "sim/World.h"
+#include "sim/Host.h"
 
 #include <vector>
 
@@ -24,8 +24,8 @@ class HudFrame {
         station_ = world.Use({});
         // A one-second step, so the remaining times read as a running station's do.
         world.StepOnce(1.0);
-        station_->hudPage = page;
-        canvas_ = &sim::World::Current()->canvas;
+        station_->SetPage(page);
+        canvas_ = &world.Host().HudCanvas();
         hps_.W = kHudWidth;
         hps_.H = kHudHeight;
         hps_.CX = kHudWidth / 2;

@@ -3,7 +3,7 @@
 #include "BenchWorld.h"
 #include "Cases.h"
 
-#include "sim/World.h"
+#include "sim/Host.h"
 
 #include <cstring>
 
@@ -107,15 +107,15 @@ class KeyPressAfterReset : public KeyPress {
         case Before::CloseBox:
             BenchWorld::Get().Host().Escape();
             // The box's events would pile up over millions of presses.
-            sim::World::Current()->events.clear();
+            BenchWorld::Get().Host().ClearEvents();
             break;
         case Before::OxygenNeeded:
             ReloadCargoNowAndThen();
-            station_->o2Level = 100 - kRefillKg / kReserveKgPerPercent;
+            station_->Oxygen().SetLevel(100 - kRefillKg / kReserveKgPerPercent);
             break;
         case Before::FoodNeeded:
             ReloadCargoNowAndThen();
-            station_->foodLevel = 100 - kRefillKg / kReserveKgPerPercent;
+            station_->Food().SetLevel(100 - kRefillKg / kReserveKgPerPercent);
             break;
         case Before::FuelNeeded: {
             ReloadCargoNowAndThen();
@@ -130,7 +130,7 @@ class KeyPressAfterReset : public KeyPress {
     void ReloadCargoNowAndThen() {
         if (refills_++ % kRefillsPerCargoReload != 0) return;
         for (const char* line : kFullCargo)
-            station_->cargo.LoadCargoState(line);
+            station_->Cargo().LoadCargoState(line);
         station_->RebuildCargoLines();
     }
 

@@ -48,14 +48,14 @@ class ScanCase {
 
 struct InboundScan : ScanCase {
     using ScanCase::ScanCase;
-    void Module() { benchmark::DoNotOptimize(station_->crew.ProcessInboundCrew()); }
+    void Module() { benchmark::DoNotOptimize(station_->Crew().ProcessInboundCrew()); }
 };
 
 struct ClosestCargo : ScanCase {
     using ScanCase::ScanCase;
     void Module() {
         CargoCandidate candidate;
-        benchmark::DoNotOptimize(station_->cargo.FindClosestCargo(&candidate, nullptr));
+        benchmark::DoNotOptimize(station_->Cargo().FindClosestCargo(&candidate, nullptr));
     }
 };
 

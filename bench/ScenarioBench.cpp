@@ -5,7 +5,7 @@
 #include "Cases.h"
 
 #include "platform/BoundedText.h"
-#include "sim/World.h"
+#include "sim/ScenarioHandles.h"
 
 #include <string>
 #include <vector>
@@ -54,7 +54,7 @@ class LoadState {
     }
 
     void Reset() {
-        CrewManager& crew = station_->crew;
+        CrewManager& crew = station_->Crew();
         while (crew.GetCrewCount() > 0) {
             char name[kCrewNameChars + 1];
             platform::CopyText(name, sizeof name, crew.GetCrewNameByIndex(0));
@@ -67,7 +67,7 @@ class LoadState {
 
     void Module() {
         station_->clbkLoadStateEx(&reader_, &status_);
-        if (station_->crew.GetCrewCount() != 8) Fail("the block did not load its crew");
+        if (station_->Crew().GetCrewCount() != 8) Fail("the block did not load its crew");
     }
 
   private:

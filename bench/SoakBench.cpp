@@ -29,7 +29,7 @@ void Soak(benchmark::State& state) {
         StartCounting();
         for (int step = 1; step <= kYearSeconds; ++step) {
             world.Host().Step();
-            if (step % kStepsPerPage == 0) station->hudPage = pages[(step / kStepsPerPage) % 4];
+            if (step % kStepsPerPage == 0) station->SetPage(pages[(step / kStepsPerPage) % 4]);
             if (step % kStepsPerFrame == 0) {
                 world.Host().DrawHud();
                 ++frames;
@@ -40,8 +40,8 @@ void Soak(benchmark::State& state) {
     state.counters["allocs"] = static_cast<double>(allocations.module);
     state.counters["host_allocs"] = static_cast<double>(allocations.host);
     state.counters["frames"] = frames;
-    state.counters["o2_left"] = station->o2Level;
-    state.counters["living"] = station->livingCrewCount;
+    state.counters["o2_left"] = station->Oxygen().Level();
+    state.counters["living"] = station->LivingCrewCount();
     // The world is a year older; the next case loads its own.
     world.Spoil();
 }

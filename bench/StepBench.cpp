@@ -72,10 +72,12 @@ class SteadyStep {
         world.Host().Step();
         dt_ = oapiGetSimStep();
         t_ = oapiGetSimTime();
-        floor_.o2 = {station_->o2Months, station_->o2Rate, station_->o2Level, 0, 0};
-        floor_.food = {station_->foodMonths, station_->foodRate, station_->foodLevel, 0, 0};
-        floor_.living = station_->livingCrewCount;
-        if (station_->livingCrewCount != 8 || station_->o2Months <= 0)
+        floor_.o2 = {station_->Oxygen().Months(), station_->Oxygen().Rate(),
+                     station_->Oxygen().Level(), 0, 0};
+        floor_.food = {station_->Food().Months(), station_->Food().Rate(), station_->Food().Level(),
+                       0, 0};
+        floor_.living = station_->LivingCrewCount();
+        if (station_->LivingCrewCount() != 8 || station_->Oxygen().Months() <= 0)
             Fail("the steady step needs eight living crew and consumption on");
     }
 

@@ -36,20 +36,20 @@ double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) 
 
     int slot = -1;
     for (int k = 0; k < kCargoSlots && slot == -1; ++k) {
-        const CargoSlot& s = slots_[k];
-        if (s.declared == 1 && s.occupied == 1 && s.mass > 0.0 &&
-            FindTextNoCase(s.description, content))
+        const CargoSlot& cargoSlot = slots_[k];
+        if (cargoSlot.declared == 1 && cargoSlot.occupied == 1 && cargoSlot.mass > 0.0 &&
+            FindTextNoCase(cargoSlot.description, content))
             slot = k;
     }
     if (slot == -1) return kNothingTaken;
 
-    CargoSlot& s = slots_[slot];
+    CargoSlot& cargoSlot = slots_[slot];
     double takenKg = amountKg;
-    if (amountKg < s.mass) {
-        s.mass -= amountKg;
+    if (amountKg < cargoSlot.mass) {
+        cargoSlot.mass -= amountKg;
         RecountCargo();
     } else {
-        takenKg = s.mass;
+        takenKg = cargoSlot.mass;
         EmptySlot(slot);
     }
     UpdateStationMass();

@@ -2,17 +2,12 @@
 // cargo system's lines on the simulator's debug line: the setup errors and the timed
 // notices shown when the cargo system is not installed.
 #include "cargo/CargoManager.h"
-#include "cargo/Settings.h"
 
 #include "platform/BoundedText.h"
 
 #include <cmath>
 
 namespace {
-
-// The simulator's debug line holds this many characters, terminator included.
-constexpr size_t kDebugLineChars = 256;
-constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 
 // The notices alternate on a cycle of the system time; in their last seconds they blink.
 constexpr double kNoticeCycleSeconds = 15.0;
@@ -21,15 +16,15 @@ constexpr double kBlinkPhaseSeconds = 5.0;
 constexpr double kBlinkOnFraction = 0.75;
 
 void WriteDebugLine(const char* text) {
-    platform::CopyText(oapiDebugString(), kDebugLineChars, text);
+    platform::CopyText(oapiDebugString(), kDebugStringChars, text);
 }
 
 } // namespace
 
 void CargoManager::OrientCargoMesh(int slot, VISHANDLE visual) {
     if (!IsValidSlot(slot) || !HasStation()) return;
-    const CargoSlot& s = slots_[slot];
-    if (!s.declared || !s.occupied) return;
+    const CargoSlot& cargoSlot = slots_[slot];
+    if (!cargoSlot.declared || !cargoSlot.occupied) return;
 
     if (!visual) {
         VISHANDLE* current = oapiObjectVisualPtr(station_);
@@ -37,7 +32,7 @@ void CargoManager::OrientCargoMesh(int slot, VISHANDLE visual) {
         visual = *current;
     }
 
-    const double angles[3] = {s.rotation.x, s.rotation.y, s.rotation.z};
+    const double angles[3] = {cargoSlot.rotation.x, cargoSlot.rotation.y, cargoSlot.rotation.z};
     const VECTOR3 axes[3] = {_V(1, 0, 0), _V(0, 1, 0), _V(0, 0, 1)};
     for (int i = 0; i < 3; ++i) {
         if (angles[i] == 0.0) continue;
@@ -59,15 +54,16 @@ void CargoManager::CargoVisualCreated(VISHANDLE visual) {
         OrientCargoMesh(slot, visual);
 }
 
-void CargoManager::ShowCargoNotices(const char* addonName) {
+void CargoManager::ShowCargoNotices(const char* addonName, const char* siteAddress) {
     // Most steps have nothing to show; the writing is out of line so that they cost
     // only these two tests.
     const bool setupError = systemPresent_ && setupState_ != CargoSetupState::SlotsDeclared;
     if (!setupError && !(noticeEndTime_ > 0.0)) return;
-    WriteCargoNotices(addonName);
+    WriteCargoNotices(addonName, siteAddress);
 }
 
-[[gnu::noinline]] void CargoManager::WriteCargoNotices(const char* addonName) {
+[[gnu::noinline]] void CargoManager::WriteCargoNotices(const char* addonName,
+                                                       const char* siteAddress) {
     if (systemPresent_ && setupState_ != CargoSetupState::SlotsDeclared) {
         WriteDebugLine(setupState_ == CargoSetupState::Initialised
                            ? "ZOLB SDK ERROR: You forgot to call DeclareCargoSlot() in your "
@@ -83,15 +79,16 @@ void CargoManager::ShowCargoNotices(const char* addonName) {
     char* debugLine = oapiDebugString();
     if (left > kBlinkPhaseSeconds) {
         if (std::fmod(now, kNoticeCycleSeconds) < kCompatibilitySeconds)
-            platform::FormatText(debugLine, kDebugLineChars,
+            platform::FormatText(debugLine, kDebugStringChars,
                                  "%s is compatible with \"Drevanik\" (ZOLB) addon. Download at "
                                  "%s (%0.0f)",
-                                 addonName ? addonName : "", kDownloadSiteAddress, shownLeft);
+                                 addonName ? addonName : "", siteAddress ? siteAddress : "",
+                                 shownLeft);
         else
-            platform::FormatText(debugLine, kDebugLineChars,
+            platform::FormatText(debugLine, kDebugStringChars,
                                  "ZOLB will push this addon one step further. (%0.0f)", shownLeft);
     } else if (now - std::floor(now) < kBlinkOnFraction) {
-        platform::FormatText(debugLine, kDebugLineChars,
+        platform::FormatText(debugLine, kDebugStringChars,
                              "Don't Miss Drevanik for Orbiter (ZOLB) (%0.0f)", shownLeft);
     } else {
         WriteDebugLine("");

@@ -101,10 +101,10 @@ int CargoManager::GrappleCargo(int slot) {
         slot = FirstFreeUsableSlot();
         if (slot == -1) return GrappleNoFreeSlot;
     }
-    const CargoSlot& s = slots_[slot];
-    if (!s.declared) return GrappleRefused;
-    if (s.occupied) return GrappleSlotOccupied;
-    if (s.usable == 0) return GrappleSlotNotUsable;
+    const CargoSlot& cargoSlot = slots_[slot];
+    if (!cargoSlot.declared) return GrappleRefused;
+    if (cargoSlot.occupied) return GrappleSlotOccupied;
+    if (cargoSlot.usable == 0) return GrappleSlotNotUsable;
 
     // Only the closest cargo is tried: if it cannot be loaded the grapple fails.
     CargoCandidate candidate;

@@ -108,15 +108,15 @@ void CargoManager::DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation
         systemPresent_ = 0;
         return;
     }
-    CargoSlot& s = slots_[slot];
-    s.position = position;
-    s.rotation = rotation;
-    s.declared = 1;
-    s.usable = 1;
-    s.occupied = 0;
-    s.description[0] = '\0';
-    s.cargoName[0] = '\0';
-    s.vesselNamePrefix[0] = '\0';
+    CargoSlot& cargoSlot = slots_[slot];
+    cargoSlot.position = position;
+    cargoSlot.rotation = rotation;
+    cargoSlot.declared = 1;
+    cargoSlot.usable = 1;
+    cargoSlot.occupied = 0;
+    cargoSlot.description[0] = '\0';
+    cargoSlot.cargoName[0] = '\0';
+    cargoSlot.vesselNamePrefix[0] = '\0';
     setupState_ = CargoSetupState::SlotsDeclared;
 }
 
@@ -131,8 +131,8 @@ int CargoManager::IsCargoSlotOccupied(int slot) const {
 
 double CargoManager::GetCargoSlotMass(int slot) const {
     if (!systemPresent_ || !IsValidSlot(slot)) return 0.0;
-    const CargoSlot& s = slots_[slot];
-    return s.declared && s.occupied ? s.mass : 0.0;
+    const CargoSlot& cargoSlot = slots_[slot];
+    return cargoSlot.declared && cargoSlot.occupied ? cargoSlot.mass : 0.0;
 }
 
 const char* CargoManager::GetCargoSlotDescription(int slot) {
@@ -202,19 +202,19 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     MESHHANDLE mesh = oapiLoadMesh(entries.meshName);
     if (!mesh) return CargoIncomplete;
 
-    CargoSlot& s = slots_[slot];
-    const unsigned int meshIndex =
-        vessel_->InsertMesh(mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &s.position);
+    CargoSlot& cargoSlot = slots_[slot];
+    const unsigned int meshIndex = vessel_->InsertMesh(
+        mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &cargoSlot.position);
     vessel_->SetMeshVisibilityMode(meshIndex, kMeshVisibleExternal);
 
-    s.occupied = 1;
-    platform::CopyText(s.description, sizeof s.description, entries.description,
+    cargoSlot.occupied = 1;
+    platform::CopyText(cargoSlot.description, sizeof cargoSlot.description, entries.description,
                        kCargoDescriptionChars);
-    platform::CopyText(s.vesselNamePrefix, sizeof s.vesselNamePrefix, entries.vesselNamePrefix,
-                       kVesselNamePrefixChars);
-    s.mass = entries.massKg;
-    s.outsideTotals = entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg ? 0 : 1;
-    KeptCargoName(name, s.cargoName, sizeof s.cargoName);
+    platform::CopyText(cargoSlot.vesselNamePrefix, sizeof cargoSlot.vesselNamePrefix,
+                       entries.vesselNamePrefix, kVesselNamePrefixChars);
+    cargoSlot.mass = entries.massKg;
+    cargoSlot.outsideTotals = entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg ? 0 : 1;
+    KeptCargoName(name, cargoSlot.cargoName, sizeof cargoSlot.cargoName);
 
     OrientCargoMesh(slot, nullptr);
 
@@ -237,21 +237,21 @@ int CargoManager::AddCargo(const char* cargoName, int slot) {
 
 int CargoManager::FirstFreeUsableSlot() const {
     for (int k = 0; k < kCargoSlots; ++k) {
-        const CargoSlot& s = slots_[k];
-        if (s.declared && !s.occupied && s.usable == 1) return k;
+        const CargoSlot& cargoSlot = slots_[k];
+        if (cargoSlot.declared && !cargoSlot.occupied && cargoSlot.usable == 1) return k;
     }
     return -1;
 }
 
 void CargoManager::EmptySlot(int slot) {
-    CargoSlot& s = slots_[slot];
+    CargoSlot& cargoSlot = slots_[slot];
     vessel_->DelMesh(static_cast<unsigned int>(slot + kCargoMeshBase));
-    s.mass = 0.0;
-    s.occupied = 0;
-    s.description[0] = '\0';
-    s.cargoName[0] = '\0';
-    s.vesselNamePrefix[0] = '\0';
-    s.outsideTotals = 0;
+    cargoSlot.mass = 0.0;
+    cargoSlot.occupied = 0;
+    cargoSlot.description[0] = '\0';
+    cargoSlot.cargoName[0] = '\0';
+    cargoSlot.vesselNamePrefix[0] = '\0';
+    cargoSlot.outsideTotals = 0;
     // Recounted rather than lowered by the slot's mass: a cargo of exactly 0 or 10000 kg
     // never entered the totals, so taking it out must not change them.
     RecountCargo();

@@ -13,6 +13,8 @@
 constexpr const char* kCargoMarkerFile = "Meshes\\Drevanik\\bin\\ConfigDarkScreen.msh";
 
 constexpr int kCargoSlots = 40;
+// Slot rotations are given in degrees; the simulator turns by radians.
+constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 // The cargo mesh of slot s is the station's mesh at index s + kCargoMeshBase.
 constexpr int kCargoMeshBase = 24;
 constexpr int kCatalogueEntries = 98;
@@ -143,7 +145,8 @@ class CargoManager {
     // Meshes and notices.
     void OrientCargoMesh(int slot, VISHANDLE visual);
     void CargoVisualCreated(VISHANDLE visual);
-    void ShowCargoNotices(const char* addonName);
+    // siteAddress is where the compatibility notice sends the operator.
+    void ShowCargoNotices(const char* addonName, const char* siteAddress);
 
     // Read-only views for the display and for tests; null for a slot outside 0..39.
     const CargoSlot* GetSlot(int slot) const;
@@ -159,7 +162,7 @@ class CargoManager {
     // Sets the station's empty mass to the base plus the cargo aboard.
     void UpdateStationMass();
     // ShowCargoNotices once there is a notice or a set-up error to write.
-    void WriteCargoNotices(const char* addonName);
+    void WriteCargoNotices(const char* addonName, const char* siteAddress);
     // Fills the catalogue from the cargo folder (part of Init).
     void BuildCatalogue();
     // Lowest slot that is declared, empty and usable exactly 1 (what the system picks

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 // Released vessels are numbered from 1; beyond this number no name is tried.
 constexpr int kLastReleaseNumber = 399;
 constexpr const char* kDefaultReleasePrefix = "CARG";

@@ -80,7 +80,9 @@ function(station_windows_finish)
   # the module's code directly, so that it finds the bitmap in its own resources.
   # The module's objects are linked both against the host and, for the simulator, against
   # orbiter.exe (orbiter/), which has no type information of VESSEL2 to give.
-  target_compile_options(station_objects PRIVATE -fno-rtti)
+  foreach(folder IN LISTS STATION_MODULE_FOLDERS)
+    target_compile_options(${folder} PRIVATE -fno-rtti)
+  endforeach()
 
   set(resource_script ${CMAKE_SOURCE_DIR}/station/ShuttlePB.rc)
   target_sources(ShuttlePB PRIVATE ${resource_script})

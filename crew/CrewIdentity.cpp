@@ -47,6 +47,8 @@ static_assert(kFileEntriesLimit <= kMaxIdentities);
 static_assert(kBuiltInThreshold + 1 + kBuiltInCount <= kMaxIdentities);
 
 CrewIdentityTable gIdentities;
+// Whether gIdentities holds a built table; it is empty until the first build.
+bool gIdentitiesBuilt = false;
 
 void SetEntry(CrewIdentity& entry, const char* code, size_t codeLength, const char* mesh,
               const char* description, size_t descriptionLength) {
@@ -116,6 +118,16 @@ void BuildIdentityTable() {
                      static_cast<size_t>(-1), builtIn.mesh, builtIn.description,
                      static_cast<size_t>(-1));
     }
+    gIdentitiesBuilt = true;
+}
+
+void EnsureIdentityTable() {
+    if (!gIdentitiesBuilt) BuildIdentityTable();
+}
+
+void ForgetIdentityTable() {
+    gIdentities = CrewIdentityTable{};
+    gIdentitiesBuilt = false;
 }
 
 const char* SelectCrewMesh(const char* functionCode) {

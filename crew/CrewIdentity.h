@@ -27,6 +27,13 @@ struct CrewIdentityTable {
 const CrewIdentityTable& GetCrewIdentityTable();
 // Fills the table from the files "config\VASKIdConfig\*.cfg" and the built-ins.
 void BuildIdentityTable();
+// Builds the table unless it has been built since the module was loaded (or last
+// forgotten): every station of the module shares the one the first start-up found.
+void EnsureIdentityTable();
+// Empties the table and marks it unbuilt, as in a freshly loaded module, so that the next
+// start-up builds it from the identity folder it then finds.
+void ForgetIdentityTable();
+
 // Why an identity file name does not fit; the table skips such a file without a word.
 enum class IdentityNameFault {
     None,

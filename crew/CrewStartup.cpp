@@ -6,14 +6,6 @@
 
 #include "platform/Paths.h"
 
-namespace {
-
-// The identity table is shared by every station of the loaded module and is built by
-// the first station that starts; stations that fail to start leave it to the next.
-bool gIdentityTableBuilt = false;
-
-} // namespace
-
 int CheckCrewModule() {
     return platform::FileExists(kCrewModuleFile) ? CrewStarted : CrewModuleMissing;
 }
@@ -29,10 +21,9 @@ int CrewManager::InitCrewManager(OBJHANDLE station) {
     if (!vessel) return CrewNoStation;
     airlock_.station = vessel;
 
-    if (!gIdentityTableBuilt) {
-        BuildIdentityTable();
-        gIdentityTableBuilt = true;
-    }
+    // The identity table is shared by every station of the loaded module and is built by
+    // the first station that starts; stations that fail to start leave it to the next.
+    EnsureIdentityTable();
 
     ClearRoster();
     maxSeats_ = kDefaultSeats;

@@ -51,13 +51,13 @@ static int RunInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     bool selected = false;
     for (int i = 0; i < kCatalogueEntries && !selected; ++i) {
-        const char* line = station.cargo.SelectNextCatalogueCargo();
+        const char* line = station.Cargo().SelectNextCatalogueCargo();
         if (!std::memchr(line, '\0', kCatalogueLineChars + 1))
             fuzzsupport::Require("the catalogue line is not terminated", "catalogue");
         selected = std::strstr(line, "[Fuzz]") != nullptr;
     }
     if (!selected) fuzzsupport::Require("the cargo file is not in the catalogue", "catalogue");
-    station.cargo.AddSelectedCargo(-1);
+    station.Cargo().AddSelectedCargo(-1);
     station.RebuildCargoLines();
     fuzzsupport::CheckAll("catalogue");
     return 0;

@@ -54,12 +54,12 @@ static int RunInput(const uint8_t* data, size_t size) {
     if (!host.Spawn("FuzzCargo", kCargoClass, fuzzsupport::kStationName, _V(0, 0, 30), &error))
         return 0;
 
-    station.cargo.ConsumeCargo("food", 100.0);
-    station.cargo.ConsumeOxygenCargo(100.0);
+    station.Cargo().ConsumeCargo("food", 100.0);
+    station.Cargo().ConsumeOxygenCargo(100.0);
     station.RebuildCargoLines();
     fuzzsupport::Require(testsupport::CheckStation(host, fuzzsupport::kStationName),
                          "class consumed");
-    station.cargo.GrappleCargo(-1);
+    station.Cargo().GrappleCargo(-1);
     station.RebuildCargoLines();
     fuzzsupport::CheckAll("class grappled");
     return 0;

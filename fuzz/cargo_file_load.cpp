@@ -53,7 +53,7 @@ static int RunInput(const uint8_t* data, size_t size) {
     if (status == CargoFileStatus::Unreadable || status == CargoFileStatus::Refused)
         fuzzsupport::Require("the written cargo file does not read", "cargo file");
 
-    const int result = station.cargo.AddCargo("Fuzz", -1);
+    const int result = station.Cargo().AddCargo("Fuzz", -1);
     // The file decides the result; only the mesh it names may still be missing.
     const bool agrees =
         (status == CargoFileStatus::Read && (result == CargoLoaded || result == CargoIncomplete)) ||

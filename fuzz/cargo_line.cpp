@@ -28,7 +28,7 @@ STATION_LINE_MUTATOR(Grammar)
 static int RunInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     const std::vector<char> line = fuzzsupport::InputText(data, size);
-    station.cargo.LoadCargoState(line.data());
+    station.Cargo().LoadCargoState(line.data());
     fuzzsupport::FinishLoad(station);
     fuzzsupport::CheckAll("cargo line");
     return 0;

@@ -27,7 +27,7 @@ STATION_LINE_MUTATOR(Grammar)
 static int RunInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     const std::vector<char> line = fuzzsupport::InputText(data, size);
-    station.crew.LoadCrewFromScenarioLine(line.data());
+    station.Crew().LoadCrewFromScenarioLine(line.data());
     fuzzsupport::FinishLoad(station);
     fuzzsupport::CheckAll("crew line");
     return 0;

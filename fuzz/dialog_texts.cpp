@@ -31,7 +31,7 @@ static int RunInput(const uint8_t* data, size_t size) {
     ShuttlePB& station = fuzzsupport::FreshStation();
     sim::Host& host = fuzzsupport::Host();
     const std::vector<std::string> stations = {fuzzsupport::kStationName};
-    station.crew.AddCrewMember("Ann Lee", 35, 70, 60, "Capt");
+    station.Crew().AddCrewMember("Ann Lee", 35, 70, 60, "Capt");
     station.RebuildCrewLines();
 
     for (std::string line : fuzzsupport::SplitLines(data, size)) {

@@ -88,8 +88,8 @@ static int RunInput(const uint8_t* data, size_t size) {
     }
 
     ShuttlePB& station = fuzzsupport::FreshStation();
-    for (int i = 1; i < table.count && station.crew.GetCrewCount() < kStationSeats; ++i)
-        station.crew.AddCrewMember("Crew Member", 30, 70, 70, table.entries[i].code);
+    for (int i = 1; i < table.count && station.Crew().GetCrewCount() < kStationSeats; ++i)
+        station.Crew().AddCrewMember("Crew Member", 30, 70, 70, table.entries[i].code);
     station.RebuildCrewLines();
     fuzzsupport::CheckAll("identity crew");
     return 0;

@@ -59,7 +59,7 @@ int RunLine(const uint8_t* data, size_t size) {
         fuzzsupport::FreshStation();
     }
     ShuttlePB& loaded = *fuzzsupport::Station();
-    loaded.saveVars.ReadVariableLine(line.data());
+    loaded.SaveVariables().ReadVariableLine(line.data());
     fuzzsupport::FinishLoad(loaded);
     if (!unchanged.empty() && testsupport::StationBlock(loaded) != unchanged)
         fuzzsupport::Die("registry line: a line without a number changed the station:\n" +

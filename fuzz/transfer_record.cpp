@@ -22,7 +22,7 @@ static int RunInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteInstallFile("Config/VasktmpT.cfg", bytes);
     fuzzsupport::WriteInstallFile("Config/Vasktmp.cfg", bytes);
     ShuttlePB& station = fuzzsupport::FreshStation();
-    station.crew.AddCrewMember("Ann Lee", 35, 70, 60, "Capt");
+    station.Crew().AddCrewMember("Ann Lee", 35, 70, 60, "Capt");
     station.RebuildCrewLines();
 
     sim::Host& host = fuzzsupport::Host();

@@ -469,8 +469,8 @@ class Run {
         ShuttlePB* station = vessel && vessel->className == "ShuttlePB"
                                  ? static_cast<ShuttlePB*>(vessel->iface)
                                  : nullptr;
-        if (!station || station->activeDock < 0 || station->activeDock >= kDockPorts) return;
-        const DockPortRow& row = DockPortTable[station->activeDock];
+        if (!station || station->ActiveDock() < 0 || station->ActiveDock() >= kDockPorts) return;
+        const DockPortRow& row = DockPortTable[station->ActiveDock()];
         std::string error;
         host_.Place(name, stationName,
                     _V((row.airlockBox[0] + row.airlockBox[1]) / 2,
@@ -632,11 +632,11 @@ class Run {
         if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++cargo.removed;
         if (ShuttlePB* s =
                 v->className == "ShuttlePB" ? host_.Interface<ShuttlePB>(name) : nullptr) {
-            for (int i = 0; i < s->crew.GetCrewCount(); ++i)
+            for (int i = 0; i < s->Crew().GetCrewCount(); ++i)
                 crew.removed.push_back(
-                    fuzzsupport::CrewCensus::Normal(s->crew.GetCrewNameByIndex(i)));
+                    fuzzsupport::CrewCensus::Normal(s->Crew().GetCrewNameByIndex(i)));
             for (int slot = 0; slot < kCargoSlots; ++slot)
-                if (s->cargo.IsCargoSlotOccupied(slot)) ++cargo.removed;
+                if (s->Cargo().IsCargoSlotOccupied(slot)) ++cargo.removed;
         }
         host_.Delete(name);
     }

@@ -392,6 +392,9 @@ OAPIFUNC double oapiGetSysStep();
 OAPIFUNC double oapiRand();
 OAPIFUNC double oapiGetTimeAcceleration();
 OAPIFUNC void oapiSetTimeAcceleration(double warp);
+// The debug line: a buffer of this many characters, terminator included, that keeps its
+// text until it is written again.
+constexpr int kDebugStringChars = 256;
 OAPIFUNC char* oapiDebugString();
 OAPIFUNC void oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf = 0, int vislen = 20,
                                void* usrdata = 0);

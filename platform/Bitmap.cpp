@@ -13,14 +13,15 @@ constexpr int kPanelHeight = 9;
 struct PanelPixels {
     COLORREF pixels[kPanelWidth * kPanelHeight];
     constexpr PanelPixels() : pixels() {
-        for (COLORREF& p : pixels) p = 0xFFFFFF;
+        for (COLORREF& p : pixels)
+            p = 0xFFFFFF;
     }
 };
 
 constexpr PanelPixels kPanelPixels;
 HBITMAP__ gPanelBitmap = {kPanelWidth, kPanelHeight, 16, kPanelPixels.pixels};
 
-}  // namespace
+} // namespace
 
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name) {
     if (!instance) return nullptr;

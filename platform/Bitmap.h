@@ -11,7 +11,7 @@ struct HBITMAP__ {
     int width;
     int height;
     int colours;
-    const COLORREF* pixels;  // width * height, row by row
+    const COLORREF* pixels; // width * height, row by row
 };
 
 // Null for an unknown resource identifier.

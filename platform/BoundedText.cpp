@@ -9,11 +9,16 @@
 namespace platform {
 
 size_t FormatText(char* buffer, size_t size, const char* format, ...) {
-    if (!buffer || size == 0) return 0;
     va_list args;
     va_start(args, format);
-    const int written = std::vsnprintf(buffer, size, format, args);
+    const size_t length = FormatTextV(buffer, size, format, args);
     va_end(args);
+    return length;
+}
+
+size_t FormatTextV(char* buffer, size_t size, const char* format, va_list args) {
+    if (!buffer || size == 0) return 0;
+    const int written = std::vsnprintf(buffer, size, format, args);
     if (written < 0) {
         buffer[0] = '\0';
         return 0;

@@ -2,6 +2,7 @@
 // always terminates it, and reports the length kept.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 
 // MinGW takes a plain "printf" format attribute as the Microsoft runtime's dialect; the
@@ -17,6 +18,9 @@ namespace platform {
 // printf into (buffer, size); returns the length written, clamped to size - 1.
 size_t FormatText(char* buffer, size_t size, const char* format, ...)
     __attribute__((format(BOUNDED_TEXT_PRINTF, 3, 4)));
+// The same with the arguments of a variadic caller.
+size_t FormatTextV(char* buffer, size_t size, const char* format, va_list args)
+    __attribute__((format(BOUNDED_TEXT_PRINTF, 3, 0)));
 
 // Copies at most maxChars characters of source (and never more than size - 1);
 // a null source gives the empty text. Returns the length copied.

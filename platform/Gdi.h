@@ -12,8 +12,7 @@
 #define TA_CENTER 6
 #define TRANSPARENT 1
 #define OPAQUE 2
-#define RGB(r, g, b) \
-    (static_cast<COLORREF>(((r) & 0xFF) | (((g) & 0xFF) << 8) | (((b) & 0xFF) << 16)))
+#define RGB(r, g, b) (static_cast<COLORREF>(((r)&0xFF) | (((g)&0xFF) << 8) | (((b)&0xFF) << 16)))
 
 struct HDC__ {
     virtual COLORREF DoSetTextColor(COLORREF colour) = 0;
@@ -21,13 +20,19 @@ struct HDC__ {
     virtual int DoSetBkMode(int mode) = 0;
     virtual bool DoTextOut(int x, int y, const char* text, int length) = 0;
 
-protected:
+  protected:
     ~HDC__() = default;
 };
 
-inline COLORREF SetTextColor(HDC dc, COLORREF colour) { return dc->DoSetTextColor(colour); }
-inline unsigned SetTextAlign(HDC dc, unsigned align) { return dc->DoSetTextAlign(align); }
-inline int SetBkMode(HDC dc, int mode) { return dc->DoSetBkMode(mode); }
+inline COLORREF SetTextColor(HDC dc, COLORREF colour) {
+    return dc->DoSetTextColor(colour);
+}
+inline unsigned SetTextAlign(HDC dc, unsigned align) {
+    return dc->DoSetTextAlign(align);
+}
+inline int SetBkMode(HDC dc, int mode) {
+    return dc->DoSetBkMode(mode);
+}
 inline BOOL TextOutA(HDC dc, int x, int y, const char* text, int length) {
     return dc->DoTextOut(x, y, text, length) ? 1 : 0;
 }

@@ -32,7 +32,7 @@ int VisitModule(struct dl_phdr_info* info, size_t, void* data) {
     return q->found ? 1 : 0;
 }
 
-}  // namespace
+} // namespace
 
 HMODULE GetModuleHandleA(const char* name) {
     if (!name) return nullptr;
@@ -45,7 +45,7 @@ HMODULE GetModuleHandleA(const char* name) {
     if (!q.found) return nullptr;
     // RTLD_NOLOAD only finds a module that is already loaded; it never loads one.
     void* handle = dlopen(q.path, RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);  // the module stays loaded by its owner
+    if (handle) dlclose(handle); // the module stays loaded by its owner
     return static_cast<HMODULE>(handle);
 }
 
@@ -61,7 +61,9 @@ namespace {
 HINSTANCE gModuleInstance = nullptr;
 }
 
-void SetModuleInstance(HINSTANCE instance) { gModuleInstance = instance; }
+void SetModuleInstance(HINSTANCE instance) {
+    gModuleInstance = instance;
+}
 
 HINSTANCE GetModuleInstance() {
     // Before DllMain has run (or where there is none: shared objects, or this code linked
@@ -82,4 +84,4 @@ HINSTANCE GetModuleInstance() {
     return gModuleInstance;
 }
 
-}  // namespace platform
+} // namespace platform

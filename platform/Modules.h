@@ -19,4 +19,4 @@ FARPROC GetProcAddress(HMODULE module, const char* name);
 namespace platform {
 void SetModuleInstance(HINSTANCE instance);
 HINSTANCE GetModuleInstance();
-}  // namespace platform
+} // namespace platform

@@ -17,7 +17,9 @@ namespace {
 
 constexpr size_t kMaxComponent = 256;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 #ifdef _WIN32
 // Windows opens a device, not a file, for a component named CON, NUL, COM1 and so on,
@@ -25,8 +27,10 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 // the installation as surely as "..".
 bool IsDeviceName(const char* component, size_t len) {
     size_t stem = 0;
-    while (stem < len && component[stem] != '.') ++stem;
-    while (stem > 0 && component[stem - 1] == ' ') --stem;
+    while (stem < len && component[stem] != '.')
+        ++stem;
+    while (stem > 0 && component[stem - 1] == ' ')
+        --stem;
     static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const char* device : kDevices)
         if (std::strlen(device) == stem && CompareNoCase(component, device, stem) == 0) return true;
@@ -49,7 +53,8 @@ bool IsRefused(const char* path) {
     const char* p = path;
     while (*p) {
         const char* start = p;
-        while (*p && !IsSeparator(*p)) ++p;
+        while (*p && !IsSeparator(*p))
+            ++p;
         const size_t len = static_cast<size_t>(p - start);
         if (len == 2 && start[0] == '.' && start[1] == '.') return true;
 #ifdef _WIN32
@@ -87,7 +92,7 @@ bool MatchInFolder(const char* folder, const char* component, char* found, size_
 }
 #endif
 
-}  // namespace
+} // namespace
 
 bool ResolvePath(const char* path, char* out, size_t outSize) {
     if (!out || outSize == 0) return false;
@@ -115,7 +120,8 @@ bool ResolvePath(const char* path, char* out, size_t outSize) {
         }
         component[len] = '\0';
         const bool last = (*p == '\0');
-        while (IsSeparator(*p)) ++p;
+        while (IsSeparator(*p))
+            ++p;
         if (len == 0 || (len == 1 && component[0] == '.')) continue;
 
         // Module files are named for Windows; here they are shared objects.
@@ -162,4 +168,4 @@ bool FileExists(const char* path) {
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

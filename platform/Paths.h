@@ -21,4 +21,4 @@ FILE* OpenFile(const char* path, const char* mode);
 int RemoveFile(const char* path);
 bool FileExists(const char* path);
 
-}  // namespace platform
+} // namespace platform

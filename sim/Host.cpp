@@ -44,14 +44,14 @@ bool ReadWholeFile(const std::string& path, std::string* text) {
 
 // Moves root vessel v so that its local point `localPoint` lands on `target` with the
 // orientation `rot`; what hangs on v follows.
-void MoveRootTo(World& w, Vessel* v, const MATRIX3& rot, const VECTOR3& localPoint,
+void MoveRootTo(World& world, Vessel* v, const MATRIX3& rot, const VECTOR3& localPoint,
                 const VECTOR3& target, const VECTOR3& vel) {
     InitialState s;
     s.rot = rot;
     s.pos = target - mul(rot, localPoint);
     s.vel = vel;
-    w.SetState(v, s);
-    w.FollowRoots();
+    world.SetState(v, s);
+    world.FollowRoots();
 }
 
 } // namespace
@@ -125,6 +125,10 @@ bool Host::Save(const std::string& path, std::string* error) {
     return true;
 }
 
+bool Host::IsAbsolutePath(const std::string& path) {
+    return os::IsAbsolutePath(path);
+}
+
 std::string Host::SaveText() {
     return world_->SaveText();
 }
@@ -192,20 +196,20 @@ double Host::SysTime() const {
 }
 
 int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
-    World& w = *world_;
-    if (!w.focus || w.box.open || key > 0xFF) return -1;
-    Busy busy(w);
+    World& world = *world_;
+    if (!world.focus || world.box.open || key > 0xFF) return -1;
+    Busy busy(world);
     char kstate[256] = {};
     if (shift) kstate[OAPI_KEY_LSHIFT] = static_cast<char>(0x80);
     if (ctrl) kstate[OAPI_KEY_LCONTROL] = static_cast<char>(0x80);
     if (alt) kstate[OAPI_KEY_LALT] = static_cast<char>(0x80);
     kstate[key] = static_cast<char>(0x80);
-    Vessel* v = w.focus;
-    w.running = v;
+    Vessel* v = world.focus;
+    world.running = v;
     const int result = VesselCalls().clbkConsumeBufferedKey(v->iface, key, true, kstate);
     kstate[key] = 0;
     if (v->alive) VesselCalls().clbkConsumeBufferedKey(v->iface, key, false, kstate);
-    w.running = nullptr;
+    world.running = nullptr;
     return result;
 }
 
@@ -214,25 +218,25 @@ const InputBoxInfo* Host::OpenInputBox() const {
 }
 
 int Host::TypeText(const std::string& text) {
-    World& w = *world_;
-    if (!w.box.open || w.box.inCallback) return -1;
-    Busy busy(w);
+    World& world = *world_;
+    if (!world.box.open || world.box.inCallback) return -1;
+    Busy busy(world);
     // The callback gets a buffer of its own that it may edit, with room to spare.
     std::vector<char> buffer(std::max<size_t>(text.size() + 1, 256), '\0');
     std::memcpy(buffer.data(), text.data(), text.size());
-    w.box.inCallback = true;
-    const bool accepted = w.box.callback(&w.box, buffer.data(), w.box.userData);
-    w.box.inCallback = false;
+    world.box.inCallback = true;
+    const bool accepted = world.box.callback(&world.box, buffer.data(), world.box.userData);
+    world.box.inCallback = false;
     if (!accepted) return 0;
-    w.CloseInputBox();
+    world.CloseInputBox();
     return 1;
 }
 
 bool Host::Escape() {
-    World& w = *world_;
-    if (!w.box.open || w.box.inCallback) return false;
-    Busy busy(w);
-    w.CloseInputBox();
+    World& world = *world_;
+    if (!world.box.open || world.box.inCallback) return false;
+    Busy busy(world);
+    world.CloseInputBox();
     return true;
 }
 
@@ -262,38 +266,39 @@ bool Host::Focus(const std::string& name) {
 
 bool Host::Place(const std::string& name, const std::string& ref, const VECTOR3& pos,
                  std::string* error) {
-    World& w = *world_;
+    World& world = *world_;
     Vessel* v = Find(name);
     if (!v) return Fail(error, "no vessel " + name);
     if (v->root != v) return Fail(error, name + " is docked or attached to " + v->root->name);
-    Vessel* r = Find(ref);
-    if (!r && !EqualNoCase(ref, w.body.name)) return Fail(error, "no vessel or body " + ref);
-    Busy busy(w);
-    InitialState s;
-    s.rot = v->rot;
-    s.angVel = v->angVel;
-    s.pos = r ? r->pos + mul(r->rot, pos) : pos;
-    s.vel = r ? r->vel : VECTOR3{0, 0, 0};
-    w.SetState(v, s);
-    w.FollowRoots();
+    Vessel* reference = Find(ref);
+    if (!reference && !EqualNoCase(ref, world.body.name))
+        return Fail(error, "no vessel or body " + ref);
+    Busy busy(world);
+    InitialState state;
+    state.rot = v->rot;
+    state.angVel = v->angVel;
+    state.pos = reference ? reference->pos + mul(reference->rot, pos) : pos;
+    state.vel = reference ? reference->vel : VECTOR3{0, 0, 0};
+    world.SetState(v, state);
+    world.FollowRoots();
     return true;
 }
 
 Vessel* Host::Spawn(const std::string& name, const std::string& className, const std::string& ref,
                     const VECTOR3& pos, std::string* error) {
-    World& w = *world_;
-    Vessel* r = Find(ref);
-    if (!r && !EqualNoCase(ref, w.body.name)) {
+    World& world = *world_;
+    Vessel* reference = Find(ref);
+    if (!reference && !EqualNoCase(ref, world.body.name)) {
         Fail(error, "no vessel or body " + ref);
         return nullptr;
     }
-    Busy busy(w);
-    InitialState s;
-    s.rot = r ? r->rot : identity3();
-    s.pos = r ? r->pos + mul(r->rot, pos) : pos;
-    s.vel = r ? r->vel : VECTOR3{0, 0, 0};
-    Vessel* v = w.CreateVessel(name, className, s, error);
-    if (v) w.StartVessel(v);
+    Busy busy(world);
+    InitialState state;
+    state.rot = reference ? reference->rot : identity3();
+    state.pos = reference ? reference->pos + mul(reference->rot, pos) : pos;
+    state.vel = reference ? reference->vel : VECTOR3{0, 0, 0};
+    Vessel* v = world.CreateVessel(name, className, state, error);
+    if (v) world.StartVessel(v);
     return v && v->alive ? v : nullptr;
 }
 
@@ -315,7 +320,7 @@ bool Host::RecreateVisual(const std::string& name) {
 
 bool Host::Dock(const std::string& a, int portA, const std::string& b, int portB,
                 std::string* error) {
-    World& w = *world_;
+    World& world = *world_;
     Vessel* va = Find(a);
     Vessel* vb = Find(b);
     if (!va || !vb || va == vb) return Fail(error, "two different vessels are needed");
@@ -326,17 +331,17 @@ bool Host::Dock(const std::string& a, int portA, const std::string& b, int portB
     sim::Dock* db = vb->docks[portB].get();
     if (da->mate || db->mate) return Fail(error, "docking port in use");
     if (vb->root != vb) return Fail(error, b + " is docked or attached to " + vb->root->name);
-    Busy busy(w);
+    Busy busy(world);
     const MATRIX3 rot =
         AlignFrames(db->dir, db->rot, mul(va->rot, da->dir) * -1.0, mul(va->rot, da->rot));
-    MoveRootTo(w, vb, rot, db->pos, va->pos + mul(va->rot, da->pos), va->vel);
-    w.Dock(da, db);
+    MoveRootTo(world, vb, rot, db->pos, va->pos + mul(va->rot, da->pos), va->vel);
+    world.Dock(da, db);
     return true;
 }
 
 bool Host::Attach(const std::string& parent, int parentPoint, const std::string& child,
                   int childPoint, std::string* error) {
-    World& w = *world_;
+    World& world = *world_;
     Vessel* p = Find(parent);
     Vessel* c = Find(child);
     if (!p || !c || p == c) return Fail(error, "two different vessels are needed");
@@ -347,11 +352,11 @@ bool Host::Attach(const std::string& parent, int parentPoint, const std::string&
     Attachment* ca = c->toParent[childPoint].get();
     if (pa->mate || ca->mate) return Fail(error, "attachment point in use");
     if (c->root != c) return Fail(error, child + " is docked or attached to " + c->root->name);
-    Busy busy(w);
+    Busy busy(world);
     const MATRIX3 rot =
         AlignFrames(ca->dir, ca->rot, mul(p->rot, pa->dir) * -1.0, mul(p->rot, pa->rot));
-    MoveRootTo(w, c, rot, ca->pos, p->pos + mul(p->rot, pa->pos), p->vel);
-    w.Attach(pa, ca);
+    MoveRootTo(world, c, rot, ca->pos, p->pos + mul(p->rot, pa->pos), p->vel);
+    world.Attach(pa, ca);
     return true;
 }
 
@@ -366,11 +371,11 @@ const std::vector<HudText>& Host::LastHud() const {
 }
 
 bool Host::LoadPanel(int id) {
-    World& w = *world_;
-    w.panel = PanelRecord{};
-    if (!w.focus) return false;
-    Busy busy(w);
-    return VesselCalls().clbkLoadPanel(w.focus->iface, id);
+    World& world = *world_;
+    world.panel = PanelRecord{};
+    if (!world.focus) return false;
+    Busy busy(world);
+    return VesselCalls().clbkLoadPanel(world.focus->iface, id);
 }
 
 const PanelRecord& Host::Panel() const {
@@ -393,6 +398,12 @@ std::string Host::DebugLine() const {
 }
 const std::vector<Event>& Host::Events() const {
     return world_->events;
+}
+void Host::ClearEvents() {
+    world_->events.clear();
+}
+Canvas& Host::HudCanvas() {
+    return world_->canvas;
 }
 const std::string& Host::BodyName() const {
     return world_->body.name;

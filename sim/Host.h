@@ -32,6 +32,7 @@
 #pragma once
 
 #include "host/VesselInterface.h"
+#include "sim/Canvas.h"
 #include "sim/Records.h"
 #include "sim/Vessel.h"
 
@@ -70,6 +71,9 @@ class Host {
     void Unload();
     bool Save(const std::string& path, std::string* error);
     std::string SaveText();
+    // Whether a caller's path stands on its own ("/x"; on Windows also "C:\x", "\\x")
+    // rather than being taken from the working folder.
+    static bool IsAbsolutePath(const std::string& path);
 
     // --- Settings ---
 
@@ -153,6 +157,11 @@ class Host {
     const std::vector<MeshTransformRecord>& MeshTransforms() const;
     std::string DebugLine() const;
     const std::vector<Event>& Events() const;
+    // Forgets the events recorded so far, for a caller that repeats an operation many
+    // times and looks at none of them.
+    void ClearEvents();
+    // The HUD's recording device context: the canvas every HUD frame is drawn on.
+    Canvas& HudCanvas();
     const std::string& BodyName() const;
     double BodyRadius() const;
 

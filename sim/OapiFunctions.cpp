@@ -18,102 +18,103 @@ using sim::World;
 
 namespace {
 
-World* W() {
+World* CurrentWorld() {
     return World::Current();
 }
 
-Vessel* V(OBJHANDLE h) {
-    World* w = W();
-    return w ? w->Find(h) : nullptr;
+// The world's vessel of a handle, or null when the handle is no vessel of the world.
+Vessel* FindVessel(OBJHANDLE h) {
+    World* world = CurrentWorld();
+    return world ? world->Find(h) : nullptr;
 }
 
 // Vessels created while the simulation runs: ovcInit, clbkSetClassCaps,
 // clbkPostCreation, then their visual.
 OBJHANDLE CreateRunning(const char* name, const char* classname, const sim::InitialState& state) {
-    World* w = W();
-    if (!w || !name || !classname) return nullptr;
-    sim::Busy busy(*w);
-    Vessel* v = w->CreateVessel(name, classname, state, nullptr);
+    World* world = CurrentWorld();
+    if (!world || !name || !classname) return nullptr;
+    sim::Busy busy(*world);
+    Vessel* v = world->CreateVessel(name, classname, state, nullptr);
     if (!v) return nullptr;
-    w->StartVessel(v);
+    world->StartVessel(v);
     return v;
 }
 
-char gNoWorldDebug[256];
+char gNoWorldDebug[kDebugStringChars];
 
 } // namespace
 
 DWORD oapiGetVesselCount() {
-    World* w = W();
-    return w ? static_cast<DWORD>(w->vessels.size()) : 0;
+    World* world = CurrentWorld();
+    return world ? static_cast<DWORD>(world->vessels.size()) : 0;
 }
 
 OBJHANDLE oapiGetVesselByIndex(int index) {
-    World* w = W();
-    if (!w || index < 0 || index >= static_cast<int>(w->vessels.size())) return nullptr;
-    return w->vessels[index].get();
+    World* world = CurrentWorld();
+    if (!world || index < 0 || index >= static_cast<int>(world->vessels.size())) return nullptr;
+    return world->vessels[index].get();
 }
 
 OBJHANDLE oapiGetVesselByName(char* name) {
-    World* w = W();
-    return w && name ? w->FindByName(name) : nullptr;
+    World* world = CurrentWorld();
+    return world && name ? world->FindByName(name) : nullptr;
 }
 
 VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
-    Vessel* v = V(hVessel);
+    Vessel* v = FindVessel(hVessel);
     return v ? v->iface : nullptr;
 }
 
 OBJHANDLE oapiGetObjectByName(char* name) {
-    World* w = W();
-    if (!w || !name) return nullptr;
-    if (Vessel* v = w->FindByName(name)) return v;
-    if (sim::EqualNoCase(name, w->body.name)) return w->BodyHandle();
+    World* world = CurrentWorld();
+    if (!world || !name) return nullptr;
+    if (Vessel* v = world->FindByName(name)) return v;
+    if (sim::EqualNoCase(name, world->body.name)) return world->BodyHandle();
     return nullptr;
 }
 
 void oapiGetObjectName(OBJHANDLE hObj, char* name, int n) {
     if (!name || n <= 0) return;
-    World* w = W();
+    World* world = CurrentWorld();
     const char* text = "";
-    if (Vessel* v = V(hObj))
+    if (Vessel* v = FindVessel(hObj))
         text = v->name.c_str();
-    else if (w && w->IsBody(hObj))
-        text = w->body.name.c_str();
+    else if (world && world->IsBody(hObj))
+        text = world->body.name.c_str();
     platform::CopyText(name, static_cast<size_t>(n), text);
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {
     if (!pos) return;
-    Vessel* v = V(hObj);
+    Vessel* v = FindVessel(hObj);
     *pos = v ? v->pos : VECTOR3{0, 0, 0};
 }
 
 void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
     if (!vel) return;
-    Vessel* v = V(hObj);
+    Vessel* v = FindVessel(hObj);
     *vel = v ? v->vel : VECTOR3{0, 0, 0};
 }
 
 void oapiGetRotationMatrix(OBJHANDLE hObj, MATRIX3* mat) {
     if (!mat) return;
-    Vessel* v = V(hObj);
+    Vessel* v = FindVessel(hObj);
     *mat = v ? v->rot : identity3(); // the body does not turn
 }
 
 double oapiGetSize(OBJHANDLE hObj) {
-    World* w = W();
-    if (Vessel* v = V(hObj)) return v->size;
-    return w && w->IsBody(hObj) ? w->body.radius : 0;
+    World* world = CurrentWorld();
+    if (Vessel* v = FindVessel(hObj)) return v->size;
+    return world && world->IsBody(hObj) ? world->body.radius : 0;
 }
 
 double oapiGetEmptyMass(OBJHANDLE hVessel) {
-    Vessel* v = V(hVessel);
+    Vessel* v = FindVessel(hVessel);
     return v ? v->emptyMass : 0;
 }
 
 void oapiSetEmptyMass(OBJHANDLE hVessel, double mass) {
-    if (Vessel* v = V(hVessel)) v->emptyMass = mass;
+    if (Vessel* v = FindVessel(hVessel)) v->emptyMass = mass;
 }
 
 OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSELSTATUS& status) {
@@ -146,33 +147,33 @@ OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void
 }
 
 bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
-    World* w = W();
-    Vessel* v = V(hVessel);
+    World* world = CurrentWorld();
+    Vessel* v = FindVessel(hVessel);
     if (!v) return false;
-    return w->DeleteVessel(v, V(hAlternativeCameraTarget));
+    return world->DeleteVessel(v, FindVessel(hAlternativeCameraTarget));
 }
 
 OBJHANDLE oapiGetFocusObject() {
-    World* w = W();
-    return w ? w->focus : nullptr;
+    World* world = CurrentWorld();
+    return world ? world->focus : nullptr;
 }
 
 OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
-    World* w = W();
-    Vessel* v = V(hVessel);
+    World* world = CurrentWorld();
+    Vessel* v = FindVessel(hVessel);
     if (!v) return nullptr;
-    Vessel* old = w->focus;
-    w->SetFocus(v);
+    Vessel* old = world->focus;
+    world->SetFocus(v);
     return old;
 }
 
 MESHHANDLE oapiLoadMesh(const char* fname) {
-    World* w = W();
-    return w ? w->LoadMesh(fname) : nullptr;
+    World* world = CurrentWorld();
+    return world ? world->LoadMesh(fname) : nullptr;
 }
 
 VISHANDLE* oapiObjectVisualPtr(OBJHANDLE hObj) {
-    Vessel* v = V(hObj);
+    Vessel* v = FindVessel(hObj);
     return v ? &v->visualHandle : nullptr;
 }
 
@@ -215,93 +216,93 @@ void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec) {
 }
 
 double oapiGetSimTime() {
-    World* w = W();
-    return w ? w->simTime : 0;
+    World* world = CurrentWorld();
+    return world ? world->simTime : 0;
 }
 
 double oapiGetSimStep() {
-    World* w = W();
-    return w ? w->lastSimStep : 0;
+    World* world = CurrentWorld();
+    return world ? world->lastSimStep : 0;
 }
 
 double oapiGetSysTime() {
-    World* w = W();
-    return w ? w->sysTime : 0;
+    World* world = CurrentWorld();
+    return world ? world->sysTime : 0;
 }
 
 double oapiGetSysStep() {
-    World* w = W();
-    return w ? w->lastSysStep : 0;
+    World* world = CurrentWorld();
+    return world ? world->lastSysStep : 0;
 }
 
 double oapiRand() {
-    World* w = W();
-    if (!w) return 0;
+    World* world = CurrentWorld();
+    if (!world) return 0;
     // From the raw generator, so that a seed gives the same numbers everywhere.
-    return static_cast<double>(w->rng()) / 4294967296.0;
+    return static_cast<double>(world->rng()) / 4294967296.0;
 }
 
 double oapiGetTimeAcceleration() {
-    World* w = W();
-    return w ? w->warp : 1;
+    World* world = CurrentWorld();
+    return world ? world->warp : 1;
 }
 
 void oapiSetTimeAcceleration(double warp) {
-    World* w = W();
-    if (!w) return;
-    w->warpRequests.push_back(warp);
-    w->SetWarp(warp);
+    World* world = CurrentWorld();
+    if (!world) return;
+    world->warpRequests.push_back(warp);
+    world->SetWarp(warp);
 }
 
 char* oapiDebugString() {
-    World* w = W();
-    return w ? w->debugLine : gNoWorldDebug;
+    World* world = CurrentWorld();
+    return world ? world->debugLine : gNoWorldDebug;
 }
 
 // The simulator tells the caller nothing; a box that cannot open (another is open) is
 // seen in the host's event log.
 void oapiOpenInputBox(char* title, KeyFunc Clbk, char* buf, int vislen, void* usrdata) {
-    if (World* w = W()) w->OpenInputBox(title, Clbk, buf, vislen, usrdata);
+    if (World* world = CurrentWorld()) world->OpenInputBox(title, Clbk, buf, vislen, usrdata);
 }
 
 bool oapiSetHUDMode(int mode) {
-    World* w = W();
-    if (!w) return false;
-    w->hudModeRequests.push_back(mode);
-    if (mode < HUD_NONE || mode > HUD_DOCKING || mode == w->hudMode) return false;
-    w->hudMode = mode;
-    if (w->focus) sim::VesselCalls().clbkHUDMode(w->focus->iface, mode);
+    World* world = CurrentWorld();
+    if (!world) return false;
+    world->hudModeRequests.push_back(mode);
+    if (mode < HUD_NONE || mode > HUD_DOCKING || mode == world->hudMode) return false;
+    world->hudMode = mode;
+    if (world->focus) sim::VesselCalls().clbkHUDMode(world->focus->iface, mode);
     return true;
 }
 
 int oapiGetHUDMode() {
-    World* w = W();
-    return w ? w->hudMode : HUD_NONE;
+    World* world = CurrentWorld();
+    return world ? world->hudMode : HUD_NONE;
 }
 
 void oapiRegisterPanelBackground(HBITMAP hBmp, DWORD flag, DWORD ck) {
-    World* w = W();
-    if (!w) return;
+    World* world = CurrentWorld();
+    if (!world) return;
     sim::PanelBackground b;
     b.bitmap = hBmp;
     sim::os::BitmapSize(hBmp, &b.width, &b.height);
     b.flag = flag;
     b.colourKey = ck;
-    w->panel.backgrounds.push_back(b);
+    world->panel.backgrounds.push_back(b);
 }
 
 void oapiSetPanelNeighbours(int left, int right, int top, int bottom) {
-    World* w = W();
-    if (!w) return;
-    w->panel.neighboursSet = true;
-    w->panel.neighbours[0] = left;
-    w->panel.neighbours[1] = right;
-    w->panel.neighbours[2] = top;
-    w->panel.neighbours[3] = bottom;
+    World* world = CurrentWorld();
+    if (!world) return;
+    world->panel.neighboursSet = true;
+    world->panel.neighbours[0] = left;
+    world->panel.neighbours[1] = right;
+    world->panel.neighbours[2] = top;
+    world->panel.neighbours[3] = bottom;
 }
 
 void oapiRegisterPanelArea(int id, const RECT& pos, int draw_event, int mouse_event, int bkmode) {
-    World* w = W();
-    if (!w) return;
-    w->panel.areas.push_back(sim::PanelArea{id, pos, draw_event, mouse_event, bkmode});
+    World* world = CurrentWorld();
+    if (!world) return;
+    world->panel.areas.push_back(sim::PanelArea{id, pos, draw_event, mouse_event, bkmode});
 }

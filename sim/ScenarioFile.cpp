@@ -78,13 +78,14 @@ bool ParseScenarioText(const std::string& text, ScenarioFile* out, std::string* 
                 const std::string_view env = Trim(lines[i]);
                 if (EqualNoCase(env, "END_ENVIRONMENT")) break;
                 if (env.empty()) continue;
-                const std::vector<std::string> w = SplitWords(env);
-                if (EqualNoCase(w[0], "Body") && w.size() == 2) {
-                    if (BodyRadius(w[1], &out->bodyName) == 0)
-                        return fail(static_cast<int>(i) + 1, "unknown body \"" + w[1] + "\"");
-                } else if (EqualNoCase(w[0], "Date") && w.size() == 3 && EqualNoCase(w[1], "MJD")) {
-                    if (!ParseNumber(w[2], &out->mjd))
-                        return fail(static_cast<int>(i) + 1, "bad date \"" + w[2] + "\"");
+                const std::vector<std::string> words = SplitWords(env);
+                if (EqualNoCase(words[0], "Body") && words.size() == 2) {
+                    if (BodyRadius(words[1], &out->bodyName) == 0)
+                        return fail(static_cast<int>(i) + 1, "unknown body \"" + words[1] + "\"");
+                } else if (EqualNoCase(words[0], "Date") && words.size() == 3 &&
+                           EqualNoCase(words[1], "MJD")) {
+                    if (!ParseNumber(words[2], &out->mjd))
+                        return fail(static_cast<int>(i) + 1, "bad date \"" + words[2] + "\"");
                     out->hasDate = true;
                 } else {
                     out->environment.emplace_back(env);
@@ -94,9 +95,9 @@ bool ParseScenarioText(const std::string& text, ScenarioFile* out, std::string* 
         } else if (EqualNoCase(keyword, "BEGIN_FOCUS")) {
             for (;; ++i) {
                 if (i >= lines.size()) return fail(number, "BEGIN_FOCUS without END_FOCUS");
-                const std::vector<std::string> w = SplitWords(lines[i]);
-                if (!w.empty() && EqualNoCase(w[0], "END_FOCUS")) break;
-                if (w.size() == 2 && EqualNoCase(w[0], "Ship")) out->focus = w[1];
+                const std::vector<std::string> words = SplitWords(lines[i]);
+                if (!words.empty() && EqualNoCase(words[0], "END_FOCUS")) break;
+                if (words.size() == 2 && EqualNoCase(words[0], "Ship")) out->focus = words[1];
             }
             ++i;
         } else if (EqualNoCase(keyword, "BEGIN_SHIPS")) {

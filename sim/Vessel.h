@@ -56,8 +56,8 @@ struct Visual {
 struct Vessel {
     std::string name;
     std::string className;
-    std::string classPath;                // the class file that was read
-    VESSEL2* iface = nullptr;             // every vessel module gives a VESSEL2
+    std::string classPath;    // the class file that was read
+    VESSEL2* iface = nullptr; // every vessel module gives a VESSEL2
     // Points towards a parent and for children. The module's passes over all vessels
     // read a vessel's interface, class name and parent points one after the other, so
     // they are kept together on the record's first cache lines.

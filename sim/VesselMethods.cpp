@@ -18,11 +18,12 @@ using sim::World;
 
 namespace {
 
-Vessel* Rec(OBJHANDLE h) {
+// A VESSEL's handle is its record in the world (the handle the host gave it).
+Vessel* VesselRecord(OBJHANDLE h) {
     return static_cast<Vessel*>(h);
 }
 
-World* W() {
+World* CurrentWorld() {
     return World::Current();
 }
 
@@ -65,93 +66,93 @@ const OBJHANDLE VESSEL::GetHandle() const {
     return vessel;
 }
 void VESSEL::SetSize(double size) const {
-    Rec(vessel)->size = size;
+    VesselRecord(vessel)->size = size;
 }
 double VESSEL::GetSize() const {
-    return Rec(vessel)->size;
+    return VesselRecord(vessel)->size;
 }
 void VESSEL::SetEmptyMass(double m) const {
-    Rec(vessel)->emptyMass = m;
+    VesselRecord(vessel)->emptyMass = m;
 }
 void VESSEL::SetCrossSections(const VECTOR3& cs) const {
-    Rec(vessel)->crossSections = cs;
+    VesselRecord(vessel)->crossSections = cs;
 }
 
 unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
-    return PutMesh(Rec(vessel), -1, hMesh, nullptr, ofs);
+    return PutMesh(VesselRecord(vessel), -1, hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
-    World* w = W();
-    return PutMesh(Rec(vessel), -1, w ? w->LoadMesh(meshname) : nullptr, meshname ? meshname : "",
-                   ofs);
+    World* world = CurrentWorld();
+    return PutMesh(VesselRecord(vessel), -1, world ? world->LoadMesh(meshname) : nullptr,
+                   meshname ? meshname : "", ofs);
 }
 
 unsigned int VESSEL::InsertMesh(MESHHANDLE hMesh, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
-    return PutMesh(Rec(vessel), static_cast<int>(idx), hMesh, nullptr, ofs);
+    return PutMesh(VesselRecord(vessel), static_cast<int>(idx), hMesh, nullptr, ofs);
 }
 
 unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VECTOR3* ofs) const {
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
-    World* w = W();
-    return PutMesh(Rec(vessel), static_cast<int>(idx), w ? w->LoadMesh(meshname) : nullptr,
-                   meshname ? meshname : "", ofs);
+    World* world = CurrentWorld();
+    return PutMesh(VesselRecord(vessel), static_cast<int>(idx),
+                   world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "", ofs);
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     if (idx >= v->meshes.size() || !v->meshes[idx].present) return false;
     v->meshes[idx] = sim::MeshSlot{};
     return true;
 }
 
 void VESSEL::SetMeshVisibilityMode(UINT meshidx, WORD mode) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     if (meshidx < v->meshes.size() && v->meshes[meshidx].present)
         v->meshes[meshidx].visibility = mode;
 }
 
 bool VESSEL::MeshgroupTransform(VISHANDLE vis, const MESHGROUP_TRANSFORM& mt) const {
-    Vessel* v = Rec(vessel);
-    World* w = W();
-    if (!w || !vis || vis != v->visualHandle) return false;
-    w->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
+    Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
+    if (!world || !vis || vis != v->visualHandle) return false;
+    world->meshTransforms.push_back(sim::MeshTransformRecord{v->name, v->visual->generation, mt});
     return true;
 }
 
 void VESSEL::SetCameraOffset(const VECTOR3& co) const {
-    Rec(vessel)->cameraOffset = co;
+    VesselRecord(vessel)->cameraOffset = co;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd) const {
-    Rec(vessel)->cameraDirection = cd;
-    Rec(vessel)->cameraTilt = 0;
+    VesselRecord(vessel)->cameraDirection = cd;
+    VesselRecord(vessel)->cameraTilt = 0;
 }
 void VESSEL::SetCameraDefaultDirection(const VECTOR3& cd, double tilt) const {
-    Rec(vessel)->cameraDirection = cd;
-    Rec(vessel)->cameraTilt = tilt;
+    VesselRecord(vessel)->cameraDirection = cd;
+    VesselRecord(vessel)->cameraTilt = tilt;
 }
 
 // The simulator's signatures hand out writable text; no caller writes through them.
 char* VESSEL::GetName() const {
-    return const_cast<char*>(Rec(vessel)->name.c_str());
+    return const_cast<char*>(VesselRecord(vessel)->name.c_str());
 }
 char* VESSEL::GetClassName() const {
-    return const_cast<char*>(Rec(vessel)->className.c_str());
+    return const_cast<char*>(VesselRecord(vessel)->className.c_str());
 }
 int VESSEL::GetFlightModel() const {
     return flightmodel;
 }
 double VESSEL::GetMass() const {
-    return Rec(vessel)->Mass();
+    return VesselRecord(vessel)->Mass();
 }
 double VESSEL::GetEmptyMass() const {
-    return Rec(vessel)->emptyMass;
+    return VesselRecord(vessel)->emptyMass;
 }
 
 void VESSEL::GetStatus(VESSELSTATUS& s) const {
-    const Vessel* v = Rec(vessel);
-    World* w = W();
+    const Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
     std::memset(&s, 0, sizeof s);
     s.rpos = v->pos;
     s.rvel = v->vel;
@@ -160,7 +161,7 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
     s.fuel = v->tanks.empty() || v->tanks[0]->maxMass <= 0
                  ? 0
                  : v->tanks[0]->mass / v->tanks[0]->maxMass;
-    s.rbody = w ? w->BodyHandle() : nullptr;
+    s.rbody = world ? world->BodyHandle() : nullptr;
     s.status = v->landed ? 1 : 0;
     if (v->landed) {
         double lng = v->lng, lat = v->lat, heading = v->heading;
@@ -172,10 +173,10 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
 void VESSEL::GetStatusEx(void* status) const {
     VESSELSTATUS2* s = static_cast<VESSELSTATUS2*>(status);
     if (!s || s->version != 2) return;
-    const Vessel* v = Rec(vessel);
-    World* w = W();
+    const Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
     s->flag = 0;
-    s->rbody = w ? w->BodyHandle() : nullptr;
+    s->rbody = world ? world->BodyHandle() : nullptr;
     s->base = nullptr;
     s->port = 0;
     s->status = v->landed ? 1 : 0;
@@ -200,9 +201,9 @@ void VESSEL::GetStatusEx(void* status) const {
 }
 
 void VESSEL::DefSetState(const VESSELSTATUS* status) const {
-    Vessel* v = Rec(vessel);
-    World* w = W();
-    if (!status || !w) return;
+    Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
+    if (!status || !world) return;
     sim::InitialState s;
     s.landed = status->status == 1;
     s.lng = status->vdata[0].x;
@@ -212,44 +213,44 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) const {
     s.vel = status->rvel;
     s.angVel = status->vrot;
     s.rot = sim::EulerToMatrix(status->arot);
-    w->SetState(v, s);
+    world->SetState(v, s);
     if (!v->tanks.empty() && status->fuel >= 0)
         v->tanks[0]->mass = v->tanks[0]->maxMass * std::min(status->fuel, 1.0);
-    w->Moved(v);
+    world->Moved(v);
 }
 
 void VESSEL::GetRotationMatrix(MATRIX3& R) const {
-    R = Rec(vessel)->rot;
+    R = VesselRecord(vessel)->rot;
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     v->rot = R;
     if (v->landed) {
         double lng, lat;
         sim::SurfaceCoords(v->pos, R, &lng, &lat, &v->heading);
     }
-    if (World* w = W()) w->Moved(v);
+    if (World* world = CurrentWorld()) world->Moved(v);
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
-    avel = Rec(vessel)->angVel;
+    avel = VesselRecord(vessel)->angVel;
 }
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
-    if (!Rec(vessel)->landed) Rec(vessel)->angVel = avel;
+    if (!VesselRecord(vessel)->landed) VesselRecord(vessel)->angVel = avel;
 }
 
 void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
-    rglob = mul(Rec(vessel)->rot, rloc);
+    rglob = mul(VesselRecord(vessel)->rot, rloc);
 }
 
 void VESSEL::Global2Local(const VECTOR3& glob, VECTOR3& loc) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     loc = tmul(v->rot, glob - v->pos);
 }
 
 void VESSEL::Local2Global(const VECTOR3& loc, VECTOR3& glob) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     glob = v->pos + mul(v->rot, loc);
 }
 
@@ -259,68 +260,68 @@ void VESSEL::Local2Rel(const VECTOR3& loc, VECTOR3& rel) const {
 }
 
 void VESSEL::GetRelativePos(OBJHANDLE hRef, VECTOR3& pos) const {
-    const Vessel* v = Rec(vessel);
-    World* w = W();
-    const Vessel* ref = w ? w->Find(hRef) : nullptr;
+    const Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
+    const Vessel* ref = world ? world->Find(hRef) : nullptr;
     pos = ref ? v->pos - ref->pos : v->pos;
 }
 
 void VESSEL::GetRelativeVel(OBJHANDLE hRef, VECTOR3& vel) const {
-    const Vessel* v = Rec(vessel);
-    World* w = W();
-    const Vessel* ref = w ? w->Find(hRef) : nullptr;
+    const Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
+    const Vessel* ref = world ? world->Find(hRef) : nullptr;
     vel = ref ? v->vel - ref->vel : v->vel;
 }
 
 void VESSEL::GetGlobalPos(VECTOR3& pos) const {
-    pos = Rec(vessel)->pos;
+    pos = VesselRecord(vessel)->pos;
 }
 
 const OBJHANDLE VESSEL::GetSurfaceRef() const {
-    World* w = W();
-    return w ? w->BodyHandle() : nullptr;
+    World* world = CurrentWorld();
+    return world ? world->BodyHandle() : nullptr;
 }
 
 double VESSEL::GetAltitude() const {
-    const Vessel* v = Rec(vessel);
-    World* w = W();
-    return length(v->pos) - (w ? w->body.radius : 0);
+    const Vessel* v = VesselRecord(vessel);
+    World* world = CurrentWorld();
+    return length(v->pos) - (world ? world->body.radius : 0);
 }
 
 double VESSEL::GetCOG_elev() const {
-    return Rec(vessel)->cogElev;
+    return VesselRecord(vessel)->cogElev;
 }
 
 void VESSEL::AddForce(const VECTOR3& F, const VECTOR3&) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     v->force = v->force + mul(v->rot, F);
 }
 
 DWORD VESSEL::GetADCtrlMode() const {
-    return Rec(vessel)->adCtrl;
+    return VesselRecord(vessel)->adCtrl;
 }
 
 void VESSEL::SetADCtrlMode(DWORD mode) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     if (v->adCtrl == mode) return;
     v->adCtrl = mode;
     if (v->iface) sim::VesselCalls().clbkADCtrlMode(v->iface, mode);
 }
 
 bool VESSEL::GroundContact() const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     return v->landed || GetAltitude() <= v->cogElev;
 }
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     vh = v->landed ? VECTOR3{0, 0, 0} : sim::HorizonVector(v->pos, v->vel);
     return true;
 }
 
 // The host burns no propellant, so a tank's efficiency does not matter to it.
 PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, double) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     maxmass = std::max(maxmass, 0.0);
     const double start = mass < 0 ? maxmass : std::min(mass, maxmass);
     v->tanks.push_back(std::make_unique<sim::Tank>(sim::Tank{maxmass, start}));
@@ -328,51 +329,52 @@ PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass, 
 }
 
 PROPELLANT_HANDLE VESSEL::GetPropellantHandleByIndex(DWORD idx) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     return idx < v->tanks.size() ? v->tanks[idx].get() : nullptr;
 }
 
 DWORD VESSEL::GetPropellantCount() const {
-    return static_cast<DWORD>(Rec(vessel)->tanks.size());
+    return static_cast<DWORD>(VesselRecord(vessel)->tanks.size());
 }
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(Rec(vessel)->tanks, ph);
+    const sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph);
     return t ? t->mass : 0;
 }
 
 double VESSEL::GetPropellantMaxMass(PROPELLANT_HANDLE ph) const {
-    const sim::Tank* t = Owned(Rec(vessel)->tanks, ph);
+    const sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph);
     return t ? t->maxMass : 0;
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    if (sim::Tank* t = Owned(Rec(vessel)->tanks, ph)) t->mass = std::clamp(mass, 0.0, t->maxMass);
+    if (sim::Tank* t = Owned(VesselRecord(vessel)->tanks, ph))
+        t->mass = std::clamp(mass, 0.0, t->maxMass);
 }
 
 double VESSEL::GetTotalPropellantMass() const {
     double total = 0;
-    for (const auto& t : Rec(vessel)->tanks)
+    for (const auto& t : VesselRecord(vessel)->tanks)
         total += t->mass;
     return total;
 }
 
 unsigned int VESSEL::DockCount() const {
-    return static_cast<unsigned int>(Rec(vessel)->docks.size());
+    return static_cast<unsigned int>(VesselRecord(vessel)->docks.size());
 }
 
 DOCKHANDLE VESSEL::GetDockHandle(unsigned int n) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     return n < v->docks.size() ? v->docks[n].get() : nullptr;
 }
 
 OBJHANDLE VESSEL::GetDockStatus(DOCKHANDLE hDock) const {
-    const sim::Dock* d = Owned(Rec(vessel)->docks, hDock);
+    const sim::Dock* d = Owned(VesselRecord(vessel)->docks, hDock);
     return d && d->mate ? d->mate->owner : nullptr;
 }
 
 void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const {
-    const sim::Dock* d = Owned(Rec(vessel)->docks, hDock);
+    const sim::Dock* d = Owned(VesselRecord(vessel)->docks, hDock);
     if (!d) return;
     pos = d->pos;
     dir = d->dir;
@@ -381,7 +383,7 @@ void VESSEL::GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3
 
 ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
                                           const VECTOR3& rot, const char* id, bool loose) const {
-    Vessel* v = Rec(vessel);
+    Vessel* v = VesselRecord(vessel);
     auto a = std::make_unique<sim::Attachment>();
     a->owner = v;
     a->toParent = toparent;
@@ -396,24 +398,24 @@ ATTACHMENTHANDLE VESSEL::CreateAttachment(bool toparent, const VECTOR3& pos, con
 }
 
 DWORD VESSEL::AttachmentCount(bool toparent) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     return static_cast<DWORD>(toparent ? v->toParent.size() : v->toChild.size());
 }
 
 ATTACHMENTHANDLE VESSEL::GetAttachmentHandle(bool toparent, DWORD i) const {
-    const Vessel* v = Rec(vessel);
+    const Vessel* v = VesselRecord(vessel);
     const auto& list = toparent ? v->toParent : v->toChild;
     return i < list.size() ? list[i].get() : nullptr;
 }
 
 const char* VESSEL::GetAttachmentId(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     return a ? a->id.c_str() : nullptr;
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                                  VECTOR3& rot) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     if (!a) return;
     pos = a->pos;
     dir = a->dir;
@@ -422,7 +424,7 @@ void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECT
 
 void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
-    sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
+    sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     if (!a) return;
     a->pos = pos;
     a->dir = dir;
@@ -430,18 +432,18 @@ void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos
 }
 
 OBJHANDLE VESSEL::GetAttachmentStatus(ATTACHMENTHANDLE attachment) const {
-    const sim::Attachment* a = OwnedAttachment(Rec(vessel), attachment);
+    const sim::Attachment* a = OwnedAttachment(VesselRecord(vessel), attachment);
     return a && a->mate ? a->mate->owner : nullptr;
 }
 
 void VESSEL::SaveDefaultState(FILEHANDLE scn) const {
     auto* writer = static_cast<sim::ScenarioWriter*>(scn);
-    World* w = W();
-    if (!w || !writer || writer->magic != sim::kWriterMagic) return;
-    w->WriteDefaultState(Rec(vessel), writer);
+    World* world = CurrentWorld();
+    if (!world || !writer || writer->magic != sim::kWriterMagic) return;
+    world->WriteDefaultState(VesselRecord(vessel), writer);
 }
 
 void VESSEL::ParseScenarioLineEx(char* line, void* status) const {
-    if (World* w = W())
-        w->ParseVesselLine(Rec(vessel), line, static_cast<sim::LoadStatus*>(status));
+    if (World* world = CurrentWorld())
+        world->ParseVesselLine(VesselRecord(vessel), line, static_cast<sim::LoadStatus*>(status));
 }

@@ -28,13 +28,15 @@ constexpr double kDefaultAltitude = 400000.0; // a vessel without a position lin
 
 // A vector whose length does not fit a double is refused: the motion could not turn or
 // move by it without turning the vessel's state into NaN.
-bool ReadVector(const std::vector<std::string>& w, VECTOR3* v) {
-    return w.size() == 4 && ParseNumber(w[1], &v->x) && ParseNumber(w[2], &v->y) &&
-           ParseNumber(w[3], &v->z) && std::isfinite(v->x * v->x + v->y * v->y + v->z * v->z);
+bool ReadVector(const std::vector<std::string>& words, VECTOR3* v) {
+    return words.size() == 4 && ParseNumber(words[1], &v->x) && ParseNumber(words[2], &v->y) &&
+           ParseNumber(words[3], &v->z) && std::isfinite(v->x * v->x + v->y * v->y + v->z * v->z);
 }
 
-// "a:b" or "a:b,NAME".
-bool ReadPair(const std::string& text, bool withName, int* a, double* b, std::string* name) {
+// "INDEX:VALUE" or "INDEX:VALUE,NAME": a port and the other vessel's port (DOCKINFO,
+// ATTACHED) or a tank and its level (PRPLEVEL).
+bool ReadPair(const std::string& text, bool withName, int* index, double* value,
+              std::string* name) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
     long first = 0;
@@ -46,10 +48,11 @@ bool ReadPair(const std::string& text, bool withName, int* a, double* b, std::st
         *name = rest.substr(comma + 1);
         rest = rest.substr(0, comma);
     }
-    *a = static_cast<int>(first);
-    return ParseNumber(rest, b);
+    *index = static_cast<int>(first);
+    return ParseNumber(rest, value);
 }
 
+// A vector as three fixed-point numbers.
 std::string Vec(const VECTOR3& v, int decimals) {
     return FormatFixed(v.x, decimals) + " " + FormatFixed(v.y, decimals) + " " +
            FormatFixed(v.z, decimals);
@@ -67,8 +70,8 @@ std::string Angles(const VECTOR3& radians, int decimals) {
            Angle(radians.z / kDeg, decimals);
 }
 
-void Line(ScenarioWriter* w, const std::string& key, const std::string& value) {
-    w->text += "  " + key + " " + value + "\n";
+void Line(ScenarioWriter* writer, const std::string& key, const std::string& value) {
+    writer->text += "  " + key + " " + value + "\n";
 }
 
 bool HoldsLines(const std::vector<std::string>& lines) {
@@ -84,73 +87,75 @@ bool HoldsLines(const std::vector<std::string>& lines) {
 } // namespace
 
 bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
-    const std::vector<std::string> w = SplitWords(line ? line : "");
-    if (w.empty()) return true;
+    const std::vector<std::string> words = SplitWords(line ? line : "");
+    if (words.empty()) return true;
     const bool ours = st && st == activeStatus;
     bool known = false;
     if (ours) {
-        const std::string& key = w[0];
+        const std::string& key = words[0];
         VECTOR3 vec{};
         double number = 0;
-        if (EqualNoCase(key, "STATUS") && w.size() == 3 &&
-            (EqualNoCase(w[1], "Orbiting") || EqualNoCase(w[1], "Landed")) &&
-            BodyRadius(w[2], &st->bodyName) > 0) {
+        if (EqualNoCase(key, "STATUS") && words.size() == 3 &&
+            (EqualNoCase(words[1], "Orbiting") || EqualNoCase(words[1], "Landed")) &&
+            BodyRadius(words[2], &st->bodyName) > 0) {
             st->hasStatus = true;
-            st->landed = EqualNoCase(w[1], "Landed");
+            st->landed = EqualNoCase(words[1], "Landed");
             st->status.status = st->landed ? 1 : 0;
             known = true;
-        } else if (EqualNoCase(key, "RPOS") && ReadVector(w, &vec)) {
+        } else if (EqualNoCase(key, "RPOS") && ReadVector(words, &vec)) {
             st->rpos = st->status.rpos = vec;
             known = st->hasPos = true;
-        } else if (EqualNoCase(key, "RVEL") && ReadVector(w, &vec)) {
+        } else if (EqualNoCase(key, "RVEL") && ReadVector(words, &vec)) {
             st->rvel = st->status.rvel = vec;
             known = st->hasVel = true;
-        } else if (EqualNoCase(key, "AROT") && ReadVector(w, &vec)) {
+        } else if (EqualNoCase(key, "AROT") && ReadVector(words, &vec)) {
             st->arotDeg = vec;
             st->status.arot = vec * kDeg;
             known = st->hasArot = true;
-        } else if (EqualNoCase(key, "VROT") && ReadVector(w, &vec)) {
+        } else if (EqualNoCase(key, "VROT") && ReadVector(words, &vec)) {
             st->vrotDeg = vec;
             st->status.vrot = vec * kDeg;
             known = st->hasVrot = true;
-        } else if (EqualNoCase(key, "POS") && w.size() == 3 && ParseNumber(w[1], &vec.x) &&
-                   ParseNumber(w[2], &vec.y)) {
+        } else if (EqualNoCase(key, "POS") && words.size() == 3 && ParseNumber(words[1], &vec.x) &&
+                   ParseNumber(words[2], &vec.y)) {
             st->lngDeg = vec.x;
             st->latDeg = vec.y;
             st->status.surf_lng = vec.x * kDeg;
             st->status.surf_lat = vec.y * kDeg;
             known = st->hasSurface = true;
-        } else if (EqualNoCase(key, "HEADING") && w.size() == 2 && ParseNumber(w[1], &number)) {
+        } else if (EqualNoCase(key, "HEADING") && words.size() == 2 &&
+                   ParseNumber(words[1], &number)) {
             st->headingDeg = number;
             st->status.surf_hdg = number * kDeg;
             known = st->hasHeading = true;
-        } else if (EqualNoCase(key, "ADCTRL") && w.size() == 2) {
+        } else if (EqualNoCase(key, "ADCTRL") && words.size() == 2) {
             long mode = 0;
-            if (ParseInt(w[1], &mode) && mode >= 0) {
+            if (ParseInt(words[1], &mode) && mode >= 0) {
                 st->adCtrl = static_cast<DWORD>(mode);
                 known = st->hasAdCtrl = true;
             }
         } else if ((EqualNoCase(key, "DOCKINFO") || EqualNoCase(key, "ATTACHED") ||
                     EqualNoCase(key, "PRPLEVEL")) &&
-                   w.size() >= 2) {
+                   words.size() >= 2) {
             const bool named = !EqualNoCase(key, "PRPLEVEL");
             std::vector<DockInfo> docks;
             std::vector<AttachInfo> attached;
             std::vector<std::pair<int, double>> levels;
             known = true;
-            for (size_t i = 1; i < w.size() && known; ++i) {
-                int a = 0;
-                double b = 0;
+            for (size_t i = 1; i < words.size() && known; ++i) {
+                int index = 0;
+                double value = 0;
                 std::string name;
-                known = ReadPair(w[i], named, &a, &b, &name) && b >= 0 &&
-                        (!named || b == std::floor(b));
+                // A named pair's value is the other vessel's port, a whole number.
+                known = ReadPair(words[i], named, &index, &value, &name) && value >= 0 &&
+                        (!named || value == std::floor(value));
                 if (!known) break;
                 if (EqualNoCase(key, "DOCKINFO"))
-                    docks.push_back(DockInfo{a, static_cast<int>(b), name});
+                    docks.push_back(DockInfo{index, static_cast<int>(value), name});
                 else if (EqualNoCase(key, "ATTACHED"))
-                    attached.push_back(AttachInfo{a, static_cast<int>(b), name});
+                    attached.push_back(AttachInfo{index, static_cast<int>(value), name});
                 else
-                    levels.emplace_back(a, b);
+                    levels.emplace_back(index, value);
             }
             if (known) {
                 st->docks.insert(st->docks.end(), docks.begin(), docks.end());
@@ -182,9 +187,10 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     // The body: named by the environment, else by the first vessel status, else Earth.
     std::string bodyName = file.bodyName;
     for (size_t s = 0; s < file.ships.size() && bodyName.empty(); ++s)
-        for (const std::string& l : file.ships[s].lines) {
-            const std::vector<std::string> w = SplitWords(l);
-            if (w.size() >= 3 && EqualNoCase(w[0], "STATUS") && BodyRadius(w[2], &bodyName) > 0)
+        for (const std::string& line : file.ships[s].lines) {
+            const std::vector<std::string> words = SplitWords(line);
+            if (words.size() >= 3 && EqualNoCase(words[0], "STATUS") &&
+                BodyRadius(words[2], &bodyName) > 0)
                 break;
         }
     if (bodyName.empty()) bodyName = "Earth";
@@ -291,33 +297,33 @@ void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
     if (st.hasAdCtrl) v->adCtrl = st.adCtrl;
 }
 
-void World::WriteDefaultState(const Vessel* v, ScenarioWriter* w) const {
+void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     // A vessel docked or attached to another is written where it is; binding puts it
     // back with its root, landed or not.
     const bool landed = v->landed && v->root == v;
-    Line(w, "STATUS", std::string(landed ? "Landed " : "Orbiting ") + body.name);
+    Line(writer, "STATUS", std::string(landed ? "Landed " : "Orbiting ") + body.name);
     if (landed) {
-        Line(w, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
-        Line(w, "HEADING", FormatFixed(v->heading / kDeg, 4));
+        Line(writer, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
+        Line(writer, "HEADING", FormatFixed(v->heading / kDeg, 4));
     } else {
-        Line(w, "RPOS", Vec(v->pos, 3));
-        Line(w, "RVEL", Vec(v->vel, 4));
-        Line(w, "AROT", Angles(MatrixToEuler(v->rot), 4));
-        Line(w, "VROT", Vec(v->angVel / kDeg, 4));
+        Line(writer, "RPOS", Vec(v->pos, 3));
+        Line(writer, "RVEL", Vec(v->vel, 4));
+        Line(writer, "AROT", Angles(MatrixToEuler(v->rot), 4));
+        Line(writer, "VROT", Vec(v->angVel / kDeg, 4));
     }
     std::string docks;
     for (const auto& d : v->docks)
         if (d->mate)
             docks += (docks.empty() ? "" : " ") + std::to_string(d->index) + ":" +
                      std::to_string(d->mate->index) + "," + d->mate->owner->name;
-    if (!docks.empty()) Line(w, "DOCKINFO", docks);
+    if (!docks.empty()) Line(writer, "DOCKINFO", docks);
     for (size_t i = 0; i < v->toParent.size(); ++i) {
         const Attachment* mate = v->toParent[i]->mate;
         if (!mate) continue;
         const auto& list = mate->owner->toChild;
         for (size_t j = 0; j < list.size(); ++j)
             if (list[j].get() == mate)
-                Line(w, "ATTACHED",
+                Line(writer, "ATTACHED",
                      std::to_string(i) + ":" + std::to_string(j) + "," + mate->owner->name);
         break;
     }
@@ -326,11 +332,14 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* w) const {
         for (size_t i = 0; i < v->tanks.size(); ++i) {
             const Tank& t = *v->tanks[i];
             const double level = t.maxMass > 0 ? t.mass / t.maxMass : 0;
-            levels += (i ? " " : "") + std::to_string(i) + ":" + FormatFixed(level, 6);
+            // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(i)`, an
+            // insert at the front, for an overlapping copy (-Wrestrict) that cannot happen.
+            if (i) levels.push_back(' ');
+            levels.append(std::to_string(i)).append(":").append(FormatFixed(level, 6));
         }
-        Line(w, "PRPLEVEL", levels);
+        Line(writer, "PRPLEVEL", levels);
     }
-    if (v->adCtrl) Line(w, "ADCTRL", std::to_string(v->adCtrl));
+    if (v->adCtrl) Line(writer, "ADCTRL", std::to_string(v->adCtrl));
 }
 
 std::string World::SaveText() {

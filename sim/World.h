@@ -8,6 +8,7 @@
 #include "sim/ModuleLoader.h"
 #include "sim/Records.h"
 #include "sim/ScenarioFile.h"
+#include "sim/ScenarioHandles.h"
 #include "sim/Vessel.h"
 
 #include <cstdint>
@@ -33,49 +34,6 @@ struct InitialState {
     MATRIX3 rot = identity3();
     double lng = 0, lat = 0, heading = 0; // radians, when landed
     double fuel = -1;                     // level 0..1 of the first tank; < 0 keeps it full
-};
-
-// The FILEHANDLE of a vessel's block while it loads and of a save.
-constexpr uint32_t kReaderMagic = 0x52454144; // "READ"
-constexpr uint32_t kWriterMagic = 0x57524954; // "WRIT"
-
-struct ScenarioReader {
-    uint32_t magic = kReaderMagic;
-    const std::vector<std::string>* lines = nullptr;
-    size_t next = 0;
-    std::vector<char> buffer; // the line handed out; the module may write into it
-};
-
-struct ScenarioWriter {
-    uint32_t magic = kWriterMagic;
-    std::string text;
-};
-
-struct DockInfo {
-    int dock = 0, mateDock = 0;
-    std::string mate;
-};
-
-struct AttachInfo {
-    int point = 0, parentPoint = 0;
-    std::string parent;
-};
-
-// The status handed to clbkLoadStateEx and back to ParseScenarioLineEx. It starts with
-// the simulator's extended status so that it is one for whoever reads it as such.
-struct LoadStatus {
-    VESSELSTATUS2 status{};
-    bool hasStatus = false;
-    bool landed = false;
-    std::string bodyName;
-    bool hasPos = false, hasVel = false, hasArot = false, hasVrot = false;
-    bool hasSurface = false, hasHeading = false, hasAdCtrl = false;
-    VECTOR3 rpos{}, rvel{}, arotDeg{}, vrotDeg{};
-    double lngDeg = 0, latDeg = 0, headingDeg = 0;
-    DWORD adCtrl = 0;
-    std::vector<std::pair<int, double>> propellant;
-    std::vector<DockInfo> docks;
-    std::vector<AttachInfo> attachments;
 };
 
 struct InputBox {
@@ -178,7 +136,7 @@ class World {
     double startMjd = 51544.5;
     std::mt19937 rng{1};
 
-    char debugLine[256] = {};
+    char debugLine[kDebugStringChars] = {};
     std::string loggedDebug;
 
     InputBox box;

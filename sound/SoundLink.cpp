@@ -69,6 +69,10 @@ const SoundLink& GetSoundLink() {
     return gSoundLink;
 }
 
+void ResetSoundLink() {
+    gSoundLink = SoundLink{};
+}
+
 int ConnectSound(OBJHANDLE vessel) {
     if (!vessel)
         return Fail("ERR01= Vessel->ConnectToTembrelDLL3: A vessel passed a NULL handle to this "

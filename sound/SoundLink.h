@@ -50,6 +50,8 @@ struct SoundLink {
 
 // The module-wide binding, for reading.
 const SoundLink& GetSoundLink();
+// Forgets the engine and the count of log entries, as in a freshly loaded module.
+void ResetSoundLink();
 
 // Sound identifier for the station's vessel, or -1 when there is no engine.
 int ConnectSound(OBJHANDLE vessel);

@@ -1,5 +1,5 @@
 // The station's sounds: stock sound replacements, engine options, the message sound.
-#include "station/ShuttlePB.h"
+#include "sound/StationSounds.h"
 
 #include "platform/BoundedText.h"
 #include "sound/SoundLink.h"
@@ -12,14 +12,17 @@ struct StockReplacement {
 };
 
 // The air conditioning and the nine cabin ambiances are played by the engine itself;
-// the station only gives it its own files for them.
+// the station only gives it its own files for them. The paths are literals, which live
+// as long as the module: the engine may keep them.
+#define STOCK(file, sound)                                                                         \
+    { STATION_SOUND_FOLDER file, sound }
 constexpr StockReplacement kStockReplacements[] = {
-    {"Sound\\ZAZUROZ\\aircond.wav", 14},   {"Sound\\ZAZUROZ\\ambiance1.wav", 15},
-    {"Sound\\ZAZUROZ\\ambiance2.wav", 16}, {"Sound\\ZAZUROZ\\ambiance3.wav", 17},
-    {"Sound\\ZAZUROZ\\ambiance4.wav", 18}, {"Sound\\ZAZUROZ\\ambiance5.wav", 19},
-    {"Sound\\ZAZUROZ\\ambiance6.wav", 20}, {"Sound\\ZAZUROZ\\ambiance7.wav", 21},
-    {"Sound\\ZAZUROZ\\ambiance8.wav", 22}, {"Sound\\ZAZUROZ\\ambiance9.wav", 23},
+    STOCK("aircond.wav", 14),   STOCK("ambiance1.wav", 15), STOCK("ambiance2.wav", 16),
+    STOCK("ambiance3.wav", 17), STOCK("ambiance4.wav", 18), STOCK("ambiance5.wav", 19),
+    STOCK("ambiance6.wav", 20), STOCK("ambiance7.wav", 21), STOCK("ambiance8.wav", 22),
+    STOCK("ambiance9.wav", 23),
 };
+#undef STOCK
 
 struct EngineOption {
     int option;
@@ -42,21 +45,27 @@ constexpr size_t kWavePathChars = 199;
 
 } // namespace
 
-void ShuttlePB::RegisterStationSounds() {
-    for (const StockReplacement& r : kStockReplacements)
-        ReplaceStockSound(soundId, r.path, r.stockSound);
-    for (const EngineOption& o : kEngineOptions)
-        SetSoundOption(soundId, o.option, o.value);
+void StationSound::Connect(OBJHANDLE vessel) {
+    id_ = ConnectSound(vessel);
+    if (id_ < 0) return;
+    RegisterStockSounds();
 }
 
-void ShuttlePB::PlayStationWave(const char* name) {
-    if (soundId < 0) return;
+void StationSound::RegisterStockSounds() {
+    for (const StockReplacement& replacement : kStockReplacements)
+        ReplaceStockSound(id_, replacement.path, replacement.stockSound);
+    for (const EngineOption& setting : kEngineOptions)
+        SetSoundOption(id_, setting.option, setting.value);
+}
+
+void StationSound::Play(const char* fileName) {
+    if (id_ < 0) return;
     // Any value outside the slots, as at construction, starts again at the first.
-    soundSlotCounter = soundSlotCounter >= kMessageSlotFirst && soundSlotCounter < kMessageSlotLast
-                           ? soundSlotCounter + 1
-                           : kMessageSlotFirst;
+    slotCounter_ = slotCounter_ >= kMessageSlotFirst && slotCounter_ < kMessageSlotLast
+                       ? slotCounter_ + 1
+                       : kMessageSlotFirst;
     char path[kWavePathChars + 1];
-    platform::FormatText(path, sizeof path, "Sound\\ZAZUROZ\\%s", name);
-    LoadWave(soundId, soundSlotCounter, path, kMessageWaveKind);
-    PlayWave(soundId, soundSlotCounter, kMessageLoop, kMessageVolume, kMessageFrequency);
+    platform::FormatText(path, sizeof path, "%s%s", kSoundFolder, fileName);
+    LoadWave(id_, slotCounter_, path, kMessageWaveKind);
+    PlayWave(id_, slotCounter_, kMessageLoop, kMessageVolume, kMessageFrequency);
 }

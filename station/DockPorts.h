@@ -3,16 +3,15 @@
 #pragma once
 
 #include "host/SimulatorInterface.h"
-
-constexpr int kDockPorts = 5;
+#include "ui/StationSettings.h"
 
 struct DockPortRow {
-    float airlockBox[6];  // x1, x2, y1, y2, z1, z2 in metres, station frame
+    float airlockBox[6]; // x1, x2, y1, y2, z1, z2 in metres, station frame
     VECTOR3 cameraOffset;
     VECTOR3 cameraDirection;
-    double cameraTilt;  // radians
+    double cameraTilt; // radians
     VECTOR3 evaPosition;
-    VECTOR3 evaRotation;  // radians
+    VECTOR3 evaRotation; // radians
 };
 
 extern const DockPortRow DockPortTable[kDockPorts];

@@ -1,15 +1,74 @@
-// Food and oxygen consumption constants: percent of a full reserve per second per living
-// crew member, divided by the setting in months.
+// The station's food and oxygen reserves: one Reserve each, consumed by every living crew
+// member at a rate that follows from the reserve's setting in months.
 #pragma once
 
+#include "ui/StationSettings.h"
+
+// Percent of a full reserve per second per living crew member, divided by the setting in
+// months.
 constexpr double kOxygenRatePerMonth = 4.75e-6;
 constexpr double kFoodRatePerMonth = 4.748e-6;
 constexpr double kReserveKgPerPercent = 24.0;
-// A loaded reserve level (percent) and consumption setting (months) are held within these.
-constexpr double kReserveMaxPercent = 100.0;
-constexpr double kConsumptionMaxMonths = 100.0;
-// A smaller setting than this (which would be saved as 0.00) is taken as 0: no consumption.
+constexpr double kReserveFullPercent = 100.0;
+constexpr double kDefaultConsumptionMonths = 6.0;
+// The smallest setting that is saved as more than 0.00; a smaller one is taken as 0.
 constexpr double kLeastConsumptionMonths = 0.005;
-constexpr double kDefaultMonths = 6.0; // a new station's consumption settings
 
-enum class Reserve { Oxygen, Food };
+class Reserve {
+  public:
+    explicit constexpr Reserve(double ratePerMonth) : ratePerMonth_(ratePerMonth) {}
+
+    // Full, consuming at the default setting; no use measured and no warning running.
+    void Start();
+    // The setting in months, brought into 0..kMaxConsumptionMonths, with its rate; 0, or
+    // anything below kLeastConsumptionMonths, switches consumption off. NaN changes nothing.
+    void SetMonths(double months);
+    // After the scenario block has stored its values: level and setting brought into
+    // range, the rate derived again.
+    void ClampAfterLoad();
+
+    void SetLevel(double percent) { level_ = percent; }
+    // Refilled by `percent`, taken from cargo.
+    void AddPercent(double percent) { level_ += percent; }
+    // What a full reserve holds beyond the current level.
+    double MissingKg() const { return (kReserveFullPercent - level_) * kReserveKgPerPercent; }
+    // The use of one step, as a step that used this much leaves it.
+    void SetUsedLastStep(double percent) { usedLastStep_ = percent; }
+
+    // One step of consumption by `livingCrew` members, in two halves: Drain lowers the
+    // level and answers the level before it; EndStep records the step's use by the crew
+    // still living after it and brings the level back into 0..100. A reserve switched
+    // off takes part in neither.
+    bool Consumes() const { return months_ > 0; }
+    double Drain(double stepLength, int livingCrew) {
+        const double before = level_;
+        level_ = before - rate_ * stepLength * livingCrew;
+        return before;
+    }
+    void EndStep(double stepLength, int livingCrew);
+
+    // The low-reserve warning on the debug line runs until this simulation time; 0 = none.
+    void StartWarning(double until) { warningUntil_ = until; }
+    void EndWarning() { warningUntil_ = 0; }
+    double WarningUntil() const { return warningUntil_; }
+
+    double Level() const { return level_; }               // percent
+    double Months() const { return months_; }             // 0 = consumption off
+    double Rate() const { return rate_; }                 // percent per second per living member
+    double UsedLastStep() const { return usedLastStep_; } // percent
+
+    // The variables the saved-variable registry reads into and writes from.
+    double* LevelVariable() { return &level_; }
+    double* MonthsVariable() { return &months_; }
+
+  private:
+    // White-box tests stage a rate that no setting gives, through StationTestAccess.
+    friend struct StationTestAccess;
+
+    double ratePerMonth_;
+    double months_ = kDefaultConsumptionMonths;
+    double rate_ = ratePerMonth_ / kDefaultConsumptionMonths;
+    double level_ = kReserveFullPercent;
+    double usedLastStep_ = 0;
+    double warningUntil_ = 0;
+};

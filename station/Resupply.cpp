@@ -15,14 +15,6 @@ constexpr const char* kTrashCargo = "CargoSpaceTrashR34.cfg";
 constexpr double kEmptiedItemsPerTrash = 1.5;
 constexpr int kMaxTrashCargo = 8;
 
-double MissingKg(double levelPercent) {
-    return (100.0 - levelPercent) * kReserveKgPerPercent;
-}
-
-void Post(ShuttlePB& station, const char* text) {
-    platform::CopyText(station.PostMessageLine(), kMessageChars, text);
-}
-
 int TrashCargoFor(int emptiedItems) {
     const int trash = static_cast<int>(emptiedItems / kEmptiedItemsPerTrash);
     return trash < 1 ? 1 : (trash > kMaxTrashCargo ? kMaxTrashCargo : trash);
@@ -31,49 +23,46 @@ int TrashCargoFor(int emptiedItems) {
 } // namespace
 
 void ShuttlePB::RefillOxygen() {
-    const double missing = MissingKg(o2Level);
+    const double missing = oxygen_.MissingKg();
     if (missing < kMinimumRefillKg) {
-        Post(*this, "Oxygen tanks almost full");
+        PostMessage("Oxygen tanks almost full");
         return;
     }
-    const double taken = cargo.ConsumeOxygenCargo(missing);
+    const double taken = cargo_.ConsumeOxygenCargo(missing);
     if (taken < 0) {
-        Post(*this, "no oxygen cargo found aboard or in vincinity");
+        PostMessage("no oxygen cargo found aboard or in vincinity");
         return;
     }
-    o2Level += taken / kReserveKgPerPercent;
-    platform::FormatText(PostMessageLine(), kMessageChars, "%.2fkg of oxygen added to ISS tank",
-                         taken);
+    oxygen_.AddPercent(taken / kReserveKgPerPercent);
+    PostMessage("%.2fkg of oxygen added to ISS tank", taken);
     RebuildCargoLines();
 }
 
 void ShuttlePB::RefillFood() {
-    const int before = cargo.GetCargoCount();
-    const double missing = MissingKg(foodLevel);
+    const int before = cargo_.GetCargoCount();
+    const double missing = food_.MissingKg();
     if (missing < kMinimumRefillKg) {
-        Post(*this, "Food reserve almost full");
+        PostMessage("Food reserve almost full");
         return;
     }
-    const double taken = cargo.ConsumeCargo("food", missing);
+    const double taken = cargo_.ConsumeCargo("food", missing);
     if (taken < 0) {
-        Post(*this, "no food cargo found aboard or in vincinity");
+        PostMessage("no food cargo found aboard or in vincinity");
         return;
     }
-    foodLevel += taken / kReserveKgPerPercent;
+    food_.AddPercent(taken / kReserveKgPerPercent);
 
-    const int after = cargo.GetCargoCount();
+    const int after = cargo_.GetCargoCount();
     if (after < before) {
         // Food taken from cargo floating outside leaves its trash out there.
         const int trash = TrashCargoFor(before - after);
         for (int i = 0; i < trash; ++i)
-            cargo.AddCargo(kTrashCargo, -1); // a full ship simply keeps less trash
-        platform::FormatText(PostMessageLine(), kMessageChars,
-                             "%.2fkg of food added to ISS reserve (%i trash cargo produced, "
-                             "deorbit them please)",
-                             taken, trash);
+            cargo_.AddCargo(kTrashCargo, -1); // a full ship simply keeps less trash
+        PostMessage("%.2fkg of food added to ISS reserve (%i trash cargo produced, "
+                    "deorbit them please)",
+                    taken, trash);
     } else {
-        platform::FormatText(PostMessageLine(), kMessageChars,
-                             "%.2fkg of food added to ISS reserve", taken);
+        PostMessage("%.2fkg of food added to ISS reserve", taken);
     }
     RebuildCargoLines();
 }
@@ -81,22 +70,21 @@ void ShuttlePB::RefillFood() {
 void ShuttlePB::RefillFuel() {
     PROPELLANT_HANDLE tank = GetPropellantHandleByIndex(0);
     if (!tank) {
-        Post(*this, "ERROR NO PROPELLANT HANDLE");
+        PostMessage("ERROR NO PROPELLANT HANDLE");
         return;
     }
     const double current = GetPropellantMass(tank);
     const double missing = GetPropellantMaxMass(tank) - current;
     if (missing < kMinimumRefillKg) {
-        Post(*this, "Fuel tanks almost full");
+        PostMessage("Fuel tanks almost full");
         return;
     }
-    const double taken = cargo.ConsumeFuelCargo(missing);
+    const double taken = cargo_.ConsumeFuelCargo(missing);
     if (taken < 0) {
-        Post(*this, "no fuel cargo found aboard or in vincinity");
+        PostMessage("no fuel cargo found aboard or in vincinity");
         return;
     }
     SetPropellantMass(tank, current + taken);
-    platform::FormatText(PostMessageLine(), kMessageChars, "%.2fkg of fuel added to RCS tank",
-                         taken);
+    PostMessage("%.2fkg of fuel added to RCS tank", taken);
     RebuildCargoLines();
 }

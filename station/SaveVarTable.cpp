@@ -5,7 +5,6 @@
 #include "platform/BoundedText.h"
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,13 +18,11 @@ bool IsValueKind(uint8_t kind) {
     return kind >= SaveVarInt && kind <= SaveVarInt2;
 }
 
-// Decimal integer: leading blanks skipped, stops at the first non-digit, 0 when there is
-// none. Values beyond 32 bits are held at the nearest bound instead of wrapping.
+// Decimal integer: leading white space skipped, stops at the first non-digit, 0 when
+// there is none. Values beyond 32 bits are held at the nearest bound instead of wrapping.
 int32_t ToInt(const char* text) {
-    const long long value = std::strtoll(text, nullptr, 10);
-    if (value > INT32_MAX) return INT32_MAX;
-    if (value < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(value);
+    static_assert(sizeof(int) == sizeof(int32_t), "the reader saturates at the range of int");
+    return platform::ReadLeadingInteger(text, nullptr, /*anyWhitespace=*/true);
 }
 
 // A decimal number that the text begins with (leading blanks skipped). False when the

@@ -3,29 +3,27 @@
 // clamped and derived again once the block is read.
 #include "station/ShuttlePB.h"
 
-#include <algorithm>
-
 void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
-    saveVars.WriteVariables(scn);
-    cargo.SaveCargoState(scn);
-    keptCargoLines.Write(scn);
-    crew.SaveCrewToScenario(scn);
-    keptCrewLines.Write(scn);
+    saveVars_.WriteVariables(scn);
+    cargo_.SaveCargoState(scn);
+    keptCargoLines_.Write(scn);
+    crew_.SaveCrewToScenario(scn);
+    keptCrewLines_.Write(scn);
 }
 
 ScenarioLineReader ShuttlePB::ReadScenarioLine(const char* line, ScenarioLineReport* report) {
     if (report) *report = ScenarioLineReport{};
-    if (crew.LoadCrewFromScenarioLine(line, report ? &report->crew : nullptr))
+    if (crew_.LoadCrewFromScenarioLine(line, report ? &report->crew : nullptr))
         return ScenarioLineReader::Crew;
     // The lines of a part that is not installed go back into the save unchanged.
-    if (!crew.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines.Keep(line))
+    if (!crew_.IsRunning() && CrewManager::IsCrewLine(line) && keptCrewLines_.Keep(line))
         return ScenarioLineReader::Kept;
-    if (saveVars.ReadVariableLine(line, report ? &report->registry : nullptr))
+    if (saveVars_.ReadVariableLine(line, report ? &report->registry : nullptr))
         return ScenarioLineReader::Registry;
-    if (cargo.LoadCargoState(line, report ? &report->cargo : nullptr))
+    if (cargo_.LoadCargoState(line, report ? &report->cargo : nullptr))
         return ScenarioLineReader::Cargo;
-    if (!cargo.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines.Keep(line))
+    if (!cargo_.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines_.Keep(line))
         return ScenarioLineReader::Kept;
     return ScenarioLineReader::None;
 }
@@ -36,10 +34,8 @@ void ShuttlePB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
         if (ReadScenarioLine(line) == ScenarioLineReader::None) ParseScenarioLineEx(line, status);
     }
 
-    o2Level = std::clamp(o2Level, 0.0, kReserveMaxPercent);
     RebuildCrewLines();
-    SetConsumptionMonths(Reserve::Oxygen, o2Months);
-    foodLevel = std::clamp(foodLevel, 0.0, kReserveMaxPercent);
-    SetConsumptionMonths(Reserve::Food, foodMonths);
+    oxygen_.ClampAfterLoad();
+    food_.ClampAfterLoad();
     RebuildCargoLines();
 }

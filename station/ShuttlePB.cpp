@@ -5,13 +5,13 @@
 #include "platform/Bitmap.h"
 #include "platform/BoundedText.h"
 #include "platform/Modules.h"
-#include "sound/SoundLink.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
 struct CargoSlotGeometry {
-    VECTOR3 position;  // metres, station frame
-    VECTOR3 rotation;  // degrees
+    VECTOR3 position; // metres, station frame
+    VECTOR3 rotation; // degrees
 };
 
 const CargoSlotGeometry kCargoSlotGeometry[kStationCargoSlots] = {
@@ -21,23 +21,26 @@ const CargoSlotGeometry kCargoSlotGeometry[kStationCargoSlots] = {
     {{-8, 0.78, -0.56}, {-41, 0, 0}}, {{-10, 0.78, -0.56}, {-41, 0, 0}},
 };
 
-constexpr float kReleaseSpeed = 0.01f;  // handed over as single precision, widened
+constexpr float kReleaseSpeed = 0.01f; // handed over as single precision, widened
 constexpr int kStationMeshVisibility = 0x13;
 
-}  // namespace
+} // namespace
 
+// The text buffers start cleared: lines past what the station formats (crew lines past the
+// roster's count, the rest of a shorter text) hold nothing stale.
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
-    : VESSEL2(hVessel, flightmodel), soundSlotCounter(0), soundId(-1) {}
+    : VESSEL2(hVessel, flightmodel), helpText_{}, cargoLines_{}, messageLine_{}, crewLines_{} {}
 
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
     SetEmptyMass(kStationEmptyMass);
     SetCrossSections(_V(897.2, 3641.3, 610.8));
 
-    for (int i = 0; i < kDockPorts; ++i) dockIndex[i] = i;
-    activeDock = 0;
-    airlockDoorState = 1;
-    selectedCrewIndex = 0;
+    for (int i = 0; i < kDockPorts; ++i)
+        dockIndex_[i] = i;
+    activeDock_ = 0;
+    airlockDoorState_ = 1;
+    selectedCrewIndex_ = 0;
 
     InitStation();
 
@@ -46,52 +49,43 @@ void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
 }
 
 void ShuttlePB::InitStation() {
+    oxygen_.Start();
+    food_.Start();
+    lastStepLength_ = 0;
 
-    saveVars.ClearVariables();
-    saveVars.RegisterDouble("O2_TANK", &o2Level);
-    saveVars.RegisterDouble("FOOD_TANK", &foodLevel);
-    saveVars.RegisterDouble("CFG_MONTH_O2", &o2Months);
-    saveVars.RegisterDouble("CFG_MONTH_FOOD", &foodMonths);
+    saveVars_.ClearVariables();
+    saveVars_.RegisterDouble("O2_TANK", oxygen_.LevelVariable());
+    saveVars_.RegisterDouble("FOOD_TANK", food_.LevelVariable());
+    saveVars_.RegisterDouble("CFG_MONTH_O2", oxygen_.MonthsVariable());
+    saveVars_.RegisterDouble("CFG_MONTH_FOOD", food_.MonthsVariable());
 
-    o2Level = 100;
-    o2UsedLastStep = 0;
-    SetConsumptionMonths(Reserve::Oxygen, kDefaultMonths);
-    foodLevel = 100;
-    foodUsedLastStep = 0;
-    SetConsumptionMonths(Reserve::Food, kDefaultMonths);
-    lastStepLength = 0;
-
-    cargo.Init(GetHandle());
+    cargo_.Init(GetHandle());
     for (int slot = 0; slot < kStationCargoSlots; ++slot)
-        cargo.DeclareCargoSlot(slot, kCargoSlotGeometry[slot].position,
-                               kCargoSlotGeometry[slot].rotation);
-    cargo.SetReleaseSpeed(kReleaseSpeed);
-    selectedCargoSlot = 0;
+        cargo_.DeclareCargoSlot(slot, kCargoSlotGeometry[slot].position,
+                                kCargoSlotGeometry[slot].rotation);
+    cargo_.SetReleaseSpeed(kReleaseSpeed);
+    selectedCargoSlot_ = 0;
 
-    crew.InitCrewManager(GetHandle());
+    crew_.InitCrewManager(GetHandle());
     ApplyDockPort(0);
-    crew.SetMaxSeats(kStationSeats);
+    crew_.SetMaxSeats(kStationSeats);
 
-    livingCrewCount = 0;
+    livingCrewCount_ = 0;
     RebuildCrewLines();
 
-    messageLine[0] = '\0';
-    platform::CopyText(PostMessageLine(), kMessageChars, "Welcome in VASK & ZOLB ISS");
+    messageLine_[0] = '\0';
+    PostMessage("Welcome in VASK & ZOLB ISS");
 
-    addCrewDialog = AddCrewDialog{};
-    keptCrewLines.Clear();
-    keptCargoLines.Clear();
-    hudPage = HudPage::Help;
+    addCrewDialog_ = AddCrewDialog{};
+    keptCrewLines_.Clear();
+    keptCargoLines_.Clear();
+    hudPage_ = HudPage::Help;
     LoadHelpText(kHelpTextPath);
-    o2WarningUntil = 0;
-    foodWarningUntil = 0;
     RebuildCargoLines();
 }
 
 void ShuttlePB::clbkPostCreation() {
-    soundId = ConnectSound(GetHandle());
-    if (soundId < 0) return;
-    RegisterStationSounds();
+    sounds_.Connect(GetHandle());
 }
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
@@ -101,41 +95,43 @@ namespace {
 // The message of a member who came aboard, out of line: the steps that bring nobody,
 // nearly all of them, then save the work of keeping its values at hand.
 [[gnu::noinline]] void PostCrewAboard(ShuttlePB& station, int inbound) {
-    const char* name = station.crew.GetLastEnteredCrewName();
-    const char* format = inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
-                                                   : "%s \"%s\" aged %i was transfered to our ship";
-    platform::FormatText(station.PostMessageLine(), kMessageChars, format,
-                         station.crew.GetCrewFunctionByName(name), name,
-                         station.crew.GetCrewAgeByName(name));
+    const char* name = station.Crew().GetLastEnteredCrewName();
+    station.PostMessage(inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
+                                                  : "%s \"%s\" aged %i was transfered to our ship",
+                        station.Crew().GetCrewFunctionByName(name), name,
+                        station.Crew().GetCrewAgeByName(name));
     station.RebuildCrewLines();
 }
 
 // A transfer vessel for this station whose record is gone (a scenario loaded again after
 // its member came aboard once) or overwritten stays outside with what it carries.
 [[gnu::noinline]] void PostTransferUnread(ShuttlePB& station) {
-    platform::FormatText(station.PostMessageLine(), kMessageChars,
-                         "Transfer vessel %s has no transfer record: it stays outside",
-                         station.crew.GetUnreadTransferName());
+    station.PostMessage("Transfer vessel %s has no transfer record: it stays outside",
+                        station.Crew().GetUnreadTransferName());
 }
 
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
-    lastStepLength = simdt;
+    lastStepLength_ = simdt;
     StepLifeSupport(simt, simdt);
-    AdvanceAddCrewDialog();
+    AdvanceAddCrewDialog(*this, addCrewDialog_);
 
-    const int inbound = crew.ProcessInboundCrew();
+    const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
     if (inbound == InboundTransferUnread) PostTransferUnread(*this);
 
     CheckCrash();
-    cargo.ShowCargoNotices(kStationAddonName);
+    cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
 }
 
-void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) { cargo.CargoVisualCreated(vis); }
+void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) {
+    cargo_.CargoVisualCreated(vis);
+}
 
-bool ShuttlePB::clbkLoadGenericCockpit() { return false; }
+bool ShuttlePB::clbkLoadGenericCockpit() {
+    return false;
+}
 
 bool ShuttlePB::clbkLoadPanel(int id) {
     oapiSetHUDMode(HUD_SURFACE);
@@ -150,5 +146,9 @@ bool ShuttlePB::clbkLoadPanel(int id) {
     return true;
 }
 
-bool ShuttlePB::clbkPanelMouseEvent(int, int, int, int) { return true; }
-bool ShuttlePB::clbkPanelRedrawEvent(int, int, SURFHANDLE) { return true; }
+bool ShuttlePB::clbkPanelMouseEvent(int, int, int, int) {
+    return true;
+}
+bool ShuttlePB::clbkPanelRedrawEvent(int, int, SURFHANDLE) {
+    return true;
+}

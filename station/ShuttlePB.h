@@ -10,20 +10,24 @@
 #include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
+#include "sound/StationSounds.h"
 #include "station/ScenarioLineReport.h"
 #include "ui/AddCrewDialog.h"
 #include "ui/DisplayText.h"
 #include "ui/HudPage.h"
+#include "ui/StationControls.h"
+#include "ui/StationSettings.h"
 
 #include <cstdint>
 
 constexpr double kStationSize = 55.0;
 constexpr double kStationEmptyMass = 450000.0;
-constexpr int kStationSeats = 8;
-constexpr int kStationCargoSlots = 8;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
-class ShuttlePB final : public VESSEL2 {
+// The simulator drives the station through VESSEL2; the operator interface (HUD, keys,
+// dialogs) reaches it through StationControls. Final, so that the station's own files call
+// the interface's functions directly rather than through the table.
+class ShuttlePB final : public VESSEL2, public StationControls {
   public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
 
@@ -50,63 +54,98 @@ class ShuttlePB final : public VESSEL2 {
 
     // Docking ports.
     void ApplyDockPort(int port);
-    void ChangeActiveDock(int step);
 
     // Life support and resupply.
     void StepLifeSupport(double t, double dt);
     void CheckCrash();
-    void SetConsumptionMonths(Reserve reserve, double months);
-    void RefillOxygen();
-    void RefillFood();
-    void RefillFuel();
+    void SetConsumptionMonths(ReserveKind reserve, double months) override;
+    void RefillOxygen() override;
+    void RefillFood() override;
+    void RefillFuel() override;
 
-    // Display text and messages.
-    char* PostMessageLine();
-    void RebuildCrewLines();
-    void RebuildCargoLines();
+    // Display text.
+    void RebuildCrewLines() override;
+    void RebuildCargoLines() override;
     // The report, when given, says what the help lines leave out.
     void LoadHelpText(const char* path, HelpTextReport* report = nullptr);
 
-    // Input dialogs.
-    void StartAddCrewDialog();
-    void AdvanceAddCrewDialog();
-    void OpenOxygenBox();
-    void OpenFoodBox();
+    // What the operator interface reads.
+    HudPage Page() const override { return hudPage_; }
+    int ActiveDock() const override { return activeDock_; }
+    bool PortStatus(int port, OBJHANDLE* docked) const override;
+    double PropellantKg() const override { return GetTotalPropellantMass(); }
+    int LivingCrewCount() const override { return livingCrewCount_; }
+    double LastStepLength() const override { return lastStepLength_; }
+    double ReserveLevel(ReserveKind reserve) const override { return ReserveOf(reserve).Level(); }
+    double ReserveMonths(ReserveKind reserve) const override { return ReserveOf(reserve).Months(); }
+    double ReserveUsedLastStep(ReserveKind reserve) const override {
+        return ReserveOf(reserve).UsedLastStep();
+    }
+    const HelpLines& HelpText() const override { return helpText_; }
+    const CrewLines& CrewDisplay() const override { return crewLines_; }
+    const CargoLines& CargoDisplay() const override { return cargoLines_; }
+    const char* MessageText() const override { return messageLine_; }
+    int SelectedCargoSlot() const override { return selectedCargoSlot_; }
+    int SelectedCrewIndex() const override { return selectedCrewIndex_; }
 
-    // Sounds.
-    void RegisterStationSounds();
-    void PlayStationWave(const char* name);
+    // What the operator interface does.
+    void SetPage(HudPage page) override { hudPage_ = page; }
+    CrewManager& Crew() override { return crew_; }
+    CargoManager& Cargo() override { return cargo_; }
+    AddCrewDialog& CrewDialog() override { return addCrewDialog_; }
+    void SelectCrewIndex(int index) override { selectedCrewIndex_ = index; }
+    void SelectCargoSlot(int slot) override { selectedCargoSlot_ = slot; }
+    void ChangeActiveDock(int step) override;
 
-    // Members in declaration order.
-    int32_t dockIndex[kDockPorts];
-    int32_t activeDock;
-    int32_t airlockDoorState;
-    HudPage hudPage;
-    int32_t soundSlotCounter;
-    char helpText[kHelpLineCount][kHelpLineChars];
-    double lastStepLength;
-    double o2Months, foodMonths;
-    SaveVarTable saveVars;
-    double o2Level, o2Rate, o2UsedLastStep;
-    double foodLevel, foodRate, foodUsedLastStep;
-    int32_t livingCrewCount;
-    CargoManager cargo;
-    char cargoLines[kCargoLineCount][kCargoLineChars];
-    int32_t selectedCargoSlot;
-    double o2WarningUntil, foodWarningUntil;
-    CrewManager crew;
-    int32_t selectedCrewIndex;
-    char messageLine[kMessageChars];
-    int32_t soundId;
-    CrewLines crewLines;
-    AddCrewDialog addCrewDialog;
-    // Crew and cargo lines read while their part is not installed, to be saved again.
-    KeptScenarioLines keptCrewLines;
-    KeptScenarioLines keptCargoLines;
+    // The pieces of the station for tests and for what the station's own files share.
+    const CrewManager& Crew() const { return crew_; }
+    const CargoManager& Cargo() const { return cargo_; }
+    Reserve& Oxygen() { return oxygen_; }
+    const Reserve& Oxygen() const { return oxygen_; }
+    Reserve& Food() { return food_; }
+    const Reserve& Food() const { return food_; }
+    SaveVarTable& SaveVariables() { return saveVars_; }
+    const StationSound& Sounds() const { return sounds_; }
+    const AddCrewDialog& CrewDialog() const { return addCrewDialog_; }
+    using StationControls::Cargo;
+    using StationControls::Crew;
+    using StationControls::CrewDialog;
 
   private:
-    void DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
-    void DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
-    void DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
-    void DrawConfigPage(int y, const HUDPAINTSPEC* hps, HDC hDC);
+    // White-box tests reach the members that no operation sets through this one door.
+    friend struct StationTestAccess;
+
+    Reserve& ReserveOf(ReserveKind reserve) {
+        return reserve == ReserveKind::Oxygen ? oxygen_ : food_;
+    }
+    const Reserve& ReserveOf(ReserveKind reserve) const {
+        return reserve == ReserveKind::Oxygen ? oxygen_ : food_;
+    }
+
+    // Members in declaration order.
+    int32_t dockIndex_[kDockPorts];
+    int32_t activeDock_;
+    int32_t airlockDoorState_;
+    HudPage hudPage_;
+    HelpLines helpText_;
+    double lastStepLength_;
+    SaveVarTable saveVars_;
+    Reserve oxygen_{kOxygenRatePerMonth};
+    Reserve food_{kFoodRatePerMonth};
+    int32_t livingCrewCount_;
+    CargoManager cargo_;
+    CargoLines cargoLines_;
+    int32_t selectedCargoSlot_;
+    CrewManager crew_;
+    int32_t selectedCrewIndex_;
+    char messageLine_[kMessageChars];
+    StationSound sounds_;
+    CrewLines crewLines_;
+    AddCrewDialog addCrewDialog_;
+    // Crew and cargo lines read while their part is not installed, to be saved again.
+    KeptScenarioLines keptCrewLines_;
+    KeptScenarioLines keptCargoLines_;
+
+  protected:
+    void PostMessageV(const char* format, va_list args) override;
 };

@@ -162,7 +162,7 @@ void ReportRegistryLine(const SaveVarLineReport& registry, const std::string& li
     if (!registry.exactKey)
         report.Add(shown, number, "the key " + key + " is read as " + name + "; write " + name);
     const bool months = name.rfind("CFG_MONTH", 0) == 0;
-    const double max = months ? kConsumptionMaxMonths : kReserveMaxPercent;
+    const double max = months ? kMaxConsumptionMonths : kReserveFullPercent;
     const std::string range =
         months ? "the months as a number from 0 to " + Number(max) + " (0 turns consumption off)"
                : "the level in percent, a number from 0 to " + Number(max);

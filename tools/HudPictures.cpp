@@ -11,10 +11,9 @@ namespace runner {
 namespace {
 
 constexpr uint32_t kBackground = 0x0C1016; // a dark screen, as the HUD is seen over space
-constexpr int kLinesPerHud = 60;           // the station's line height is H / 60
 
 int LineHeight(int height) {
-    return std::max(1, height / kLinesPerHud);
+    return StationLineHeight(height);
 }
 
 // The canvas keeps GDI colours (blue in the high byte); pictures want red first.

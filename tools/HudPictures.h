@@ -3,11 +3,18 @@
 #pragma once
 
 #include "sim/Records.h"
+#include "ui/Hud.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace runner {
+
+// The station's line height on a HUD of that height (ui/Hud.h), at least one pixel.
+inline int StationLineHeight(int hudHeight) {
+    return std::max(1, hudHeight / kLinesPerHud);
+}
 
 // The frame as an SVG picture of width x height pixels on a dark background. Each text
 // stands with its top at y, in a monospaced font one line height high.

@@ -51,7 +51,6 @@ constexpr int kMaxWaitMs = 100;
 // The simulator's input boxes take at most this many characters.
 constexpr size_t kMaxEntry = 255;
 constexpr size_t kMaxHistory = 100;
-constexpr int kHudLines = 60; // the station's line height is the HUD height / 60
 
 const char kCurrentState[] = "Scenarios\\(Current state).scn";
 const char kCurrentStateShown[] = "Scenarios/(Current state).scn";
@@ -200,7 +199,7 @@ void Session::FitHudToTerminal() {
     terminal_.Size(&columns_, &rows_);
     // The HUD keeps its height (and so its line height) and takes the terminal's width,
     // one column per line height, as the simulator's HUD follows its window.
-    const int lineHeight = std::max(1, options_.hudHeight / kHudLines);
+    const int lineHeight = StationLineHeight(options_.hudHeight);
     host_.SetHudSize(std::max(1, columns_) * lineHeight, options_.hudHeight);
     hudStale_ = true;
 }
@@ -522,7 +521,7 @@ std::string Session::Compose() {
                                 " has no HUD of its own  (F3 or :focus NAME for another vessel)",
                             columns_));
     } else {
-        const int lineHeight = std::max(1, options_.hudHeight / kHudLines);
+        const int lineHeight = StationLineHeight(options_.hudHeight);
         lines = FitLines(
             SplitLines(DrawHudAnsi(host_.LastHud(), columns_ * lineHeight, options_.hudHeight)),
             hudRows);
@@ -630,7 +629,9 @@ std::string Session::ResumeCommand() const {
     const char* wrapper = std::getenv("STATION_SIM_RESUME");
     if (wrapper && *wrapper) return std::string(wrapper) + " " + ShellWord(kCurrentStateShown);
     std::string command = ShellWord(options_.program.empty() ? "station-sim" : options_.program);
-    auto add = [&](const std::string& word) { command += " " + ShellWord(word); };
+    // Appended piece by piece: GCC 12 at -O3 takes `" " + ShellWord(word)`, an insert at
+    // the front, for an overlapping copy (-Wrestrict) that cannot happen.
+    auto add = [&](const std::string& word) { command.append(" ").append(ShellWord(word)); };
     if (options_.root != ".") {
         add("--root");
         add(options_.root);

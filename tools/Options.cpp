@@ -22,12 +22,14 @@ bool ParseUnsigned(const std::string& text, unsigned long* value) {
 bool ParseSize(const std::string& text, int* width, int* height) {
     const size_t x = text.find_first_of("xX");
     if (x == std::string::npos) return false;
-    unsigned long w = 0, h = 0;
-    if (!ParseUnsigned(text.substr(0, x), &w) || !ParseUnsigned(text.substr(x + 1), &h))
+    unsigned long parsedWidth = 0, parsedHeight = 0;
+    if (!ParseUnsigned(text.substr(0, x), &parsedWidth) ||
+        !ParseUnsigned(text.substr(x + 1), &parsedHeight))
         return false;
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
-    *width = static_cast<int>(w);
-    *height = static_cast<int>(h);
+    if (parsedWidth == 0 || parsedHeight == 0 || parsedWidth > 16384 || parsedHeight > 16384)
+        return false;
+    *width = static_cast<int>(parsedWidth);
+    *height = static_cast<int>(parsedHeight);
     return true;
 }
 

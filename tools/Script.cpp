@@ -3,7 +3,6 @@
 
 #include "HudOutput.h"
 #include "KeyNames.h"
-#include "sim/OsCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,9 +19,9 @@ namespace {
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
-    std::string w;
-    while (in >> w)
-        words.push_back(w);
+    std::string word;
+    while (in >> word)
+        words.push_back(word);
     return words;
 }
 
@@ -58,7 +57,7 @@ std::string FormatShort(double value) {
 } // namespace
 
 std::string Script::UserPath(const std::string& startFolder, const std::string& path) {
-    if (path.empty() || sim::os::IsAbsolutePath(path)) return path;
+    if (path.empty() || sim::Host::IsAbsolutePath(path)) return path;
     return startFolder + "/" + path;
 }
 
@@ -127,14 +126,15 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
 
     const size_t hash = line.find('#');
     if (hash != std::string::npos) line = line.substr(0, hash);
-    const std::vector<std::string> w = Words(line);
-    if (w.empty()) return true;
-    const std::string& cmd = w[0];
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) return true;
+    const std::string& cmd = words[0];
     auto usage = [&](const char* text) { return Fail(reason, std::string("usage: ") + text); };
 
     if (cmd == "step") {
         long n = 1;
-        if (w.size() > 2 || (w.size() == 2 && !Count(w[1], &n))) return usage("step [N]");
+        if (words.size() > 2 || (words.size() == 2 && !Count(words[1], &n)))
+            return usage("step [N]");
         const long steps = std::min(n, 1000000000L);
         if (!progress_) {
             host_.Step(static_cast<int>(steps));
@@ -151,7 +151,8 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "run") {
         double seconds = 0;
-        if (w.size() != 2 || !Number(w[1], &seconds) || seconds < 0) return usage("run SECONDS");
+        if (words.size() != 2 || !Number(words[1], &seconds) || seconds < 0)
+            return usage("run SECONDS");
         if (!progress_) {
             host_.Run(seconds);
             return true;
@@ -170,22 +171,23 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
     }
     if (cmd == "dt") {
         double seconds = 0;
-        if (w.size() != 2 || !ParseNumberInRange(w[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
+        if (words.size() != 2 ||
+            !ParseNumberInRange(words[1], kMinStepSeconds, kMaxStepSeconds, &seconds))
             return usage("dt SECONDS (0.001 to 60)");
         host_.SetStepLength(seconds);
         return true;
     }
     if (cmd == "warp") {
         double factor = 0;
-        if (w.size() != 2 || !ParseNumberInRange(w[1], kMinWarp, kMaxWarp, &factor))
+        if (words.size() != 2 || !ParseNumberInRange(words[1], kMinWarp, kMaxWarp, &factor))
             return usage("warp FACTOR (0.1 to 100000)");
         host_.SetWarp(factor);
         return true;
     }
     if (cmd == "key") {
         KeyPress key;
-        if (w.size() != 2) return usage("key [Shift+][Ctrl+][Alt+]NAME");
-        if (!ParseKeyChord(w[1], &key)) return Fail(reason, "unknown key \"" + w[1] + "\"");
+        if (words.size() != 2) return usage("key [Shift+][Ctrl+][Alt+]NAME");
+        if (!ParseKeyChord(words[1], &key)) return Fail(reason, "unknown key \"" + words[1] + "\"");
         if (!host_.FocusVessel()) return Fail(reason, "no vessel has the focus");
         if (host_.OpenInputBox())
             return Fail(reason, "an input box is open (type or escape first)");
@@ -193,49 +195,50 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
         return true;
     }
     if (cmd == "escape") {
-        if (w.size() != 1) return usage("escape");
+        if (words.size() != 1) return usage("escape");
         if (!host_.Escape()) return Fail(reason, "no input box is open");
         return true;
     }
     if (cmd == "focus") {
-        if (w.size() != 2) return usage("focus NAME");
-        if (!host_.Focus(w[1])) return Fail(reason, "no vessel " + w[1]);
+        if (words.size() != 2) return usage("focus NAME");
+        if (!host_.Focus(words[1])) return Fail(reason, "no vessel " + words[1]);
         return true;
     }
     if (cmd == "place" || cmd == "spawn") {
         const bool spawn = cmd == "spawn";
         const size_t first = spawn ? 4 : 3;
         VECTOR3 pos{};
-        if (w.size() != first + 3 || !Number(w[first], &pos.x) || !Number(w[first + 1], &pos.y) ||
-            !Number(w[first + 2], &pos.z))
+        if (words.size() != first + 3 || !Number(words[first], &pos.x) ||
+            !Number(words[first + 1], &pos.y) || !Number(words[first + 2], &pos.z))
             return usage(spawn ? "spawn NAME CLASS REF X Y Z" : "place NAME REF X Y Z");
-        if (spawn) return host_.Spawn(w[1], w[2], w[3], pos, reason) != nullptr;
-        return host_.Place(w[1], w[2], pos, reason);
+        if (spawn) return host_.Spawn(words[1], words[2], words[3], pos, reason) != nullptr;
+        return host_.Place(words[1], words[2], pos, reason);
     }
     if (cmd == "dock") {
         long portA = 0, portB = 0;
-        if (w.size() != 5 || !Count(w[2], &portA) || !Count(w[4], &portB) || portA > 1000 ||
-            portB > 1000)
+        if (words.size() != 5 || !Count(words[2], &portA) || !Count(words[4], &portB) ||
+            portA > 1000 || portB > 1000)
             return usage("dock NAME PORT NAME PORT (ports from 0)");
-        return host_.Dock(w[1], static_cast<int>(portA), w[3], static_cast<int>(portB), reason);
+        return host_.Dock(words[1], static_cast<int>(portA), words[3], static_cast<int>(portB),
+                          reason);
     }
     if (cmd == "delete") {
-        if (w.size() != 2) return usage("delete NAME");
-        if (!host_.Delete(w[1])) return Fail(reason, "no vessel " + w[1]);
+        if (words.size() != 2) return usage("delete NAME");
+        if (!host_.Delete(words[1])) return Fail(reason, "no vessel " + words[1]);
         return true;
     }
     if (cmd == "visual") {
-        if (w.size() != 2) return usage("visual NAME");
-        if (!host_.RecreateVisual(w[1])) return Fail(reason, "no vessel " + w[1]);
+        if (words.size() != 2) return usage("visual NAME");
+        if (!host_.RecreateVisual(words[1])) return Fail(reason, "no vessel " + words[1]);
         return true;
     }
     if (cmd == "save") {
-        if (w.size() != 2) return usage("save FILE");
-        if (w[1] == "-") return WriteOut(host_.SaveText(), reason);
-        return host_.Save(UserPath(startFolder_, w[1]), reason);
+        if (words.size() != 2) return usage("save FILE");
+        if (words[1] == "-") return WriteOut(host_.SaveText(), reason);
+        return host_.Save(UserPath(startFolder_, words[1]), reason);
     }
     if (cmd == "hud" || cmd == "hud-svg" || cmd == "hud-ansi") {
-        if (w.size() != 2) return usage((cmd + " FILE").c_str());
+        if (words.size() != 2) return usage((cmd + " FILE").c_str());
         const HudFormat format = cmd == "hud"       ? HudFormat::Text
                                  : cmd == "hud-svg" ? HudFormat::Svg
                                                     : HudFormat::Ansi;
@@ -243,24 +246,24 @@ bool Script::Execute(const std::string& raw, std::string* reason) {
         if (!RenderHud(format, host_.DrawHud(), options_.hudWidth, options_.hudHeight, &text,
                        reason))
             return false;
-        return WriteFile(w[1], text, reason);
+        return WriteFile(words[1], text, reason);
     }
     if (cmd == "vessels") {
-        if (w.size() != 2) return usage("vessels FILE");
-        return WriteFile(w[1], sim::FormatVessels(host_), reason);
+        if (words.size() != 2) return usage("vessels FILE");
+        return WriteFile(words[1], sim::FormatVessels(host_), reason);
     }
     if (cmd == "print") {
-        if (w.size() != 2) return usage("print debug|warp|time|focus");
+        if (words.size() != 2) return usage("print debug|warp|time|focus");
         std::string text;
-        if (w[1] == "debug")
+        if (words[1] == "debug")
             text = host_.DebugLine();
-        else if (w[1] == "warp")
+        else if (words[1] == "warp")
             text = FormatShort(host_.Warp());
-        else if (w[1] == "time") {
+        else if (words[1] == "time") {
             char t[64];
             std::snprintf(t, sizeof t, "%.3f", host_.SimTime());
             text = t;
-        } else if (w[1] == "focus")
+        } else if (words[1] == "focus")
             text = host_.FocusVessel() ? host_.FocusVessel()->name : "none";
         else
             return usage("print debug|warp|time|focus");

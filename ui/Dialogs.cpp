@@ -1,8 +1,9 @@
 // The input dialogs: the add-crew dialog, whose three boxes (name, age, function) are
 // opened one per simulation step and which then adds the member, and the two boxes that
 // set the oxygen and food consumption in months.
+#include "ui/Dialogs.h"
+
 #include "platform/BoundedText.h"
-#include "station/ShuttlePB.h"
 
 #include <algorithm>
 
@@ -19,7 +20,6 @@ constexpr int kMinCrewAge = 5;
 constexpr int kMaxCrewAge = 100;
 constexpr int kNewCrewPulse = 70;
 constexpr int kNewCrewWeightKg = 70;
-constexpr double kMaxConsumptionMonths = 100;
 
 // The simulator takes the titles as writable texts; it only reads them.
 char nameBoxTitle[] = "Enter new crew's name (or escape)";
@@ -62,21 +62,21 @@ bool CrewEntry(void*, char* text, void* data) {
 
 // Months typed into a consumption box: the leading integer, brought into 0..100. Zero
 // switches that reserve's consumption off.
-bool ConsumptionEntry(char* text, void* data, Reserve reserve) {
+bool ConsumptionEntry(char* text, void* data, ReserveKind reserve) {
     if (!text || !data) return false;
     const size_t length = platform::BoundedLength(text, kConsumptionEntryMaxChars + 1);
     if (length == 0 || length > kConsumptionEntryMaxChars) return false;
     const double months =
         std::clamp(static_cast<double>(LeadingInteger(text)), 0.0, kMaxConsumptionMonths);
-    static_cast<ShuttlePB*>(data)->SetConsumptionMonths(reserve, months);
+    static_cast<StationControls*>(data)->SetConsumptionMonths(reserve, months);
     return true;
 }
 
 bool OxygenEntry(void*, char* text, void* data) {
-    return ConsumptionEntry(text, data, Reserve::Oxygen);
+    return ConsumptionEntry(text, data, ReserveKind::Oxygen);
 }
 bool FoodEntry(void*, char* text, void* data) {
-    return ConsumptionEntry(text, data, Reserve::Food);
+    return ConsumptionEntry(text, data, ReserveKind::Food);
 }
 
 // The simulator holds one input box at a time and tells the caller nothing: a crew box
@@ -88,48 +88,42 @@ void OpenCrewBox(AddCrewDialog& dialog, char* title, AddCrewDialogState openStat
 
 } // namespace
 
-void ShuttlePB::StartAddCrewDialog() {
-    addCrewDialog = AddCrewDialog{};
-    addCrewDialog.state = DialogArmed;
+void StartAddCrewDialog(AddCrewDialog& dialog) {
+    dialog = AddCrewDialog{};
+    dialog.state = DialogArmed;
 }
 
-void ShuttlePB::AdvanceAddCrewDialog() {
-    // The common case of every step, answered before anything else.
-    if (addCrewDialog.state == DialogIdle) return;
-    switch (addCrewDialog.state) {
+void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
+    switch (dialog.state) {
     case DialogArmed:
-        OpenCrewBox(addCrewDialog, nameBoxTitle, DialogNameOpen);
+        OpenCrewBox(dialog, nameBoxTitle, DialogNameOpen);
         break;
     case DialogNameReceived:
-        OpenCrewBox(addCrewDialog, ageBoxTitle, DialogAgeOpen);
+        OpenCrewBox(dialog, ageBoxTitle, DialogAgeOpen);
         break;
     case DialogAgeReceived:
-        OpenCrewBox(addCrewDialog, functionBoxTitle, DialogFunctionOpen);
+        OpenCrewBox(dialog, functionBoxTitle, DialogFunctionOpen);
         break;
     case DialogFunctionReceived: {
-        addCrewDialog.state = DialogIdle;
-        const int age = std::clamp(LeadingInteger(addCrewDialog.ageText), kMinCrewAge, kMaxCrewAge);
-        const int added = crew.AddCrewMember(addCrewDialog.nameText, age, kNewCrewPulse,
-                                             kNewCrewWeightKg, addCrewDialog.functionText);
+        dialog.state = DialogIdle;
+        const int age = std::clamp(LeadingInteger(dialog.ageText), kMinCrewAge, kMaxCrewAge);
+        const int added = station.Crew().AddCrewMember(dialog.nameText, age, kNewCrewPulse,
+                                                       kNewCrewWeightKg, dialog.functionText);
         if (added == 1)
-            platform::FormatText(PostMessageLine(), kMessageChars,
-                                 "Crew \"%s\" aged %i added to vessel", addCrewDialog.nameText,
-                                 age);
+            station.PostMessage("Crew \"%s\" aged %i added to vessel", dialog.nameText, age);
         else
-            platform::CopyText(PostMessageLine(), kMessageChars,
-                               "ERROR: Crew not added (vessel full?)");
-        RebuildCrewLines();
+            station.PostMessage("ERROR: Crew not added (vessel full?)");
+        station.RebuildCrewLines();
         break;
     }
     default:
-        break; // idle, or a box is open and the dialog waits for its entry
+        break; // a box is open and the dialog waits for its entry
     }
 }
 
-void ShuttlePB::OpenOxygenBox() {
-    oapiOpenInputBox(oxygenBoxTitle, OxygenEntry, nullptr, kConsumptionBoxWidth, this);
-}
-
-void ShuttlePB::OpenFoodBox() {
-    oapiOpenInputBox(foodBoxTitle, FoodEntry, nullptr, kConsumptionBoxWidth, this);
+void OpenConsumptionBox(StationControls& station, ReserveKind reserve) {
+    if (reserve == ReserveKind::Oxygen)
+        oapiOpenInputBox(oxygenBoxTitle, OxygenEntry, nullptr, kConsumptionBoxWidth, &station);
+    else
+        oapiOpenInputBox(foodBoxTitle, FoodEntry, nullptr, kConsumptionBoxWidth, &station);
 }

@@ -1,6 +1,6 @@
 // Crew lines, cargo lines, help text and the last message: formatted on events so that
 // the HUD only draws them.
-#include "station/ShuttlePB.h"
+#include "ui/DisplayText.h"
 
 #include "crew/CrewIdentity.h"
 #include "platform/BoundedText.h"
@@ -25,29 +25,25 @@ const char* FunctionText(const char* functionCode) {
 
 } // namespace
 
-char* ShuttlePB::PostMessageLine() {
-    PlayStationWave("ding.wav");
-    return messageLine;
-}
-
-void ShuttlePB::RebuildCrewLines() {
+int RebuildCrewLines(CrewLines& lines, const CrewManager& crew) {
     const int members = crew.GetCrewCount();
-    livingCrewCount = 0;
+    int living = 0;
     // The roster holds fewer members than there are lines; should it ever hold more,
     // every member is still counted but only the first lines are formatted.
-    crewLines.count = members < 0 ? 0 : (members > kCrewLineCount ? kCrewLineCount : members);
+    lines.count = members < 0 ? 0 : (members > kCrewLineCount ? kCrewLineCount : members);
     for (int i = 0; i < members; ++i) {
-        const bool living = crew.GetCrewPulseByIndex(i) > kLivingPulse;
-        if (living) ++livingCrewCount;
+        const bool alive = crew.GetCrewPulseByIndex(i) > kLivingPulse;
+        if (alive) ++living;
         if (i >= kCrewLineCount) continue;
         platform::FormatText(
-            crewLines.lines[i], kCrewLineChars,
-            living ? "%s - %s  aged %i" : "%s - %s  aged %i (dead!!!)", crew.GetCrewNameByIndex(i),
+            lines.lines[i], kCrewLineChars,
+            alive ? "%s - %s  aged %i" : "%s - %s  aged %i (dead!!!)", crew.GetCrewNameByIndex(i),
             FunctionText(crew.GetCrewFunctionByIndex(i)), crew.GetCrewAgeByIndex(i));
     }
+    return living;
 }
 
-void ShuttlePB::RebuildCargoLines() {
+void RebuildCargoLines(CargoLines& cargoLines, CargoManager& cargo) {
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
         if (cargo.IsCargoSlotOccupied(slot) == 1) {
             const char* description = cargo.GetCargoSlotDescription(slot);
@@ -61,7 +57,7 @@ void ShuttlePB::RebuildCargoLines() {
     }
 }
 
-void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {
+void LoadHelpText(HelpLines& helpText, const char* path, HelpTextReport* report) {
     HelpTextReport scratch;
     HelpTextReport& r = report ? *report : scratch;
     r = HelpTextReport{};

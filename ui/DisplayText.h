@@ -2,6 +2,9 @@
 // last message, rebuilt on events so that the HUD formats none of it per frame.
 #pragma once
 
+#include "cargo/CargoManager.h"
+#include "crew/CrewManager.h"
+
 #include <cstdint>
 
 constexpr int kMessageChars = 1000;
@@ -19,6 +22,9 @@ struct CrewLines {
     char lines[kCrewLineCount][kCrewLineChars];
 };
 
+using CargoLines = char[kCargoLineCount][kCargoLineChars];
+using HelpLines = char[kHelpLineCount][kHelpLineChars];
+
 // The in-game help text read at start-up.
 constexpr const char* kHelpTextPath = "sound\\ZAZUROZ\\InGameHelp.txt";
 
@@ -29,3 +35,12 @@ struct HelpTextReport {
     int firstLongLine;     // the first line (from 1) longer than kHelpReadChars, or 0
     int firstLineNotShown; // the line where text begins that the help lines leave out, or 0
 };
+
+// Formats one line per member (at most kCrewLineCount) and answers the number of living
+// members, which counts every member of the roster.
+int RebuildCrewLines(CrewLines& lines, const CrewManager& crew);
+// One line per cargo slot of the display, occupied or not.
+void RebuildCargoLines(CargoLines& lines, CargoManager& cargo);
+// Reads the help text from `path`; lines it does not fill, or all of them when the file
+// cannot be read, are empty. The report, when given, says what the lines leave out.
+void LoadHelpText(HelpLines& lines, const char* path, HelpTextReport* report = nullptr);

@@ -3,7 +3,7 @@
 // message) is only placed here; what changes every frame is formatted into buffers on
 // the stack of the drawing call, so a frame allocates nothing, and built with the
 // LineBuilder rather than printf, so a frame costs little more than its drawing.
-#include "station/ShuttlePB.h"
+#include "ui/Hud.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Gdi.h"
@@ -22,7 +22,6 @@ constexpr COLORREF kDimGreen = 0x00E400;
 constexpr COLORREF kRed = 0x0000FF;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
-constexpr int kLinesPerHud = 60; // the line height is the HUD height divided by this
 constexpr int kFrameTop = 10;
 constexpr int kFrameX = 5;
 constexpr int kBlockX = 15;           // pages and the dock block are indented
@@ -54,61 +53,66 @@ void DrawLine(HDC dc, int x, int y, const char* text, size_t length) {
     TextOutA(dc, x, y, text, static_cast<int>(length));
 }
 
-// What one reserve block shows; the oxygen and food blocks differ only in these.
-struct ReserveBlock {
+// The words of one reserve's block; the oxygen and food blocks differ only in these.
+struct ReserveWords {
+    ReserveKind reserve;
     const char* disabledText;
     const char* levelLabel;
     const char* timeName;
-    double months;
-    double level;
-    double usedLastStep;
 };
+
+constexpr ReserveWords kOxygenWords = {ReserveKind::Oxygen, "O2 consumption disabled, see config",
+                                       "Oxygen tank level", "O2"};
+constexpr ReserveWords kFoodWords = {ReserveKind::Food, "Food consumption disabled, see config",
+                                     "Food reserve level", "Food"};
 
 // Draws one reserve block from y and returns the y of what follows it: a disabled reserve
 // takes one line and a gap, an enabled one two lines and a gap.
-int DrawReserveBlock(HDC dc, int y, int a, const ReserveBlock& reserve, int livingCrew,
-                     double stepLength) {
-    if (reserve.months == 0) {
-        DrawLabel(dc, kBlockX, y, reserve.disabledText);
-        return y + 2 * a;
+int DrawReserveBlock(const StationControls& station, HDC dc, int y, int lineHeight,
+                     const ReserveWords& words) {
+    if (station.ReserveMonths(words.reserve) == 0) {
+        DrawLabel(dc, kBlockX, y, words.disabledText);
+        return y + 2 * lineHeight;
     }
-    const bool low = reserve.level < kLowReservePercent;
+    const double level = station.ReserveLevel(words.reserve);
+    const bool low = level < kLowReservePercent;
     if (low) SetTextColor(dc, kRed);
 
     char line[kScratchChars];
     size_t length = LineBuilder(line, sizeof line)
-                        .Text(reserve.levelLabel)
+                        .Text(words.levelLabel)
                         .Text(": ")
-                        .Fixed(reserve.level, 2)
+                        .Fixed(level, 2)
                         .Text("%")
                         .Length();
     DrawLine(dc, kBlockX, y, line, length);
+    const int livingCrew = station.LivingCrewCount();
     if (livingCrew <= 0)
         length = platform::CopyText(line, sizeof line, "No one aboard - no consumption");
     else
-        length = FormatRemainingTime(line, sizeof line, reserve.timeName, reserve.level,
-                                     reserve.usedLastStep, stepLength, livingCrew);
-    DrawLine(dc, kBlockX, y + a, line, length);
+        length = FormatRemainingTime(line, sizeof line, words.timeName, level,
+                                     station.ReserveUsedLastStep(words.reserve),
+                                     station.LastStepLength(), livingCrew);
+    DrawLine(dc, kBlockX, y + lineHeight, line, length);
 
     if (low) SetTextColor(dc, kGreen);
-    return y + 3 * a;
+    return y + 3 * lineHeight;
 }
 
 // The status of the five ports on the crew page. Ports the simulator gives no dock for
 // take no line. The active port's line is grey; the lines after it, and the active-dock
 // line below them, are a dimmer green than those before it. Returns the y of the page.
-int DrawDockBlock(const ShuttlePB& station, HDC dc, int y, int a) {
+int DrawDockBlock(const StationControls& station, HDC dc, int y, int lineHeight) {
     SetTextColor(dc, kGrey);
     DrawLabel(dc, kBlockX, y, "Dock display  (numpad key + or - to select active dock)");
-    DrawLabel(dc, kBlockX, y + a, "------------");
+    DrawLabel(dc, kBlockX, y + lineHeight, "------------");
     SetTextColor(dc, kGreen);
-    y += 2 * a;
+    y += 2 * lineHeight;
 
     char line[kScratchChars];
     for (int port = 0; port < kDockPorts; ++port) {
-        DOCKHANDLE dock = station.GetDockHandle(static_cast<unsigned int>(station.dockIndex[port]));
-        if (!dock) continue;
-        OBJHANDLE docked = station.GetDockStatus(dock);
+        OBJHANDLE docked = nullptr;
+        if (!station.PortStatus(port, &docked)) continue;
         LineBuilder text(line, sizeof line);
         text.Text("Dock ").Int(port + 1).Text(" status: ");
         if (docked) {
@@ -120,192 +124,186 @@ int DrawDockBlock(const ShuttlePB& station, HDC dc, int y, int a) {
         } else {
             text.Text("free");
         }
-        if (port == station.activeDock) {
+        if (port == station.ActiveDock()) {
             SetTextColor(dc, kGrey);
             DrawLine(dc, kBlockX, y, line, text.Length());
             SetTextColor(dc, kDimGreen);
         } else {
             DrawLine(dc, kBlockX, y, line, text.Length());
         }
-        y += a;
+        y += lineHeight;
     }
 
     const size_t length = LineBuilder(line, sizeof line)
                               .Text("Active dock for EVA,ingress or transfer: ")
-                              .Int(station.activeDock + 1)
+                              .Int(station.ActiveDock() + 1)
                               .Length();
-    DrawLine(dc, kBlockX, y + a, line, length);
-    return y + 4 * a;
+    DrawLine(dc, kBlockX, y + lineHeight, line, length);
+    return y + 4 * lineHeight;
 }
 
-} // namespace
-
-void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
-    if (!hDC || !hps) return;
-    const int a = hps->H / kLinesPerHud;
-    SetBkMode(hDC, TRANSPARENT);
-    SetTextAlign(hDC, TA_LEFT);
-
-    if (hudPage == HudPage::Help) {
-        SetTextColor(hDC, kAmber);
-        DrawLabel(hDC, kFrameX, kFrameTop, kSelectorLines[static_cast<int>(HudPage::Help)]);
-        SetTextColor(hDC, kGrey);
-        DrawHelpPage(kFrameTop + 2 * a, hps, hDC);
-        return;
-    }
-    if (hudPage != HudPage::Crew && hudPage != HudPage::Consumables && hudPage != HudPage::Config)
-        return;
-
-    char line[kScratchChars];
-    SetTextColor(hDC, kAmber);
-    SetTextAlign(hDC, TA_CENTER);
-    const size_t length =
-        LineBuilder(line, sizeof line).Text("CAMERA ON ACTIVE DOCK ").Int(activeDock + 1).Length();
-    DrawLine(hDC, hps->W / 2, kFrameTop, line, length);
-    SetTextAlign(hDC, TA_LEFT);
-
-    SetTextColor(hDC, kGrey);
-    DrawLabel(hDC, kFrameX, kFrameTop + a, "VASK & ZOLB ISS");
-    DrawLabel(hDC, kFrameX, kFrameTop + 2 * a, "------------------------");
-    SetTextColor(hDC, kAmber);
-    DrawLabel(hDC, kFrameX, kFrameTop + 4 * a, kSelectorLines[static_cast<int>(hudPage)]);
-    SetTextColor(hDC, kGrey);
-
-    int y = kFrameTop + 7 * a;
-    int messageX = kFrameX;
-    if (hudPage == HudPage::Crew) {
-        y = DrawDockBlock(*this, hDC, y, a);
-        messageX = kBlockX;
-    }
-
-    SetTextColor(hDC, kGrey);
-    switch (hudPage) {
-    case HudPage::Crew:
-        DrawCrewPage(y, hps, hDC);
-        break;
-    case HudPage::Consumables:
-        DrawConsumablesPage(y, hps, hDC);
-        break;
-    default:
-        DrawConfigPage(y, hps, hDC);
-        break;
-    }
-
-    SetTextColor(hDC, kGreen);
-    DrawLabel(hDC, messageX, hps->H - kMessageTitleRise, "Last message:");
-    DrawBuffer(hDC, messageX, hps->H - kMessageTextRise, messageLine);
-}
-
-void ShuttlePB::DrawHelpPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
-    const int a = hps->H / kLinesPerHud;
-    SetTextColor(hDC, kGrey);
-    DrawLabel(hDC, kFrameX, y, "VASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
-    DrawLabel(hDC, kFrameX, y + a, "-------------------");
+// The help page below the selector line.
+void DrawHelpPage(const StationControls& station, HDC dc, int y, int lineHeight) {
+    SetTextColor(dc, kGrey);
+    DrawLabel(dc, kFrameX, y, "VASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
+    DrawLabel(dc, kFrameX, y + lineHeight, "-------------------");
     // Empty lines are drawn too, so the help block always takes the same height.
+    const HelpLines& help = station.HelpText();
     for (int k = 0; k < kHelpLineCount; ++k)
-        DrawBuffer(hDC, kFrameX, y + (2 + k) * a, helpText[k]);
-    SetTextColor(hDC, kAmber);
-    DrawLabel(hDC, kFrameX, y + (2 + kHelpLineCount + 1) * a,
+        DrawBuffer(dc, kFrameX, y + (2 + k) * lineHeight, help[k]);
+    SetTextColor(dc, kAmber);
+    DrawLabel(dc, kFrameX, y + (2 + kHelpLineCount + 1) * lineHeight,
               "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
 }
 
-void ShuttlePB::DrawCrewPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
-    const int a = hps->H / kLinesPerHud;
-    SetTextColor(hDC, kGrey);
-    DrawLabel(hDC, kBlockX, y, "Vask display (1,2=select for EVA, E=eva, M=add a crew, S=info)");
-    DrawLabel(hDC, kBlockX, y + a, "-----------");
-    SetTextColor(hDC, kGreen);
+void DrawCrewPage(const StationControls& station, HDC dc, int y, int lineHeight) {
+    SetTextColor(dc, kGrey);
+    DrawLabel(dc, kBlockX, y, "Vask display (1,2=select for EVA, E=eva, M=add a crew, S=info)");
+    DrawLabel(dc, kBlockX, y + lineHeight, "-----------");
+    SetTextColor(dc, kGreen);
 
+    const CrewLines& crewLines = station.CrewDisplay();
     int count = crewLines.count;
     if (count > kCrewLineCount) count = kCrewLineCount;
     if (count <= 0) {
-        DrawLabel(hDC, kBlockX, y + 2 * a, "No one aboard");
+        DrawLabel(dc, kBlockX, y + 2 * lineHeight, "No one aboard");
         return;
     }
     for (int i = 0; i < count; ++i)
-        DrawBuffer(hDC, kBlockX, y + (2 + i) * a, crewLines.lines[i]);
+        DrawBuffer(dc, kBlockX, y + (2 + i) * lineHeight, crewLines.lines[i]);
 }
 
-void ShuttlePB::DrawConsumablesPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
-    const int a = hps->H / kLinesPerHud;
-    SetTextColor(hDC, kGrey);
-    DrawLabel(hDC, kBlockX, y, "Consumable");
-    DrawLabel(hDC, kBlockX, y + a, "----------");
-    SetTextColor(hDC, kGreen);
+void DrawConsumablesPage(const StationControls& station, HDC dc, int y, int lineHeight) {
+    SetTextColor(dc, kGrey);
+    DrawLabel(dc, kBlockX, y, "Consumable");
+    DrawLabel(dc, kBlockX, y + lineHeight, "----------");
+    SetTextColor(dc, kGreen);
 
-    const ReserveBlock oxygen = {"O2 consumption disabled, see config",
-                                 "Oxygen tank level",
-                                 "O2",
-                                 o2Months,
-                                 o2Level,
-                                 o2UsedLastStep};
-    const ReserveBlock food = {"Food consumption disabled, see config",
-                               "Food reserve level",
-                               "Food",
-                               foodMonths,
-                               foodLevel,
-                               foodUsedLastStep};
-    const int foodY = DrawReserveBlock(hDC, y + 3 * a, a, oxygen, livingCrewCount, lastStepLength);
-    const int r = DrawReserveBlock(hDC, foodY, a, food, livingCrewCount, lastStepLength);
+    const int foodY = DrawReserveBlock(station, dc, y + 3 * lineHeight, lineHeight, kOxygenWords);
+    const int fuelY = DrawReserveBlock(station, dc, foodY, lineHeight, kFoodWords);
 
     char line[kScratchChars];
     const size_t fuelLength = LineBuilder(line, sizeof line)
                                   .Text("RCS fuel tank: ")
-                                  .Fixed(GetTotalPropellantMass(), 1)
+                                  .Fixed(station.PropellantKg(), 1)
                                   .Text("kg")
                                   .Length();
-    DrawLine(hDC, kBlockX, r, line, fuelLength);
+    DrawLine(dc, kBlockX, fuelY, line, fuelLength);
 
-    SetTextColor(hDC, kWhite);
-    DrawLabel(hDC, kBlockX, r + 3 * a,
+    SetTextColor(dc, kWhite);
+    DrawLabel(dc, kBlockX, fuelY + 3 * lineHeight,
               "Cargos (up/down arrow=select slot 9=Select from disk SHF+9=Add last selected)");
-    DrawLabel(hDC, kBlockX, r + 4 * a, "------");
-    SetTextColor(hDC, kGreen);
+    DrawLabel(dc, kBlockX, fuelY + 4 * lineHeight, "------");
+    SetTextColor(dc, kGreen);
+    const CargoLines& cargoLines = station.CargoDisplay();
+    const int selectedSlot = station.SelectedCargoSlot();
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
-        const int lineY = r + (6 + slot) * a;
-        if (slot == selectedCargoSlot) {
+        const int lineY = fuelY + (6 + slot) * lineHeight;
+        if (slot == selectedSlot) {
             platform::CopyText(line, sizeof line, cargoLines[slot], kCargoLineChars - 1);
             platform::AppendText(line, sizeof line, "  (C=Grapple SHF+C=release)");
-            SetTextColor(hDC, kGrey);
-            DrawBuffer(hDC, kBlockX, lineY, line);
-            SetTextColor(hDC, kGreen);
+            SetTextColor(dc, kGrey);
+            DrawBuffer(dc, kBlockX, lineY, line);
+            SetTextColor(dc, kGreen);
         } else {
             // The prepared line as it is, without a copy: at most the characters the
             // line's "%s" would give.
             TextOutA(
-                hDC, kBlockX, lineY, cargoLines[slot],
+                dc, kBlockX, lineY, cargoLines[slot],
                 static_cast<int>(platform::BoundedLength(cargoLines[slot], kCargoLineChars - 1)));
         }
     }
 
-    SetTextColor(hDC, kWhite);
-    DrawLabel(hDC, kBlockX, r + 15 * a, "CTL+O=Consume closest O2 cargo");
-    DrawLabel(hDC, kBlockX, r + 16 * a, "CTL+F=Consume closest food cargo");
-    DrawLabel(hDC, kBlockX, r + 17 * a, "CTL+S=Consume closest fuel cargo (For RCS tank)");
+    SetTextColor(dc, kWhite);
+    DrawLabel(dc, kBlockX, fuelY + 15 * lineHeight, "CTL+O=Consume closest O2 cargo");
+    DrawLabel(dc, kBlockX, fuelY + 16 * lineHeight, "CTL+F=Consume closest food cargo");
+    DrawLabel(dc, kBlockX, fuelY + 17 * lineHeight,
+              "CTL+S=Consume closest fuel cargo (For RCS tank)");
 }
 
-void ShuttlePB::DrawConfigPage(int y, const HUDPAINTSPEC* hps, HDC hDC) {
-    const int a = hps->H / kLinesPerHud;
-    SetTextColor(hDC, kGrey);
-    DrawLabel(hDC, kBlockX, y, "Configuration");
-    DrawLabel(hDC, kBlockX, y + a, "-------------");
-    DrawLabel(hDC, kBlockX, y + 3 * a,
+void DrawConfigPage(const StationControls& station, HDC dc, int y, int lineHeight) {
+    SetTextColor(dc, kGrey);
+    DrawLabel(dc, kBlockX, y, "Configuration");
+    DrawLabel(dc, kBlockX, y + lineHeight, "-------------");
+    DrawLabel(dc, kBlockX, y + 3 * lineHeight,
               "You can set O2 and food consumption in month for a full crew of 8 aboard.");
-    DrawLabel(hDC, kBlockX, y + 4 * a,
+    DrawLabel(dc, kBlockX, y + 4 * lineHeight,
               "Max 100 month, set to 0 to disable consumption. Setting are saved in scenario.");
 
     char line[kScratchChars];
-    SetTextColor(hDC, kGreen);
+    SetTextColor(dc, kGreen);
     size_t length = LineBuilder(line, sizeof line)
                         .Text("Current O2 consumption setting in month: ")
-                        .Fixed(o2Months, 0)
+                        .Fixed(station.ReserveMonths(ReserveKind::Oxygen), 0)
                         .Text("  (SHF+O to change)")
                         .Length();
-    DrawLine(hDC, kBlockX, y + 7 * a, line, length);
+    DrawLine(dc, kBlockX, y + 7 * lineHeight, line, length);
     length = LineBuilder(line, sizeof line)
                  .Text("Current Food consumption setting in month: ")
-                 .Fixed(foodMonths, 0)
+                 .Fixed(station.ReserveMonths(ReserveKind::Food), 0)
                  .Text("  (SHF+F to change)")
                  .Length();
-    DrawLine(hDC, kBlockX, y + 8 * a, line, length);
+    DrawLine(dc, kBlockX, y + 8 * lineHeight, line, length);
+}
+
+} // namespace
+
+void DrawHud(const StationControls& station, const HUDPAINTSPEC* hps, HDC dc) {
+    if (!dc || !hps) return;
+    const int lineHeight = hps->H / kLinesPerHud;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT);
+
+    const HudPage page = station.Page();
+    if (page == HudPage::Help) {
+        SetTextColor(dc, kAmber);
+        DrawLabel(dc, kFrameX, kFrameTop, kSelectorLines[static_cast<int>(HudPage::Help)]);
+        SetTextColor(dc, kGrey);
+        DrawHelpPage(station, dc, kFrameTop + 2 * lineHeight, lineHeight);
+        return;
+    }
+    if (page != HudPage::Crew && page != HudPage::Consumables && page != HudPage::Config) return;
+
+    char line[kScratchChars];
+    SetTextColor(dc, kAmber);
+    SetTextAlign(dc, TA_CENTER);
+    const size_t length = LineBuilder(line, sizeof line)
+                              .Text("CAMERA ON ACTIVE DOCK ")
+                              .Int(station.ActiveDock() + 1)
+                              .Length();
+    DrawLine(dc, hps->W / 2, kFrameTop, line, length);
+    SetTextAlign(dc, TA_LEFT);
+
+    SetTextColor(dc, kGrey);
+    DrawLabel(dc, kFrameX, kFrameTop + lineHeight, "VASK & ZOLB ISS");
+    DrawLabel(dc, kFrameX, kFrameTop + 2 * lineHeight, "------------------------");
+    SetTextColor(dc, kAmber);
+    DrawLabel(dc, kFrameX, kFrameTop + 4 * lineHeight, kSelectorLines[static_cast<int>(page)]);
+    SetTextColor(dc, kGrey);
+
+    int y = kFrameTop + 7 * lineHeight;
+    int messageX = kFrameX;
+    if (page == HudPage::Crew) {
+        y = DrawDockBlock(station, dc, y, lineHeight);
+        messageX = kBlockX;
+    }
+
+    SetTextColor(dc, kGrey);
+    switch (page) {
+    case HudPage::Crew:
+        DrawCrewPage(station, dc, y, lineHeight);
+        break;
+    case HudPage::Consumables:
+        DrawConsumablesPage(station, dc, y, lineHeight);
+        break;
+    default:
+        DrawConfigPage(station, dc, y, lineHeight);
+        break;
+    }
+
+    SetTextColor(dc, kGreen);
+    DrawLabel(dc, messageX, hps->H - kMessageTitleRise, "Last message:");
+    const char* message = station.MessageText();
+    TextOutA(dc, messageX, hps->H - kMessageTextRise, message,
+             static_cast<int>(platform::BoundedLength(message, kMessageChars)));
 }

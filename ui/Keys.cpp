@@ -2,9 +2,10 @@
 // every buffered key press. Each row names the HUD page on which its result shows, the
 // action, and whether the simulator should still see the key. A key whose modifiers match
 // no row is left to the simulator untouched.
-#include "cargo/Settings.h"
+#include "ui/Keys.h"
+
 #include "platform/BoundedText.h"
-#include "station/ShuttlePB.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -27,59 +28,58 @@ const char* Shown(const char* text) {
     return text ? text : "";
 }
 
-void PostText(ShuttlePB& station, const char* text) {
-    platform::CopyText(station.PostMessageLine(), kMessageChars, text);
+void PostText(StationControls& station, const char* text) {
+    station.PostMessage("%s", text);
 }
 
 // Crew selection, EVA and transfer.
 
-void PostSelectedMember(ShuttlePB& station) {
-    const int index = station.selectedCrewIndex;
-    platform::FormatText(
-        station.PostMessageLine(), kMessageChars,
-        "%s \"%s\" aged %i Selected for EVA or Transfer, please press \"E\" to EVA",
-        Shown(station.crew.GetCrewFunctionByIndex(index)),
-        Shown(station.crew.GetCrewNameByIndex(index)), station.crew.GetCrewAgeByIndex(index));
+void PostSelectedMember(StationControls& station) {
+    const int index = station.SelectedCrewIndex();
+    station.PostMessage("%s \"%s\" aged %i Selected for EVA or Transfer, please press \"E\" to EVA",
+                        Shown(station.Crew().GetCrewFunctionByIndex(index)),
+                        Shown(station.Crew().GetCrewNameByIndex(index)),
+                        station.Crew().GetCrewAgeByIndex(index));
 }
 
 // The selection stops at the ends of the roster; it does not wrap around.
-void SelectMember(ShuttlePB& station, int step) {
-    const int count = station.crew.GetCrewCount();
+void SelectMember(StationControls& station, int step) {
+    const int count = station.Crew().GetCrewCount();
     if (count <= 0) {
         PostText(station, "Sorry no one aboard unable to select");
         return;
     }
-    if (step > 0 && station.selectedCrewIndex < count - 1) ++station.selectedCrewIndex;
-    if (step < 0 && station.selectedCrewIndex > 0) --station.selectedCrewIndex;
+    const int index = station.SelectedCrewIndex();
+    if (step > 0 && index < count - 1) station.SelectCrewIndex(index + 1);
+    if (step < 0 && index > 0) station.SelectCrewIndex(index - 1);
     PostSelectedMember(station);
 }
 
-void SelectNextMember(ShuttlePB& station) {
+void SelectNextMember(StationControls& station) {
     SelectMember(station, +1);
 }
-void SelectPreviousMember(ShuttlePB& station) {
+void SelectPreviousMember(StationControls& station) {
     SelectMember(station, -1);
 }
 
-void EvaOrTransfer(ShuttlePB& station) {
+void EvaOrTransfer(StationControls& station) {
     // The name is copied out of the roster first: the EVA removes that very record.
     char name[kCrewNameChars + 1];
     platform::CopyText(name, sizeof name,
-                       station.crew.GetCrewNameByIndex(station.selectedCrewIndex));
-    const int result = station.crew.EvaCrewMember(name);
+                       station.Crew().GetCrewNameByIndex(station.SelectedCrewIndex()));
+    const int result = station.Crew().EvaCrewMember(name);
     station.RebuildCrewLines();
 
     switch (result) {
     case EvaDone:
-        platform::FormatText(station.PostMessageLine(), kMessageChars, "EVA OK - %s left the ship",
-                             Shown(station.crew.GetLastEvaCrewName()));
-        station.selectedCrewIndex = 0;
+        station.PostMessage("EVA OK - %s left the ship",
+                            Shown(station.Crew().GetLastEvaCrewName()));
+        station.SelectCrewIndex(0);
         break;
     case TransferDone:
-        platform::FormatText(station.PostMessageLine(), kMessageChars,
-                             "Transfer to docked ship Ok - %s transfered",
-                             Shown(station.crew.GetLastEvaCrewName()));
-        station.selectedCrewIndex = 0;
+        station.PostMessage("Transfer to docked ship Ok - %s transfered",
+                            Shown(station.Crew().GetLastEvaCrewName()));
+        station.SelectCrewIndex(0);
         break;
     case NoCrewAboard:
         PostText(station, "Error, no one on board, unable to EVA");
@@ -100,100 +100,96 @@ void EvaOrTransfer(ShuttlePB& station) {
         PostText(station, "Error, an earlier transfer is not aboard yet, transfer again shortly");
         break;
     case TargetIncompatible:
-        platform::FormatText(station.PostMessageLine(), kMessageChars,
-                             "Error, docked ship do not use Vask 1.5, ask author to add it See %s",
-                             kDownloadSiteAddress);
+        station.PostMessage("Error, docked ship do not use Vask 1.5, ask author to add it See %s",
+                            kDownloadSiteAddress);
         break;
     case CrewSystemError:
-        platform::FormatText(station.PostMessageLine(), kMessageChars,
-                             "Misc error with VASK See %s to install it again",
-                             kDownloadSiteAddress);
+        station.PostMessage("Misc error with VASK See %s to install it again",
+                            kDownloadSiteAddress);
         break;
     default:
         break; // a code the crew system does not define has no message
     }
 }
 
-void ReportSeats(ShuttlePB& station) {
+void ReportSeats(StationControls& station) {
     // Dead members still take a seat.
-    const int count = station.crew.GetCrewCount();
-    platform::FormatText(station.PostMessageLine(), kMessageChars,
-                         "%i souls aboard ISS, %i seats available", count, kStationSeats - count);
+    const int count = station.Crew().GetCrewCount();
+    station.PostMessage("%i souls aboard ISS, %i seats available", count, kStationSeats - count);
 }
 
-void AddCrew(ShuttlePB& station) {
-    station.StartAddCrewDialog();
+void AddCrew(StationControls& station) {
+    StartAddCrewDialog(station.CrewDialog());
 }
 
 // Active dock.
 
-void PreviousDock(ShuttlePB& station) {
+void PreviousDock(StationControls& station) {
     station.ChangeActiveDock(-1);
 }
-void NextDock(ShuttlePB& station) {
+void NextDock(StationControls& station) {
     station.ChangeActiveDock(+1);
 }
 
 // Cargo.
 
-void SelectCatalogueCargo(ShuttlePB& station) {
-    const char* entry = station.cargo.SelectNextCatalogueCargo();
-    platform::FormatText(station.PostMessageLine(), kMessageChars, "%s - selected",
-                         entry ? entry : "none");
+void SelectCatalogueCargo(StationControls& station) {
+    const char* entry = station.Cargo().SelectNextCatalogueCargo();
+    station.PostMessage("%s - selected", entry ? entry : "none");
     station.RebuildCargoLines();
 }
 
-void AddCatalogueCargo(ShuttlePB& station) {
-    const int result = station.cargo.AddSelectedCargo(-1);
-    PostText(station, result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
+void AddCatalogueCargo(StationControls& station) {
+    const int result = station.Cargo().AddSelectedCargo(-1);
+    PostText(station,
+             result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
     station.RebuildCargoLines();
 }
 
-void SelectCargoSlot(ShuttlePB& station, int step) {
-    int slot = station.selectedCargoSlot + step;
+void SelectCargoSlot(StationControls& station, int step) {
+    int slot = station.SelectedCargoSlot() + step;
     if (slot < 0) slot = 0;
     if (slot > kStationCargoSlots - 1) slot = kStationCargoSlots - 1;
-    station.selectedCargoSlot = slot;
-    platform::FormatText(station.PostMessageLine(), kMessageChars,
-                         "Cargo slot %i selected, ready for grapple/release operations", slot + 1);
+    station.SelectCargoSlot(slot);
+    station.PostMessage("Cargo slot %i selected, ready for grapple/release operations", slot + 1);
 }
 
-void SelectPreviousSlot(ShuttlePB& station) {
+void SelectPreviousSlot(StationControls& station) {
     SelectCargoSlot(station, -1);
 }
-void SelectNextSlot(ShuttlePB& station) {
+void SelectNextSlot(StationControls& station) {
     SelectCargoSlot(station, +1);
 }
 
-void Grapple(ShuttlePB& station) {
-    const int result = station.cargo.GrappleCargo(station.selectedCargoSlot);
+void Grapple(StationControls& station) {
+    const int result = station.Cargo().GrappleCargo(station.SelectedCargoSlot());
     PostText(station, result > 0 ? "Cargo grappled"
                                  : "Unable to grapple cargo (not in range or slot not empty?)");
     station.RebuildCargoLines();
 }
 
-void Release(ShuttlePB& station) {
-    const int result = station.cargo.ReleaseCargo(station.selectedCargoSlot);
+void Release(StationControls& station) {
+    const int result = station.Cargo().ReleaseCargo(station.SelectedCargoSlot());
     PostText(station, result != 0 ? "Cargo released" : "Cargo not released (empty slot?)");
     station.RebuildCargoLines();
 }
 
 // Life support.
 
-void RefillOxygen(ShuttlePB& station) {
+void RefillOxygen(StationControls& station) {
     station.RefillOxygen();
 }
-void RefillFood(ShuttlePB& station) {
+void RefillFood(StationControls& station) {
     station.RefillFood();
 }
-void RefillFuel(ShuttlePB& station) {
+void RefillFuel(StationControls& station) {
     station.RefillFuel();
 }
-void OpenOxygenBox(ShuttlePB& station) {
-    station.OpenOxygenBox();
+void OpenOxygenBox(StationControls& station) {
+    OpenConsumptionBox(station, ReserveKind::Oxygen);
 }
-void OpenFoodBox(ShuttlePB& station) {
-    station.OpenFoodBox();
+void OpenFoodBox(StationControls& station) {
+    OpenConsumptionBox(station, ReserveKind::Food);
 }
 
 struct KeyCommand {
@@ -201,8 +197,8 @@ struct KeyCommand {
     Modifiers modifiers;
     bool setsPage; // false: the page stays as it was
     HudPage page;
-    void (*action)(ShuttlePB& station); // null: the key only switches the page
-    int result;                         // 1 consumed; 0 the simulator handles the key too
+    void (*action)(StationControls& station); // null: the key only switches the page
+    int result;                               // 1 consumed; 0 the simulator handles the key too
 };
 
 constexpr bool kSetsPage = true;
@@ -236,13 +232,13 @@ const KeyCommand kKeyCommands[] = {
 
 } // namespace
 
-int ShuttlePB::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {
+int ConsumeKey(StationControls& station, DWORD key, bool down, const char* kstate) {
     if (!down) return 0;
     const Modifiers modifiers = ModifierClass(kstate);
     for (const KeyCommand& command : kKeyCommands) {
         if (command.key != key || command.modifiers != modifiers) continue;
-        if (command.setsPage) hudPage = command.page;
-        if (command.action) command.action(*this);
+        if (command.setsPage) station.SetPage(command.page);
+        if (command.action) command.action(station);
         return command.result;
     }
     return 0;

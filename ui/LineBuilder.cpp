@@ -28,16 +28,16 @@ char* WriteDigits(uint64_t value, char* end) {
     return end;
 }
 
-// a × 10^decimals rounded to the nearest integer, an exact half to the even one, for a
-// finite a with 0 <= a < 2^52: a is mantissa × 2^-shift exactly (read from its bits),
-// and the scaled mantissa is split at the binary point without losing a bit.
-uint64_t ScaledAndRounded(double a, int decimals) {
-    const uint64_t bits = std::bit_cast<uint64_t>(a);
+// magnitude × 10^decimals rounded to the nearest integer, an exact half to the even one,
+// for a finite magnitude below 2^52: it is mantissa × 2^-shift exactly (read from its
+// bits), and the scaled mantissa is split at the binary point without losing a bit.
+uint64_t ScaledAndRounded(double magnitude, int decimals) {
+    const uint64_t bits = std::bit_cast<uint64_t>(magnitude);
     const int biasedExponent = static_cast<int>(bits >> 52) & 0x7FF;
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
     // Subnormal numbers have no hidden bit and the exponent of the smallest normal one.
     const uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | (uint64_t{1} << 52);
-    const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent); // >= 1, a < 2^52
+    const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent); // >= 1 below 2^52
     const uint64_t scaled = mantissa * kPowersOfTen[decimals];
     if (shift >= 64) return 0; // scaled < 2^63 <= half of 2^shift: below one half
     const uint64_t whole = scaled >> shift;

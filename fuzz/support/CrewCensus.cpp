@@ -62,9 +62,9 @@ CrewCensus::Roster CrewCensus::TakeRosters(sim::Host& host,
     for (const std::string& name : stations) {
         ShuttlePB* s = host.Interface<ShuttlePB>(name);
         if (!s) continue;
-        for (int i = 0; i < s->crew.GetCrewCount(); ++i)
-            roster.members.emplace(Normal(s->crew.GetCrewNameByIndex(i)),
-                                   s->crew.GetCrewPulseByIndex(i) == 0);
+        for (int i = 0; i < s->Crew().GetCrewCount(); ++i)
+            roster.members.emplace(Normal(s->Crew().GetCrewNameByIndex(i)),
+                                   s->Crew().GetCrewPulseByIndex(i) == 0);
     }
     return roster;
 }

@@ -74,9 +74,14 @@ void LogCall(const char* format, ...) {
     std::fclose(log);
 }
 
-// A text argument in quotes, or null.
+// A text argument in quotes, or null. Built by appending: GCC 12 at -O2 and above takes
+// `"\"" + std::string(text)`, an insert at the front, for an overlapping copy
+// (-Wrestrict) that cannot happen.
 [[maybe_unused]] std::string Quoted(const char* text) {
-    return text ? "\"" + std::string(text) + "\"" : std::string("null");
+    if (!text) return "null";
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
 }
 
 [[maybe_unused]] int IdFor(OBJHANDLE vessel) {

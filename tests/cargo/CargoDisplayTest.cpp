@@ -1,7 +1,7 @@
 // Cargo meshes turned by their slots' rotations, and the cargo system's debug-line texts.
 #include "CargoHost.h"
 
-#include "cargo/Settings.h"
+#include "ui/StationSettings.h"
 
 #include <cmath>
 #include <string>
@@ -54,12 +54,12 @@ TEST_F(CargoDisplay, EachNonZeroRotationComponentTurnsTheMeshOnce) {
 // turned when the visual is created, and again, once, on every visual made afterwards.
 TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@4,1,1,480,OxygenTank,"}));
-    ASSERT_EQ(Station()->cargo.GetCargoCount(), 2);
+    ASSERT_EQ(Station()->Cargo().GetCargoCount(), 2);
     for (int pass = 0; pass < 3; ++pass) {
         if (pass > 0) {
-            ASSERT_TRUE(host_.RecreateVisual("ISS"));
+            ASSERT_TRUE(host.RecreateVisual("ISS"));
         }
-        const int generation = host_.Find("ISS")->visualGenerations;
+        const int generation = host.Find("ISS")->visualGenerations;
         const auto transforms = Transforms("ISS", generation);
         ASSERT_EQ(transforms.size(), 2u) << "visual " << generation;
         ExpectRotation(transforms[0], 24, _V(1, 0, 0), 41);
@@ -69,9 +69,9 @@ TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
 
 TEST_F(CargoDisplay, ASetUpCargoSystemWritesNothing) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    host_.SetStepLength(0.25);
-    host_.Step(200);
-    EXPECT_EQ(host_.DebugLine(), "");
+    host.SetStepLength(0.25);
+    host.Step(200);
+    EXPECT_EQ(host.DebugLine(), "");
 }
 
 TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
@@ -88,8 +88,8 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
         cargo.Init(c.validHandle ? CarrierHandle() : nullptr);
         for (int call = 0; call < 2; ++call) {
             oapiDebugString()[0] = '\0';
-            cargo.ShowCargoNotices(kStationAddonName);
-            EXPECT_EQ(host_.DebugLine(), c.text);
+            cargo.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
+            EXPECT_EQ(host.DebugLine(), c.text);
         }
     }
 }
@@ -99,7 +99,7 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
 TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
     RemoveMarker();
     LoadShips(Ship("ISS", "ShuttlePB"));
-    host_.SetStepLength(0.25); // exact in binary, so the times below are met exactly
+    host.SetStepLength(0.25); // exact in binary, so the times below are met exactly
     const std::string compatibility =
         std::string(kStationAddonName) +
         " is compatible with \"Drevanik\" (ZOLB) addon. Download at " + kDownloadSiteAddress;
@@ -121,10 +121,10 @@ TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
         {60.0, "", "stays over"},
     };
     for (const Case& c : cases) {
-        while (host_.SysTime() < c.sysTime)
-            host_.Step();
-        ASSERT_EQ(host_.SysTime(), c.sysTime);
-        EXPECT_EQ(host_.DebugLine(), c.text) << c.why;
+        while (host.SysTime() < c.sysTime)
+            host.Step();
+        ASSERT_EQ(host.SysTime(), c.sysTime);
+        EXPECT_EQ(host.DebugLine(), c.text) << c.why;
     }
 }
 

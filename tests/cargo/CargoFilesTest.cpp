@@ -70,7 +70,7 @@ TEST(NormaliseCargoName, TakesWhatFollowsTheCargoClassPrefix) {
     EXPECT_EQ(std::strlen(out), static_cast<size_t>(kCargoNameChars));
 }
 
-class CargoFileReaders : public TempInstallation {};
+class CargoFileReaders : public CargoInstallTest {};
 
 TEST_F(CargoFileReaders, LoadingReaderAppliesItsKeyAndValueRules) {
     struct Case {

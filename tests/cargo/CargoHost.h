@@ -8,21 +8,18 @@
 //   cargo.Init(CarrierHandle());
 //
 //   LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
-//   Station()->cargo.GetCargoCount();
+//   Station()->Cargo().GetCargoCount();
 #pragma once
 
 #include "CargoTestFiles.h"
+#include "support/Scenario.h"
 
 #include "cargo/CargoManager.h"
 #include "sim/Host.h"
 #include "station/ShuttlePB.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
-
-extern "C" VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel);
-extern "C" void ovcExit(VESSEL* vessel);
 
 constexpr double kCarrierEmptyMass = 450000.0;
 
@@ -35,53 +32,43 @@ inline VECTOR3 SlotRotation(int slot) {
     return _V(slot % 8 < 4 ? 41 : -41, 0, 0);
 }
 
-// One vessel block of a scenario, in orbit, with the module's lines after the host's.
+// One vessel block of a scenario, in orbit at RPOS x 0 0 with its orbital speed, with the
+// module's lines after the host's.
 inline std::string Ship(const std::string& name, const std::string& className,
-                        const std::vector<std::string>& lines = {}, double x = 6771000.0) {
-    std::string block = name + ":" + className + "\n  STATUS Orbiting Earth\n  RPOS " +
-                        std::to_string(x) + " 0 0\n  RVEL 0 7670 0\n";
-    for (const std::string& line : lines)
-        block += "  " + line + "\n";
-    return block + "END\n";
+                        const std::vector<std::string>& lines = {},
+                        double x = testsupport::kOrbitRadiusM) {
+    std::vector<std::string> all = {"RVEL 0 7670 0"};
+    all.insert(all.end(), lines.begin(), lines.end());
+    return testsupport::OrbitingShip(name, className, all, 0, 0, x);
 }
 
-class CargoHost : public TempInstallation {
+class CargoHost : public CargoInstallTest {
   protected:
     void SetUp() override {
-        TempInstallation::SetUp();
-        std::filesystem::copy(STATION_INSTALL_DIR, root_,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        CargoInstallTest::SetUp();
+        install.CopyDemo();
         Write("Config/Vessels/Carrier.cfg", "Mass = 450000\nSize = 20\n");
-        host_.RegisterModule("ShuttlePB", ovcInit, ovcExit);
-    }
-    void TearDown() override {
-        host_.Unload();
-        TempInstallation::TearDown();
+        UseLinkedStation();
     }
 
     void RemoveMarker() { Remove("Meshes/Drevanik/bin/ConfigDarkScreen.msh"); }
 
     // Loads a scenario of the given vessel blocks; the first vessel has the focus.
     void LoadShips(const std::string& ships, const std::string& focus = "") {
-        const std::string focusName = focus.empty() ? ships.substr(0, ships.find(':')) : focus;
-        Write("Scenarios/Cargo.scn", "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-                                     "BEGIN_FOCUS\n  Ship " +
-                                         focusName + "\nEND_FOCUS\nBEGIN_SHIPS\n" + ships +
-                                         "END_SHIPS\n");
+        Write("Scenarios/Cargo.scn", testsupport::Scenario(ships, focus));
         std::string error;
-        ASSERT_TRUE(host_.Load(root_.string(), "Scenarios/Cargo.scn", &error)) << error;
+        ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Cargo.scn", &error)) << error;
     }
     // Loads a scenario text as the host saved it.
     void LoadScenarioText(const std::string& text) {
         Write("Scenarios/Saved.scn", text);
         std::string error;
-        ASSERT_TRUE(host_.Load(root_.string(), "Scenarios/Saved.scn", &error)) << error;
+        ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Saved.scn", &error)) << error;
     }
 
-    sim::Vessel* Carrier() const { return host_.Find("Carrier"); }
-    OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host_.Find("Carrier")); }
-    ShuttlePB* Station() const { return host_.Interface<ShuttlePB>("ISS"); }
+    sim::Vessel* Carrier() const { return host.Find("Carrier"); }
+    OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host.Find("Carrier")); }
+    ShuttlePB* Station() const { return host.Interface<ShuttlePB>("ISS"); }
 
     // Starts a manager on the carrier with the station's eight slots declared.
     void StartOnCarrier(CargoManager& cargo, int slots = kStationCargoSlots) {
@@ -101,11 +88,9 @@ class CargoHost : public TempInstallation {
     // Rotations the module applied to one vessel's visual of a given generation.
     std::vector<MESHGROUP_TRANSFORM> Transforms(const std::string& vessel, int generation) const {
         std::vector<MESHGROUP_TRANSFORM> found;
-        for (const sim::MeshTransformRecord& record : host_.MeshTransforms())
+        for (const sim::MeshTransformRecord& record : host.MeshTransforms())
             if (record.vessel == vessel && record.visual == generation)
                 found.push_back(record.transform);
         return found;
     }
-
-    sim::Host host_;
 };

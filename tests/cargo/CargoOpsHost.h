@@ -32,12 +32,12 @@ class CargoOpsHost : public CargoHost {
     // A vessel of the cargo file's class, at `pos` in the station's frame.
     sim::Vessel* SpawnCargo(const std::string& name, const std::string& cargo, VECTOR3 pos) {
         std::string error;
-        sim::Vessel* v = host_.Spawn(name, "ZOLB\\Cargos\\" + cargo, "ISS", pos, &error);
+        sim::Vessel* v = host.Spawn(name, "ZOLB\\Cargos\\" + cargo, "ISS", pos, &error);
         EXPECT_NE(v, nullptr) << error;
         return v;
     }
 
-    sim::Vessel* Iss() const { return host_.Find("ISS"); }
-    bool Exists(const std::string& name) const { return host_.Find(name) != nullptr; }
-    CargoManager& StationCargo() const { return Station()->cargo; }
+    sim::Vessel* Iss() const { return host.Find("ISS"); }
+    bool Exists(const std::string& name) const { return host.Find(name) != nullptr; }
+    CargoManager& StationCargo() const { return Station()->Cargo(); }
 };

@@ -29,53 +29,53 @@ class CargoScenario : public CargoHost {
         return lines;
     }
 
-    double StationEmptyMass() const { return host_.Find("ISS")->emptyMass; }
+    double StationEmptyMass() const { return host.Find("ISS")->emptyMass; }
 };
 
 TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    ASSERT_EQ(Station()->cargo.AddCargo("Fuel", 0), CargoLoaded);
+    ASSERT_EQ(Station()->Cargo().AddCargo("Fuel", 0), CargoLoaded);
     const std::vector<std::string> expected = {
         "ZOLB @@0,1,1,500,Fuel,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,",
         "ZOLB @@7,1,0,0,",
     };
-    EXPECT_EQ(CargoLines(host_.SaveText()), expected);
+    EXPECT_EQ(CargoLines(host.SaveText()), expected);
 }
 
 TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    ASSERT_EQ(Station()->cargo.AddCargo("FuelTank", 0), CargoLoaded);
-    ASSERT_EQ(Station()->cargo.AddCargo("OxygenTank", 5), CargoLoaded);
-    const std::string saved = host_.SaveText();
+    ASSERT_EQ(Station()->Cargo().AddCargo("FuelTank", 0), CargoLoaded);
+    ASSERT_EQ(Station()->Cargo().AddCargo("OxygenTank", 5), CargoLoaded);
+    const std::string saved = host.SaveText();
 
     LoadScenarioText(saved);
-    CargoManager& cargo = Station()->cargo;
+    CargoManager& cargo = Station()->Cargo();
     EXPECT_EQ(cargo.GetCargoCount(), 2);
     EXPECT_EQ(cargo.GetCargoSlotMass(0), 500.0);
     EXPECT_EQ(cargo.GetCargoSlotMass(5), 480.0);
     EXPECT_STREQ(cargo.GetCargoSlotDescription(0), "Fuel tank 500 kg");
     EXPECT_STREQ(cargo.GetCargoSlotDescription(5), "Oxygen bottles 480 kg");
-    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 0)->name, "CargoFuelTank");
-    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 5)->name, "CargoOxygenTank");
+    EXPECT_EQ(CargoMesh(host.Find("ISS"), 0)->name, "CargoFuelTank");
+    EXPECT_EQ(CargoMesh(host.Find("ISS"), 5)->name, "CargoOxygenTank");
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 980);
-    EXPECT_EQ(CargoLines(host_.SaveText()), CargoLines(saved));
+    EXPECT_EQ(CargoLines(host.SaveText()), CargoLines(saved));
 }
 
 TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    ASSERT_EQ(Station()->cargo.AddCargo("Odd", 0), CargoLoaded);
-    const std::vector<std::string> lines = CargoLines(host_.SaveText());
+    ASSERT_EQ(Station()->Cargo().AddCargo("Odd", 0), CargoLoaded);
+    const std::vector<std::string> lines = CargoLines(host.SaveText());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("ZOLB @@0,1,1,500,Odd,", 0), 0u) << lines[0];
 
-    LoadScenarioText(host_.SaveText());
-    EXPECT_EQ(Station()->cargo.GetCargoSlotMass(0), 500.0);
+    LoadScenarioText(host.SaveText());
+    EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(0), 500.0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500);
 
     // A cargo partly used up comes back with the mass it was saved with.
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,120,FuelTank,"}));
-    EXPECT_EQ(Station()->cargo.GetCargoSlotMass(0), 120.0);
-    EXPECT_EQ(Station()->cargo.GetCargoMass(), 120.0);
+    EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(0), 120.0);
+    EXPECT_EQ(Station()->Cargo().GetCargoMass(), 120.0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 120);
 }
 
@@ -87,13 +87,13 @@ TEST_F(CargoScenario, LongCargoNamesComeBack) {
         WriteCargo(name + ".cfg",
                    "ZoDescription = Long\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
         LoadShips(Ship("ISS", "ShuttlePB"));
-        ASSERT_EQ(Station()->cargo.AddCargo(name.c_str(), 2), CargoLoaded) << length;
-        const std::string saved = host_.SaveText();
+        ASSERT_EQ(Station()->Cargo().AddCargo(name.c_str(), 2), CargoLoaded) << length;
+        const std::string saved = host.SaveText();
 
         LoadScenarioText(saved);
-        EXPECT_STREQ(Station()->cargo.GetSlot(2)->cargoName, name.c_str()) << length;
-        EXPECT_EQ(Station()->cargo.GetCargoSlotMass(2), 50.0) << length;
-        EXPECT_EQ(CargoLines(host_.SaveText()), CargoLines(saved)) << length;
+        EXPECT_STREQ(Station()->Cargo().GetSlot(2)->cargoName, name.c_str()) << length;
+        EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(2), 50.0) << length;
+        EXPECT_EQ(CargoLines(host.SaveText()), CargoLines(saved)) << length;
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
         WriteCargo(std::string(name) + ".cfg",
                    "ZoDescription = Odd name\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
         LoadShips(Ship("ISS", "ShuttlePB"));
-        CargoManager& cargo = Station()->cargo;
+        CargoManager& cargo = Station()->Cargo();
         EXPECT_EQ(cargo.AddCargo(name, 0), CargoNotLoaded) << name;
         EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0) << name;
         EXPECT_EQ(StationEmptyMass(), kStationEmptyMass) << name;
@@ -113,7 +113,7 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
     // The whole name is saved, so a comma after a dot would end it early as well.
     WriteCargo("Plain.v,1.cfg",
                "ZoDescription = Plain\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
-    EXPECT_EQ(Station()->cargo.AddCargo("Plain.v,1.cfg", 0), CargoNotLoaded);
+    EXPECT_EQ(Station()->Cargo().AddCargo("Plain.v,1.cfg", 0), CargoNotLoaded);
 }
 
 TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
@@ -122,13 +122,13 @@ TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
         Ship("ISS", "ShuttlePB",
              {"ZOLB @@0,1,1,480,FoodCrate,@@1,1,1,500,FuelTank,@@2,1,1,500,FuelTank,",
               "ZOLB @@12,1,1,500,FuelTank,@@3,1,1,500,FuelTank,", "ZOLB @@5,1,1,480,OxygenTank,"}));
-    CargoManager& cargo = Station()->cargo;
+    CargoManager& cargo = Station()->Cargo();
     for (int slot : {0, 1, 2, 3, 12})
         EXPECT_EQ(cargo.GetSlot(slot)->occupied, 0) << slot;
     EXPECT_EQ(cargo.IsCargoSlotOccupied(5), 1);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 480);
-    EXPECT_EQ(CargoMesh(host_.Find("ISS"), 12), nullptr);
+    EXPECT_EQ(CargoMesh(host.Find("ISS"), 12), nullptr);
 }
 
 // Each line read by a fresh manager with the station's eight slots declared.
@@ -200,12 +200,12 @@ TEST_F(CargoScenario, ALaterEntryThatEmptiesASlotTakesItsCargoOut) {
         // Crew weights read between the cargo lines stay in the empty mass.
         lines.insert(lines.begin() + 1, "VASKCREW -Bob-30-70-80");
         LoadShips(Ship("ISS", "ShuttlePB", lines));
-        CargoManager& cargo = Station()->cargo;
+        CargoManager& cargo = Station()->Cargo();
         EXPECT_EQ(cargo.IsCargoSlotOccupied(1), 0) << c.why;
         EXPECT_EQ(cargo.GetCargoCount(), 0) << c.why;
         EXPECT_EQ(cargo.GetCargoMass(), 0.0) << c.why;
         EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 80) << c.why;
-        EXPECT_EQ(CargoMesh(host_.Find("ISS"), 1), nullptr) << c.why;
+        EXPECT_EQ(CargoMesh(host.Find("ISS"), 1), nullptr) << c.why;
     }
 }
 
@@ -214,11 +214,11 @@ TEST_F(CargoScenario, ALaterEntryThatEmptiesASlotTakesItsCargoOut) {
 // slots after it was lost.
 TEST_F(CargoScenario, ARefusedUsableFlagIsNotKept) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@1,480,0,0,", "ZOLB @@3,1,1,500,FuelTank,"}));
-    EXPECT_EQ(Station()->cargo.GetSlot(1)->usable, 1);
+    EXPECT_EQ(Station()->Cargo().GetSlot(1)->usable, 1);
 
-    LoadScenarioText(host_.SaveText());
-    EXPECT_STREQ(Station()->cargo.GetSlot(3)->cargoName, "FuelTank");
-    EXPECT_EQ(Station()->cargo.GetCargoCount(), 1);
+    LoadScenarioText(host.SaveText());
+    EXPECT_STREQ(Station()->Cargo().GetSlot(3)->cargoName, "FuelTank");
+    EXPECT_EQ(Station()->Cargo().GetCargoCount(), 1);
 }
 
 TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {
@@ -233,12 +233,12 @@ TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {
 
 TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB 0,1,1,500,FuelTank,"}));
-    const std::vector<std::string>& unknown = host_.Find("ISS")->unknownLines;
+    const std::vector<std::string>& unknown = host.Find("ISS")->unknownLines;
     bool handedOn = false;
     for (const std::string& line : unknown)
         handedOn |= line.find("ZOLB 0,1,1") != std::string::npos;
     EXPECT_TRUE(handedOn);
-    EXPECT_EQ(Station()->cargo.GetCargoCount(), 0);
+    EXPECT_EQ(Station()->Cargo().GetCargoCount(), 0);
 }
 
 // Without the cargo system no cargo comes aboard, but its lines are saved again as they
@@ -246,9 +246,9 @@ TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
 TEST_F(CargoScenario, WithoutTheCargoSystemNothingIsReadAndItsLinesAreSavedUnchanged) {
     RemoveMarker();
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
-    EXPECT_EQ(Station()->cargo.GetCargoCount(), 0);
+    EXPECT_EQ(Station()->Cargo().GetCargoCount(), 0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass);
-    EXPECT_EQ(CargoLines(host_.SaveText()),
+    EXPECT_EQ(CargoLines(host.SaveText()),
               (std::vector<std::string>{"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
 }
 

@@ -63,7 +63,7 @@ TEST_F(CargoSlots, WithoutTheMarkerFileEveryOperationRefuses) {
 
 TEST_F(CargoSlots, TheStationDeclaresItsEightSlots) {
     LoadShips(Ship("ISS", "ShuttlePB"));
-    const CargoManager& cargo = Station()->cargo;
+    const CargoManager& cargo = Station()->Cargo();
     EXPECT_EQ(cargo.GetSetupState(), CargoSetupState::SlotsDeclared);
     for (int slot = 0; slot < kStationCargoSlots; ++slot) {
         const CargoSlot* s = cargo.GetSlot(slot);
@@ -77,7 +77,7 @@ TEST_F(CargoSlots, TheStationDeclaresItsEightSlots) {
     EXPECT_EQ(cargo.GetSlot(kStationCargoSlots)->declared, 0);
     // Handed over in single precision.
     EXPECT_EQ(cargo.GetReleaseSpeed(), 0.009999999776482582);
-    EXPECT_EQ(host_.Find("ISS")->emptyMass, kStationEmptyMass);
+    EXPECT_EQ(host.Find("ISS")->emptyMass, kStationEmptyMass);
 }
 
 TEST_F(CargoSlots, InitLaysOutGroundReleasePointsAndNeedsAVessel) {

@@ -6,7 +6,7 @@ namespace {
 
 class CargoWithCrew : public CargoHost {
   protected:
-    double StationEmptyMass() const { return host_.Find("ISS")->emptyMass; }
+    double StationEmptyMass() const { return host.Find("ISS")->emptyMass; }
 };
 
 TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
@@ -14,26 +14,26 @@ TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
                    {"VASKCREW Capt-John_Doe-35-70-70", "ZOLB @@0,1,1,500,FuelTank,",
                     "VASKCREW -Mary_Ann-29-70-62"}));
     ShuttlePB* station = Station();
-    ASSERT_EQ(station->crew.GetCrewCount(), 2);
-    ASSERT_EQ(station->cargo.GetCargoCount(), 1);
+    ASSERT_EQ(station->Crew().GetCrewCount(), 2);
+    ASSERT_EQ(station->Cargo().GetCargoCount(), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 70 + 62);
 
-    ASSERT_EQ(station->crew.AddCrewMember("Bob", 30, 70, 80, ""), 1);
+    ASSERT_EQ(station->Crew().AddCrewMember("Bob", 30, 70, 80, ""), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 70 + 62 + 80);
-    ASSERT_EQ(station->cargo.AddCargo("OxygenTank", 1), CargoLoaded);
+    ASSERT_EQ(station->Cargo().AddCargo("OxygenTank", 1), CargoLoaded);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62 + 80);
-    ASSERT_EQ(station->crew.RemoveCrewMember("Bob"), 1);
+    ASSERT_EQ(station->Crew().RemoveCrewMember("Bob"), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62);
-    ASSERT_EQ(station->cargo.AddCargo("FoodCrate", 1), CargoLoaded); // replaces the oxygen
+    ASSERT_EQ(station->Cargo().AddCargo("FoodCrate", 1), CargoLoaded); // replaces the oxygen
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62);
-    ASSERT_EQ(station->cargo.AddCargo("FuelTank", 2), CargoLoaded);
+    ASSERT_EQ(station->Cargo().AddCargo("FuelTank", 2), CargoLoaded);
     const double expected = kStationEmptyMass + 500 + 480 + 500 + 70 + 62;
     EXPECT_EQ(StationEmptyMass(), expected);
 
     // Saved and loaded again, crew and cargo come back to the same empty mass.
-    LoadScenarioText(host_.SaveText());
-    EXPECT_EQ(Station()->crew.GetCrewCount(), 2);
-    EXPECT_EQ(Station()->cargo.GetCargoCount(), 3);
+    LoadScenarioText(host.SaveText());
+    EXPECT_EQ(Station()->Crew().GetCrewCount(), 2);
+    EXPECT_EQ(Station()->Cargo().GetCargoCount(), 3);
     EXPECT_EQ(StationEmptyMass(), expected);
 }
 

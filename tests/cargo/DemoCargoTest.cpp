@@ -36,7 +36,7 @@ TEST_F(DemoCargo, EveryDemoCargoLoadsAndFliesAsACargoVessel) {
 
         std::string error;
         sim::Vessel* vessel =
-            host_.Spawn(std::string("Loose") + c.name, className, "Carrier", _V(0, 30, 0), &error);
+            host.Spawn(std::string("Loose") + c.name, className, "Carrier", _V(0, 30, 0), &error);
         ASSERT_NE(vessel, nullptr) << error;
         EXPECT_EQ(vessel->emptyMass, c.massKg) << c.name;
         ASSERT_EQ(vessel->toParent.size(), 1u) << c.name;

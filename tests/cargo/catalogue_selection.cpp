@@ -5,7 +5,6 @@
 #include "platform/FileSearch.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace {
 class Catalogue : public CargoOpsHost {
   protected:
     // Only the test's own cargo files, none of the demo's.
-    void ClearCargoFolder() { std::filesystem::remove_all(root_ / "Config/Vessels/ZOLB/Cargos"); }
+    void ClearCargoFolder() { Remove("Config/Vessels/ZOLB/Cargos"); }
 
     void WriteThreeFiles() {
         ClearCargoFolder();

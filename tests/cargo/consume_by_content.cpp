@@ -26,7 +26,7 @@ TEST_F(Consume, TheCloserCargoVesselIsUsedUpFirst) {
     EXPECT_EQ(StationCargo().ConsumeOxygenCargo(150), 150.0);
     EXPECT_FALSE(Exists("Near"));
     ASSERT_TRUE(Exists("Far"));
-    EXPECT_EQ(host_.Find("Far")->emptyMass, 50.0);
+    EXPECT_EQ(host.Find("Far")->emptyMass, 50.0);
     // Cargo outside never was part of the station.
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
 }
@@ -50,7 +50,7 @@ TEST_F(Consume, CargoAboardIsUsedWhenNoneFloatsInRange) {
     EXPECT_NE(CargoMesh(Iss(), 1), nullptr);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 380);
-    EXPECT_EQ(host_.Find("OutOfRange")->emptyMass, 100.0);
+    EXPECT_EQ(host.Find("OutOfRange")->emptyMass, 100.0);
 }
 
 TEST_F(Consume, ARequestGathersFromOutsideAndAboardUntilNothingIsLeft) {
@@ -73,7 +73,7 @@ TEST_F(Consume, RequestsOfFortyFiveKilogramsOrLessTakeNothing) {
         SpawnCargo("Outside", "Oxy100", _V(10, 0, 0));
         EXPECT_EQ(StationCargo().ConsumeOxygenCargo(c.requestKg), c.resultKg) << c.requestKg;
         const double outsideKg = c.resultKg > 0 ? 100 - c.resultKg : 100;
-        EXPECT_EQ(host_.Find("Outside")->emptyMass, outsideKg) << c.requestKg;
+        EXPECT_EQ(host.Find("Outside")->emptyMass, outsideKg) << c.requestKg;
         EXPECT_EQ(StationCargo().GetCargoSlotMass(0), 480.0) << c.requestKg;
     }
 }
@@ -90,7 +90,7 @@ TEST_F(Consume, OnlyCargoWithTheContentAndSomeMassIsUsed) {
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
     EXPECT_EQ(cargo.GetCargoSlotMass(1), 500.0);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(2), 0);
-    EXPECT_EQ(host_.Find("Drum")->emptyMass, 80.0);
+    EXPECT_EQ(host.Find("Drum")->emptyMass, 80.0);
 
     // Fuel comes from the drum outside first, then from the tank aboard.
     EXPECT_EQ(cargo.ConsumeFuelCargo(200), 200.0);
@@ -114,7 +114,7 @@ TEST_F(Consume, BadArgumentsAndAnAbsentSystemTakeNothing) {
     EXPECT_EQ(StationCargo().ConsumeFuelCargo(100), -1.0);
     EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);
     EXPECT_EQ(StationCargo().ConsumeCargo("oxygen", 100), -1.0);
-    EXPECT_EQ(host_.Find("Outside")->emptyMass, 100.0);
+    EXPECT_EQ(host.Find("Outside")->emptyMass, 100.0);
 }
 
 } // namespace

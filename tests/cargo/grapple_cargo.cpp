@@ -24,7 +24,7 @@ TEST_F(Grapple, ReachesFiftyMetresAndNoFarther) {
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
 
     std::string error;
-    ASSERT_TRUE(host_.Place("Far", "ISS", _V(50.0, 0, 0), &error)) << error;
+    ASSERT_TRUE(host.Place("Far", "ISS", _V(50.0, 0, 0), &error)) << error;
     EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
     EXPECT_FALSE(Exists("Far"));
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
@@ -38,9 +38,9 @@ TEST_F(Grapple, ReachesFiftyMetresAndNoFarther) {
 TEST_F(Grapple, PassesOverCarriedUnmarkedAndRefusingVessels) {
     LoadShips(Ship("ISS", "ShuttlePB"));
     std::string error;
-    ASSERT_NE(host_.Spawn("Crane", "Crane", "ISS", _V(0, 0, 4), &error), nullptr) << error;
+    ASSERT_NE(host.Spawn("Crane", "Crane", "ISS", _V(0, 0, 4), &error), nullptr) << error;
     SpawnCargo("Carried", "Box", _V(0, 0, 5));
-    ASSERT_TRUE(host_.Attach("Crane", 0, "Carried", 0, &error)) << error;
+    ASSERT_TRUE(host.Attach("Crane", 0, "Carried", 0, &error)) << error;
     SpawnCargo("Lower", "LowerMark", _V(0, 0, 10));
     SpawnCargo("Refusing", "Box", _V(0, 0, 15))->iface->SetADCtrlMode(0x18);
     // Without the reporting bit the refusal bit means nothing.
@@ -137,7 +137,7 @@ TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
 
     CargoCandidate candidate;
     CargoManager& cargo = StationCargo();
-    ASSERT_EQ(cargo.FindClosestCargo(&candidate, nullptr), host_.Find("Near"));
+    ASSERT_EQ(cargo.FindClosestCargo(&candidate, nullptr), host.Find("Near"));
     EXPECT_DOUBLE_EQ(candidate.distance, 5.0);
     EXPECT_EQ(candidate.mass, 500.0);
     EXPECT_STREQ(candidate.className, "ZOLB\\Cargos\\Box");

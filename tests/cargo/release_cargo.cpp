@@ -47,15 +47,15 @@ TEST_F(Release, NamesTakeTheFirstFreeNumberAfterTheirPrefix) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,200,Plain,@@1,1,1,500,FuelTank,"}));
     std::string error;
     for (const char* taken : {"CARG01", "CARG02", "FUEL02"})
-        ASSERT_NE(host_.Spawn(taken, "Carrier", "ISS", _V(0, 500, 0), &error), nullptr) << error;
+        ASSERT_NE(host.Spawn(taken, "Carrier", "ISS", _V(0, 500, 0), &error), nullptr) << error;
 
     CargoManager& cargo = StationCargo();
     EXPECT_EQ(cargo.ReleaseCargo(0), 1);
     EXPECT_EQ(cargo.ReleaseCargo(1), 1);
     ASSERT_TRUE(Exists("CARG03"));
-    EXPECT_EQ(host_.Find("CARG03")->className, "ZOLB\\Cargos\\Plain");
+    EXPECT_EQ(host.Find("CARG03")->className, "ZOLB\\Cargos\\Plain");
     ASSERT_TRUE(Exists("FUEL01"));
-    EXPECT_EQ(host_.Find("FUEL01")->className, "ZOLB\\Cargos\\FuelTank");
+    EXPECT_EQ(host.Find("FUEL01")->className, "ZOLB\\Cargos\\FuelTank");
 }
 
 // Names are tried up to number 399; with all of them taken the cargo stays aboard rather
@@ -66,16 +66,16 @@ TEST_F(Release, WithEveryNumberTakenTheCargoStaysAboard) {
     for (int number = 1; number <= 398; ++number) {
         char name[16];
         std::snprintf(name, sizeof name, "CARG%02i", number);
-        ASSERT_NE(host_.Spawn(name, "Carrier", "ISS", _V(0, 1000, 0), &error), nullptr) << error;
+        ASSERT_NE(host.Spawn(name, "Carrier", "ISS", _V(0, 1000, 0), &error), nullptr) << error;
     }
     CargoManager& cargo = StationCargo();
     EXPECT_EQ(cargo.ReleaseCargo(0), 1);
-    EXPECT_EQ(host_.Find("CARG399")->className, "ZOLB\\Cargos\\Plain");
+    EXPECT_EQ(host.Find("CARG399")->className, "ZOLB\\Cargos\\Plain");
 
     ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoaded);
-    const int vessels = host_.VesselCount();
+    const int vessels = host.VesselCount();
     EXPECT_EQ(cargo.ReleaseCargo(0), 0);
-    EXPECT_EQ(host_.VesselCount(), vessels);
+    EXPECT_EQ(host.VesselCount(), vessels);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 200);
 }
@@ -88,7 +88,7 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
     ASSERT_EQ(cargo.GetCargoCount(), 1);
 
     ASSERT_EQ(cargo.ReleaseCargo(0), 1);
-    const sim::Vessel* released = host_.Find("FUEL01");
+    const sim::Vessel* released = host.Find("FUEL01");
     ASSERT_NE(released, nullptr);
     EXPECT_EQ(released->emptyMass, 500.0);
     EXPECT_FALSE(released->landed);
@@ -111,11 +111,11 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
     // 200 N per kg and unit of release speed: about 1000 N on 500 kg, for one step, along
     // the cargo's own y axis.
     const VECTOR3 before = released->vel - iss->vel;
-    host_.Step();
+    host.Step();
     const VECTOR3 gained = tmul(released->rot, (released->vel - iss->vel) - before);
     ExpectVectorNear(gained, _V(0, 1000.0 / 500.0 * kStep, 0), 1e-6);
     const VECTOR3 afterPush = released->vel;
-    host_.Step();
+    host.Step();
     ExpectVectorNear(released->vel, afterPush, 1e-9);
 }
 
@@ -129,20 +129,19 @@ TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
 
     const MATRIX3 expected =
         mul(mul(mul(Carrier()->rot, AxisTurn(0, -10)), AxisTurn(1, -20)), AxisTurn(2, -30));
-    ExpectMatrixNear(host_.Find("CARG01")->rot, expected, 1e-9);
+    ExpectMatrixNear(host.Find("CARG01")->rot, expected, 1e-9);
 }
 
 TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
-    LoadScenarioText("BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-                     "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\n"
-                     "ISS:ShuttlePB\n  STATUS Landed Earth\n  POS -80.5 28.4\n  HEADING 70\n"
-                     "  ZOLB @@5,1,1,480,OxygenTank,\nEND\nEND_SHIPS\n");
+    LoadShips(testsupport::ShipBlock(
+        "ISS", "ShuttlePB",
+        {"STATUS Landed Earth", "POS -80.5 28.4", "HEADING 70", "ZOLB @@5,1,1,480,OxygenTank,"}));
     const sim::Vessel* iss = Iss();
     ASSERT_TRUE(iss->landed);
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.ReleaseCargo(5), 1);
 
-    const sim::Vessel* released = host_.Find("OXY01");
+    const sim::Vessel* released = host.Find("OXY01");
     ASSERT_NE(released, nullptr);
     EXPECT_TRUE(released->landed);
     EXPECT_EQ(released->emptyMass, 480.0);
@@ -154,14 +153,14 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
     const VECTOR3 spot = iss->pos + mul(iss->rot, cargo.GetSlot(5)->groundReleaseOffset);
     const VECTOR3 expected = spot / length(spot);
     const VECTOR3 actual = released->pos / length(released->pos);
-    EXPECT_LT(length(actual - expected) * host_.BodyRadius(), 0.01);
+    EXPECT_LT(length(actual - expected) * host.BodyRadius(), 0.01);
     EXPECT_GT(length(released->pos / length(released->pos) - iss->pos / length(iss->pos)) *
-                  host_.BodyRadius(),
+                  host.BodyRadius(),
               1.0);
 
     // Neither pushed nor turned away: it stays where it was put.
     const VECTOR3 where = released->pos;
-    host_.Step();
+    host.Step();
     ExpectVectorNear(released->pos, where, 1e-6);
 }
 
@@ -170,10 +169,10 @@ TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,0,0,@@1,0,1,500,FuelTank,@@2,1,1,200,Plain,"}));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetSlot(1)->occupied, 1);
-    const int vessels = host_.VesselCount();
+    const int vessels = host.VesselCount();
     for (int slot : {0, 1, 3, 8, 40, -2})
         EXPECT_EQ(cargo.ReleaseCargo(slot), 0) << slot;
-    EXPECT_EQ(host_.VesselCount(), vessels);
+    EXPECT_EQ(host.VesselCount(), vessels);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 700);
 
     // Slot -1 means the first occupied usable slot: 2, not the unusable 1.
@@ -186,10 +185,10 @@ TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {
 TEST_F(Release, WithoutTheCargoSystemNothingIsReleased) {
     RemoveMarker();
     LoadShips(Ship("ISS", "ShuttlePB"));
-    const int vessels = host_.VesselCount();
+    const int vessels = host.VesselCount();
     EXPECT_EQ(StationCargo().ReleaseCargo(-1), 0);
     EXPECT_EQ(StationCargo().ReleaseCargo(0), 0);
-    EXPECT_EQ(host_.VesselCount(), vessels);
+    EXPECT_EQ(host.VesselCount(), vessels);
 }
 
 // A cargo of exactly 10000 kg is aboard but never in the totals; releasing it must not
@@ -200,7 +199,7 @@ TEST_F(Release, ACargoOutsideTheTotalsLeavesTheStationsMassAlone) {
     ASSERT_EQ(cargo.GetCargoCount(), 1);
     ASSERT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
     EXPECT_EQ(cargo.ReleaseCargo(0), 1);
-    EXPECT_EQ(host_.Find("CARG01")->emptyMass, 10000.0);
+    EXPECT_EQ(host.Find("CARG01")->emptyMass, 10000.0);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
     EXPECT_EQ(cargo.GetCargoMass(), 500.0);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
@@ -211,7 +210,7 @@ TEST_F(Release, AReleasedCargoCanBeGrappledAgain) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@3,1,1,480,FoodCrate,"}));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.ReleaseCargo(3), 1);
-    host_.Step(5);
+    host.Step(5);
     ASSERT_TRUE(Exists("FOOD01"));
     EXPECT_EQ(cargo.GrappleCargo(6), CargoLoaded);
     EXPECT_FALSE(Exists("FOOD01"));

@@ -6,6 +6,7 @@
 #include "crew/CrewManager.h"
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +33,7 @@ inline void ExpectVector(const VECTOR3& actual, double x, double y, double z) {
     EXPECT_NEAR(actual.z, z, 1e-5);
 }
 
-// A scenario with one station "ISS" whose block holds `lines`.
-inline std::string StationScenario(const std::vector<std::string>& lines) {
-    std::string text = "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                       "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
-    for (const std::string& line : lines)
-        text += "  " + line + "\n";
-    return text + "END\nEND_SHIPS\n";
-}
+using testsupport::StationScenario;
 
 class CrewStationTest : public testsupport::HostTest {
   protected:
@@ -56,7 +50,7 @@ class CrewStationTest : public testsupport::HostTest {
         if (!station) ADD_FAILURE() << "no station " << name;
         return station;
     }
-    CrewManager& Crew(const std::string& name = "ISS") const { return Station(name)->crew; }
+    CrewManager& Crew(const std::string& name = "ISS") const { return Station(name)->Crew(); }
     double EmptyMass(const std::string& name = "ISS") const { return Vessel(name)->emptyMass; }
 
     // The one airlock point of the station; fails the test when there is not exactly one.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CrewStation.h"
+#include "support/Scenario.h"
 
 #include <cstdint>
 #include <string>
@@ -28,14 +29,10 @@ struct Ship {
 };
 
 inline std::string ShipsScenario(const std::string& focus, const std::vector<Ship>& ships) {
-    std::string text = "BEGIN_FOCUS\n  Ship " + focus + "\nEND_FOCUS\n\nBEGIN_SHIPS\n";
-    for (const Ship& ship : ships) {
-        text += ship.name + ":" + ship.className + "\n";
-        for (const std::string& line : ship.lines)
-            text += "  " + line + "\n";
-        text += "END\n";
-    }
-    return text + "END_SHIPS\n";
+    std::string blocks;
+    for (const Ship& ship : ships)
+        blocks += testsupport::ShipBlock(ship.name, ship.className, ship.lines);
+    return testsupport::Scenario(blocks, focus);
 }
 
 // The station ISS at a fixed place, with `lines` in its block.
@@ -111,7 +108,7 @@ class EvaStationTest : public CrewStationTest {
     }
 
     std::string Message(const std::string& station = "ISS") const {
-        return Station(station)->messageLine;
+        return Station(station)->MessageText();
     }
 
     // Where a point of a vessel's frame lies, globally.

@@ -1,48 +1,37 @@
 // The crew identity table: file names split into entries, the table built from a real
 // identity folder, and the two lookups (mesh without regard to case, description exact).
 #include "crew/CrewIdentity.h"
+#include "support/HostFixture.h"
+#include "support/TempInstall.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-// A scratch working folder holding only what a test puts there, entered for the test's
+// An installation folder holding only what a test puts there, entered for the test's
 // lifetime because identity files are found relative to the working folder.
-class ScratchFolder {
+class IdentityFolder {
   public:
-    ScratchFolder() {
-        char pattern[] = "/tmp/crew-identity-XXXXXX";
-        root_ = ::mkdtemp(pattern);
-        previous_ = fs::current_path();
-        fs::current_path(root_);
-    }
-    ~ScratchFolder() {
-        fs::current_path(previous_);
-        fs::remove_all(root_);
-    }
+    IdentityFolder() { install_.Enter(); }
     void AddIdentityFile(const std::string& name) {
-        fs::create_directories(root_ / "Config" / "VASKIdConfig");
-        std::ofstream(root_ / "Config" / "VASKIdConfig" / name) << "; identity\n";
+        install_.Write("Config/VASKIdConfig/" + name, "; identity\n");
     }
 
   private:
-    fs::path root_;
-    fs::path previous_;
+    testsupport::TempInstall install_;
 };
+
+// The tests build the module-wide table from their own folders; the stations of later
+// tests must find it unbuilt, as in a freshly loaded module.
+using IdentityTable = testsupport::LinkedModuleTest;
 
 std::string FileCode(int i) {
     return "F" + std::to_string(i);
 }
 
-void AddNumberedFiles(ScratchFolder& folder, int count) {
+void AddNumberedFiles(IdentityFolder& folder, int count) {
     for (int i = 0; i < count; ++i)
         folder.AddIdentityFile("vaskF-file" + std::to_string(i) + "-" + FileCode(i) + ".cfg");
 }
@@ -81,8 +70,8 @@ TEST(IdentityFileName, SplitsOrRefusesEachName) {
     }
 }
 
-TEST(IdentityTable, WithoutFolderHoldsPassengerAndBuiltIns) {
-    ScratchFolder folder;
+TEST_F(IdentityTable, WithoutFolderHoldsPassengerAndBuiltIns) {
+    IdentityFolder folder;
     BuildIdentityTable();
     const CrewIdentityTable& table = GetCrewIdentityTable();
     ASSERT_EQ(table.count, 17);
@@ -120,7 +109,7 @@ TEST(IdentityTable, WithoutFolderHoldsPassengerAndBuiltIns) {
     EXPECT_STREQ(SelectCrewMesh(nullptr), "vask/vask");
 }
 
-TEST(IdentityTable, BuiltInsFollowOnlyFewFiles) {
+TEST_F(IdentityTable, BuiltInsFollowOnlyFewFiles) {
     struct Case {
         int files;
         int count;
@@ -129,7 +118,7 @@ TEST(IdentityTable, BuiltInsFollowOnlyFewFiles) {
     const Case cases[] = {{1, 18}, {13, 30}, {14, 15}, {20, 21}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files);
-        ScratchFolder folder;
+        IdentityFolder folder;
         AddNumberedFiles(folder, c.files);
         BuildIdentityTable();
         EXPECT_EQ(GetCrewIdentityTable().count, c.count);
@@ -142,8 +131,8 @@ TEST(IdentityTable, BuiltInsFollowOnlyFewFiles) {
     }
 }
 
-TEST(IdentityTable, UnfittingNamesAreSkipped) {
-    ScratchFolder folder;
+TEST_F(IdentityTable, UnfittingNamesAreSkipped) {
+    IdentityFolder folder;
     folder.AddIdentityFile("vaskMED-doctor.cfg");
     folder.AddIdentityFile("vaskMED-doctor-D.cfg");
     folder.AddIdentityFile("vaskX-medic-Doc.cfg"); // redefines a built-in code
@@ -154,12 +143,30 @@ TEST(IdentityTable, UnfittingNamesAreSkipped) {
     EXPECT_STREQ(FindCrewDescription("Doc"), "medic");
 }
 
-TEST(IdentityTable, FilesFillAtMost253Entries) {
-    ScratchFolder folder;
+TEST_F(IdentityTable, FilesFillAtMost253Entries) {
+    IdentityFolder folder;
     AddNumberedFiles(folder, 260);
     BuildIdentityTable();
     const CrewIdentityTable& table = GetCrewIdentityTable();
     EXPECT_EQ(table.count, 253);
     EXPECT_STREQ(table.entries[253].mesh, "");
     EXPECT_STREQ(table.entries[254].mesh, "");
+}
+
+TEST_F(IdentityTable, StartUpsShareTheTableUntilItIsForgotten) {
+    IdentityFolder first;
+    first.AddIdentityFile("vaskA-alpha-Alf.cfg");
+    ForgetIdentityTable();
+    EnsureIdentityTable();
+    EXPECT_STREQ(SelectCrewMesh("Alf"), "vask/vaskA");
+    {
+        IdentityFolder second;
+        second.AddIdentityFile("vaskB-beta-Alf.cfg");
+        EnsureIdentityTable(); // a later station finds the table built
+        EXPECT_STREQ(SelectCrewMesh("Alf"), "vask/vaskA");
+        ForgetIdentityTable();
+        EXPECT_EQ(GetCrewIdentityTable().count, 0);
+        EnsureIdentityTable(); // as the first station of a freshly loaded module
+        EXPECT_STREQ(SelectCrewMesh("Alf"), "vask/vaskB");
+    }
 }

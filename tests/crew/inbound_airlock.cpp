@@ -163,8 +163,8 @@ TEST_F(InboundAirlockTest, NameAndCodeComeFromTheCrewVesselsName) {
         EXPECT_STREQ(crew.GetCrewNameByIndex(last), c.name);
         EXPECT_STREQ(crew.GetCrewFunctionByIndex(last), c.code);
         // The message finds the member it names.
-        EXPECT_NE(std::string(station->messageLine).find("\" aged 44 entered"), std::string::npos)
-            << station->messageLine;
+        EXPECT_NE(std::string(station->MessageText()).find("\" aged 44 entered"), std::string::npos)
+            << station->MessageText();
     }
 }
 

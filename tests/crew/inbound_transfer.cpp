@@ -1,6 +1,7 @@
 // The receiving side of a transfer when the exchange file is missing, short or holds
 // bytes no station wrote, and a transfer into a station that filled up meanwhile.
 #include "EvaStation.h"
+#include "support/StationTestAccess.h"
 
 #include <cstring>
 
@@ -48,7 +49,7 @@ TEST_F(InboundTransferTest, WithoutItsRecordTheTransferVesselStaysOutside) {
                   "Transfer vessel VaskTISS2 has no transfer record: it stays outside");
 
         // Reported once; the vessel keeps its data point for whoever can use it.
-        host.Interface<ShuttlePB>("ISS2")->messageLine[0] = '\0';
+        StationTestAccess::MessageLine(*host.Interface<ShuttlePB>("ISS2"))[0] = '\0';
         host.Run(2.0);
         EXPECT_EQ(Message("ISS2"), "");
         EXPECT_NE(Vessel("VaskTISS2"), nullptr);

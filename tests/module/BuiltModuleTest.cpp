@@ -5,6 +5,7 @@
 // instance handle.
 #include "sim/ModuleLoader.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ class BuiltModule : public testsupport::HostTest {
     void SetUp() override {
         install.CopyDemo();
         install.Write("Scenarios/Mixed.scn",
-                      "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\nISS:shuttlepb\n"
-                      "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\nEND\nEND_SHIPS\n");
+                      testsupport::Scenario(testsupport::OrbitingShip("ISS", "shuttlepb")));
     }
 
     // The HUD after a few steps, as the runner's hud file shows it.

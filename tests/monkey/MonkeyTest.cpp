@@ -126,10 +126,10 @@ std::map<std::string, int> FindScenarioMembers(sim::Host& host, const std::strin
     for (const std::string& station : kStationList) {
         ShuttlePB* s = host.Interface<ShuttlePB>(station);
         if (!s) continue;
-        for (int i = 0; i < s->crew.GetCrewCount(); ++i) {
-            const std::string name = s->crew.GetCrewNameByIndex(i);
+        for (int i = 0; i < s->Crew().GetCrewCount(); ++i) {
+            const std::string name = s->Crew().GetCrewNameByIndex(i);
             count(name);
-            if (deadAboard && s->crew.GetCrewPulseByIndex(i) == 0) deadAboard->push_back(name);
+            if (deadAboard && s->Crew().GetCrewPulseByIndex(i) == 0) deadAboard->push_back(name);
         }
     }
     return found;
@@ -244,7 +244,7 @@ class Monkey {
     // Somewhere about a station: often inside the airlock box of its active port.
     VECTOR3 NearStation(ShuttlePB* station, double spread) {
         if (station && Uniform(0, 2) != 0) {
-            const DockPortRow& row = DockPortTable[station->activeDock];
+            const DockPortRow& row = DockPortTable[station->ActiveDock()];
             return _V((row.airlockBox[0] + row.airlockBox[1]) / 2,
                       (row.airlockBox[2] + row.airlockBox[3]) / 2,
                       (row.airlockBox[4] + row.airlockBox[5]) / 2);

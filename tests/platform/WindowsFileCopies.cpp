@@ -2,6 +2,8 @@
 // programs carry their own std::filesystem::copy and copy_file (tests/support): over
 // existing files and into existing folders on one drive, as on Linux.
 #ifdef _WIN32
+#include "support/TempInstall.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,28 +17,16 @@ namespace {
 class WindowsFileCopies : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            fs::temp_directory_path() /
-            ("file-copies-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "from" / "sub");
         Write("from/a.txt", "new a");
         Write("from/sub/b.txt", "new b");
-        fs::create_directories(root_ / "to");
         Write("to/a.txt", "old a");
     }
-    void TearDown() override { fs::remove_all(root_); }
 
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(root_ / name, std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(root_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void Write(const std::string& name, const std::string& text) { folder_.Write(name, text); }
+    std::string Read(const std::string& name) { return folder_.Read(name); }
 
-    fs::path root_;
+    testsupport::TempInstall folder_;
+    const fs::path root_ = folder_.Root();
 };
 
 TEST_F(WindowsFileCopies, FolderIntoAnExistingFolder) {

@@ -2,6 +2,7 @@
 // exit codes with their one-line reasons, and a saved scenario that loads again.
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,7 @@ class RunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install.CopyDemo();
-        install.Write(
-            "Scenarios/Test.scn",
-            "BEGIN_SHIPS\n"
-            "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 1\nEND\n"
-            "END_SHIPS\n");
+        install.Write("Scenarios/Test.scn", testsupport::StationScenario({"RVEL 0 0 1"}));
     }
 
     // Runs station-sim from the work folder with the installation as root.

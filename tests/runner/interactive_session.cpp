@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <regex>
+
 namespace {
 
 constexpr char kF5[] = "\x1b[15~";
@@ -209,13 +212,26 @@ TEST_F(InteractiveTest, LongCommandShowsProgressAndCtrlCStopsItKeepingItsSteps) 
     Start(100, 40);
     Expect(":run 864000\r", "running run 864000: ");
     EXPECT_TRUE(pty.WaitFor("Ctrl+C stops it", 0));
+    // Ctrl+C once the progress has moved, so that there are steps to keep: on a loaded
+    // machine the first progress row can be drawn before the first step.
+    const std::regex moved("running run 864000: [1-9]");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!std::regex_search(pty.Output(), moved) && std::chrono::steady_clock::now() < until) {
+        pty.WaitFor("\x01", pty.Mark(), 50);
+    }
+    ASSERT_TRUE(std::regex_search(pty.Output(), moved)) << "the run's progress never moved";
     Expect("\x03", "stopped: run 864000 at ");
     // The session goes on, with the time the command reached.
     Expect(":print time\r", ".");
-    const std::string& out = pty.Output();
-    const size_t shown = out.rfind("\x1b[39;1H");
-    ASSERT_NE(shown, std::string::npos);
-    const double time = std::atof(out.c_str() + shown + 11);
+    // The answer replaces the typed command on the last row, maybe after other rows were
+    // redrawn: read that row until it holds a number, as a player would.
+    double time = 0;
+    for (int tries = 0; tries < 100 && time <= 0; ++tries) {
+        const std::string& out = pty.Output();
+        const size_t shown = out.rfind("\x1b[39;1H");
+        if (shown != std::string::npos) time = std::atof(out.c_str() + shown + 11);
+        if (time <= 0) pty.WaitFor("\x1b[39;1H", pty.Mark(), 100);
+    }
     EXPECT_GT(time, 1.0);
     EXPECT_LT(time, 864000.0);
 

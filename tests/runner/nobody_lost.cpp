@@ -4,6 +4,7 @@
 #include "support/HostFixture.h"
 #include "support/ModuleFiles.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -14,27 +15,21 @@
 
 namespace {
 
-const std::string kHeader =
-    "BEGIN_DESC\nEND_DESC\n"
-    "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\nEND_ENVIRONMENT\n"
-    "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\n";
-
-// A vessel block: "NAME:CLASS", the host's lines of a vessel at rest at RPOS, then
-// `lines`.
+// A vessel block at rest at RPOS, then `lines`.
 std::string Ship(const std::string& name, const std::string& cls, const std::string& rpos,
                  const std::vector<std::string>& lines = {}) {
-    std::string text = name + ":" + cls + "\n  STATUS Orbiting Earth\n  RPOS " + rpos +
-                       "\n  RVEL 0 0 0\n  AROT 0 0 0\n";
-    for (const std::string& line : lines)
-        text += "  " + line + "\n";
-    return text + "END\n";
+    std::vector<std::string> all = {"STATUS Orbiting Earth", "RPOS " + rpos, "RVEL 0 0 0",
+                                    "AROT 0 0 0"};
+    all.insert(all.end(), lines.begin(), lines.end());
+    return testsupport::ShipBlock(name, cls, all);
 }
 
+// The scenario of these vessel blocks, with ISS in focus.
 std::string Scenario(const std::vector<std::string>& ships) {
-    std::string text = kHeader;
+    std::string blocks;
     for (const std::string& ship : ships)
-        text += ship;
-    return text + "END_SHIPS\n";
+        blocks += ship;
+    return testsupport::Scenario(blocks, "ISS");
 }
 
 // ISS at the origin of its frame; a crew vessel at (0, -5.8, 17.5) of it is inside its

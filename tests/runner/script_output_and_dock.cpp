@@ -2,6 +2,7 @@
 // with the reasons they give when they cannot do what is asked.
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,10 @@ class ScriptCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         install.CopyDemo();
-        install.Write("Scenarios/Two.scn",
-                      "BEGIN_SHIPS\n"
-                      "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\nEND\n"
-                      "Tender:Tender\n  STATUS Orbiting Earth\n  RPOS 6771000 0 300\nEND\n"
-                      "END_SHIPS\n");
+        install.Write(
+            "Scenarios/Two.scn",
+            testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB") +
+                                  testsupport::OrbitingShip("Tender", "Tender", {}, 0, 300)));
     }
 
     int Run(const std::string& script) {

@@ -59,7 +59,9 @@ class TmuxTerminal {
         Tmux("send-keys -t 0 " + std::string(literal ? "-l " : "") + keys);
     }
 
-    std::string Screen() { return Tmux("capture-pane -p -t 0"); }
+    // Lines the terminal wrapped are joined (-J), so that a text is found wherever the
+    // width cut it: the resume command holds the build folder's path, of any length.
+    std::string Screen() { return Tmux("capture-pane -p -J -t 0"); }
 
     // Waits until the screen shows `text`; false with the last screen when it did not.
     bool WaitFor(const std::string& text, std::string* screen, int timeoutMs = 20000) {

@@ -2,6 +2,7 @@
 // connection with which entry, identifiers per vessel, and the wrappers' range checks.
 #include "sound/SoundLink.h"
 #include "sound/SoundTestKit.h"
+#include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,16 @@ namespace {
 
 using soundtest::LoadedEngine;
 using soundtest::ReadLines;
-using soundtest::ScratchFolder;
+using testsupport::TempInstall;
+
+// The binding is the module's; each test starts with none.
+using EngineBinding = testsupport::LinkedModuleTest;
 
 const char* const kErr02 =
     "ERR02= ConnectToTembrelDLL3: Unable to find routines missing Tembrel3.5 ?";
 const char* const kErr03 = "ERR03= unable to connect to GetMyID, Older Tembrel.dll ?";
 
-TEST(EngineBinding, EachMissingExportFailsTheConnectionExceptTheVersion) {
+TEST_F(EngineBinding, EachMissingExportFailsTheConnectionExceptTheVersion) {
     struct Case {
         const char* missing;
         const char* entry; // null: the connection is made
@@ -40,26 +44,28 @@ TEST(EngineBinding, EachMissingExportFailsTheConnectionExceptTheVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
-        ScratchFolder folder;
+        TempInstall folder;
+        folder.Enter();
         LoadedEngine engine(soundtest::EngineWithout(c.missing));
         ASSERT_TRUE(engine.loaded());
         int vessel = 0;
         const int id = ConnectSound(&vessel);
         if (c.entry) {
             EXPECT_EQ(id, -1);
-            EXPECT_EQ(soundtest::LogMessages(folder / "Tembrel_Log.txt"),
+            EXPECT_EQ(soundtest::LogMessages(folder.Path("Tembrel_Log.txt")),
                       std::vector<std::string>{c.entry});
             // A failed connection never asks the engine for an identifier.
-            EXPECT_FALSE(std::filesystem::exists(folder / "Tembrel_Calls.txt"));
+            EXPECT_FALSE(std::filesystem::exists(folder.Path("Tembrel_Calls.txt")));
         } else {
             EXPECT_EQ(id, 0);
-            EXPECT_FALSE(std::filesystem::exists(folder / "Tembrel_Log.txt"));
+            EXPECT_FALSE(std::filesystem::exists(folder.Path("Tembrel_Log.txt")));
         }
     }
 }
 
-TEST(EngineBinding, EngineAnswersOneIdentifierPerVessel) {
-    ScratchFolder folder;
+TEST_F(EngineBinding, EngineAnswersOneIdentifierPerVessel) {
+    TempInstall folder;
+    folder.Enter();
     LoadedEngine engine(soundtest::kEnginePath);
     ASSERT_TRUE(engine.loaded());
     int first = 0, second = 0;
@@ -68,11 +74,12 @@ TEST(EngineBinding, EngineAnswersOneIdentifierPerVessel) {
     EXPECT_EQ(ConnectSound(&first), 0);
     for (int f = 0; f < kSoundFunctionCount; ++f)
         EXPECT_NE(GetSoundLink().functions[f], nullptr) << kSoundFunctionNames[f];
-    EXPECT_FALSE(std::filesystem::exists(folder / "Tembrel_Log.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("Tembrel_Log.txt")));
 }
 
-TEST(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
-    ScratchFolder folder;
+TEST_F(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
+    TempInstall folder;
+    folder.Enter();
     LoadedEngine engine(soundtest::kEnginePath);
     ASSERT_TRUE(engine.loaded());
     int vessel = 0;
@@ -123,9 +130,9 @@ TEST(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const size_t callsBefore = ReadLines(folder / "Tembrel_Calls.txt").size();
+        const size_t callsBefore = ReadLines(folder.Path("Tembrel_Calls.txt")).size();
         const int result = c.call();
-        const std::vector<std::string> calls = ReadLines(folder / "Tembrel_Calls.txt");
+        const std::vector<std::string> calls = ReadLines(folder.Path("Tembrel_Calls.txt"));
         if (c.callLine.empty()) {
             EXPECT_EQ(result, 0);
             EXPECT_EQ(calls.size(), callsBefore);
@@ -137,8 +144,9 @@ TEST(EngineBinding, WrappersCallOnlyWithinTheEngineLimits) {
     }
 }
 
-TEST(EngineBinding, WrappersRefuseWithoutAnEngine) {
-    ScratchFolder folder;
+TEST_F(EngineBinding, WrappersRefuseWithoutAnEngine) {
+    TempInstall folder;
+    folder.Enter();
     int vessel = 0;
     ASSERT_EQ(ConnectSound(&vessel), -1);
     EXPECT_EQ(ReplaceStockSound(0, "a.wav", 14), 0);

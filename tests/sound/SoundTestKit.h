@@ -1,10 +1,12 @@
-// Helpers for the sound tests: a scratch working folder, reading the engine's call log
-// and the connection log, and the stand-in engine loaded into this process the way the
-// simulator loads its plug-ins.
+// Helpers for the sound tests: reading the engine's call log and the connection log, and
+// the stand-in engine loaded into this process the way the simulator loads its plug-ins.
+// Each test runs in a testsupport::TempInstall it enters, the working folder of the module
+// and the engine.
 #pragma once
 
 #include "platform/Modules.h"
 #include "support/ModuleFiles.h"
+#include "support/TempInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 #else
 #include <dlfcn.h>
 #endif
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,32 +57,6 @@ inline std::vector<std::string> LogMessages(const std::filesystem::path& path) {
     return messages;
 }
 
-// Runs the test inside a fresh empty folder, the working folder of the module and the
-// engine, and goes back afterwards.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ =
-            std::filesystem::temp_directory_path() / ("sound-" + std::to_string(::getpid()) + "-" +
-                                                      info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
-
 // One engine build loaded for the test's duration, unloaded afterwards so that the next
 // test starts with no engine in the process.
 class LoadedEngine {
@@ -103,7 +78,9 @@ class LoadedEngine {
 #endif
         EXPECT_EQ(GetModuleHandleA("Tembrel.dll"), nullptr) << "the engine stayed loaded";
     }
-    bool loaded() const { return handle_ != nullptr; }
+    bool loaded() const {
+        return handle_ != nullptr;
+    }
 
   private:
     void* handle_;

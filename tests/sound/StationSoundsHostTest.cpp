@@ -5,6 +5,7 @@
 #include "sim/Host.h"
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 #include "sound/SoundTestKit.h"
 #include "station/ShuttlePB.h"
 
@@ -47,67 +48,63 @@ std::vector<std::string> RegistrationCalls(const std::string& vessel, int id) {
 
 // A copy of the demo installation without an engine in Modules/Plugin until a test lays
 // one in, and a scenario of stations named ISS1, ISS2, ...
-class StationSounds : public ::testing::Test {
+class StationSounds : public testsupport::HostTest {
   protected:
     void SetUp() override {
-        install_.CopyDemo();
-        install_.Remove("Modules/Plugin/" + testsupport::ModuleFile("Tembrel"));
+        install.CopyDemo();
+        install.Remove("Modules/Plugin/" + testsupport::ModuleFile("Tembrel"));
     }
-    void TearDown() override { host_.Unload(); }
 
     void LayEngine(const std::string& build) {
-        fs::create_directories(install_.Path("Modules/Plugin"));
-        fs::copy_file(build, install_.Path("Modules/Plugin/" + testsupport::ModuleFile("Tembrel")),
+        fs::create_directories(install.Path("Modules/Plugin"));
+        fs::copy_file(build, install.Path("Modules/Plugin/" + testsupport::ModuleFile("Tembrel")),
                       fs::copy_options::overwrite_existing);
     }
 
     void WriteScenario(int stations) {
-        std::string scn = "BEGIN_FOCUS\n  Ship ISS1\nEND_FOCUS\n\nBEGIN_SHIPS\n";
+        std::string ships;
         for (int n = 1; n <= stations; ++n)
-            scn += "ISS" + std::to_string(n) + ":ShuttlePB\n  STATUS Orbiting Earth\n  RPOS " +
-                   std::to_string(6800000 + 1000 * n) + " 0 0\n  RVEL 0 7600 0\nEND\n";
-        install_.Write("Scenarios/SoundTest.scn", scn + "END_SHIPS\n");
+            ships += testsupport::OrbitingShip("ISS" + std::to_string(n), "ShuttlePB",
+                                               {"RVEL 0 7600 0"}, 0, 0, 6800000 + 1000 * n);
+        install.Write("Scenarios/SoundTest.scn", testsupport::Scenario(ships));
     }
 
     // Opens the installation, loads the engine plug-in when asked, then the scenario.
     void Load(bool withEngine) {
         std::string error;
-        ASSERT_TRUE(host_.Open(install_.Root(), &error)) << error;
+        ASSERT_TRUE(host.Open(install.Root(), &error)) << error;
         if (withEngine) {
-            ASSERT_TRUE(host_.LoadPlugin("Tembrel", &error)) << error;
+            ASSERT_TRUE(host.LoadPlugin("Tembrel", &error)) << error;
         }
-        ASSERT_TRUE(host_.LoadScenario("Scenarios/SoundTest.scn", &error)) << error;
+        ASSERT_TRUE(host.LoadScenario("Scenarios/SoundTest.scn", &error)) << error;
     }
 
     // Runs the scenario with station-sim and a script; answers the exit code.
     int RunRunner(const std::string& options, const std::string& script) {
-        install_.Write("sound.script", script);
-        std::vector<std::string> args = {"--root", install_.Root()};
+        install.Write("sound.script", script);
+        std::vector<std::string> args = {"--root", install.Root()};
         std::istringstream words(options);
         for (std::string word; words >> word;)
             args.push_back(word);
         for (const char* arg : {"--script", "sound.script", "Scenarios/SoundTest.scn"})
             args.push_back(arg);
-        const std::string out = install_.Path("runner-out.txt");
-        return testsupport::RunStationSim(install_.Root(), args, out, out);
+        const std::string out = install.Path("runner-out.txt");
+        return testsupport::RunStationSim(install.Root(), args, out, out);
     }
 
     int SoundId(const std::string& station) const {
-        const ShuttlePB* s = host_.Interface<ShuttlePB>(station);
-        return s ? s->soundId : -999;
+        const ShuttlePB* s = host.Interface<ShuttlePB>(station);
+        return s ? s->Sounds().Id() : -999;
     }
 
     // A dock change posts one message on the focus station.
     void PostMessages(int count) {
         for (int i = 0; i < count; ++i)
-            EXPECT_EQ(host_.PressKey(OAPI_KEY_ADD), 1);
+            EXPECT_EQ(host.PressKey(OAPI_KEY_ADD), 1);
     }
 
-    fs::path Log() const { return install_.Path("Tembrel_Log.txt"); }
-    fs::path Calls() const { return install_.Path("Tembrel_Calls.txt"); }
-
-    testsupport::TempInstall install_;
-    sim::Host host_;
+    fs::path Log() const { return install.Path("Tembrel_Log.txt"); }
+    fs::path Calls() const { return install.Path("Tembrel_Calls.txt"); }
 };
 
 TEST_F(StationSounds, WithoutTheEngineEachStationLogsErr01AndStaysSilent) {
@@ -119,7 +116,7 @@ TEST_F(StationSounds, WithoutTheEngineEachStationLogsErr01AndStaysSilent) {
     EXPECT_EQ(SoundId("ISS1"), -1);
     EXPECT_EQ(SoundId("ISS2"), -1);
     PostMessages(2);
-    host_.Step(3);
+    host.Step(3);
     EXPECT_EQ(LogMessages(Log()), (std::vector<std::string>{kNotInstalled, kNotInstalled}));
     EXPECT_TRUE(
         ReadText(Log()).starts_with("Tembrel Log Started\n*****************************\n\n----"));
@@ -139,7 +136,7 @@ TEST_F(StationSounds, EngineLackingAFunctionIsLoggedAndNeverCalled) {
     WriteScenario(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
-        host_.Unload();
+        host.Unload();
         fs::remove(Log());
         LayEngine(soundtest::EngineWithout(c.missing));
         Load(true);
@@ -189,7 +186,7 @@ TEST_F(StationSounds, StationWithIdentifier60IsNeverCalledAgain) {
     WriteScenario(61);
     Load(true);
     EXPECT_EQ(SoundId("ISS61"), 60);
-    ASSERT_TRUE(host_.Focus("ISS61"));
+    ASSERT_TRUE(host.Focus("ISS61"));
     PostMessages(1);
     const std::vector<std::string> calls = ReadLines(Calls());
     ASSERT_EQ(calls.size(), 60 * RegistrationCalls("", 0).size() + 1);
@@ -202,7 +199,7 @@ TEST_F(StationSounds, LogHoldsAtMost101EntriesPerModuleLoadAndTheNextLoadAppends
     EXPECT_EQ(LogMessages(Log()).size(), 101u);
     // Unloading closes the station module; loaded again it starts counting anew and
     // appends to the log without a second header.
-    host_.Unload();
+    host.Unload();
     Load(false);
     EXPECT_EQ(LogMessages(Log()).size(), 202u);
     const std::string log = ReadText(Log());

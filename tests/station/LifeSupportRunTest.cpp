@@ -2,6 +2,7 @@
 // with eight crew aboard and a reserve just above 10 %, run at time acceleration 10.
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,18 @@ TEST(LifeSupportRun, OxygenWarningInTheEventLog) {
         crew += std::string("  VASKCREW Ast-") + name + "-30-70-70\n";
     // 8 x 4.75e-6 / 6 % per second: the 0.0002 % above the mark last 31.6 s, so the
     // reserve crosses 10 % in the fourth step of 10 s.
-    install.Write("Scenarios/Low.scn", "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\n"
-                                       "ISS:ShuttlePB\n  STATUS Orbiting Earth\n"
-                                       "  RPOS 6771000 0 0\n  O2_TANK 10.0002\n" +
-                                           crew + "END\nEND_SHIPS\n");
+    std::vector<std::string> lines = {"O2_TANK 10.0002"};
+    for (const std::string& line : testsupport::BlockLines(crew))
+        lines.push_back(line);
+    install.Write("Scenarios/Low.scn", testsupport::StationScenario(lines));
     // The warning drops the acceleration to 1; set back to 10, the reserve goes on
     // below the mark without a second warning.
     install.Write("run.txt", "warp 10\nrun 60\nprint warp\nwarp 10\nrun 1000\n");
-    const int code = testsupport::RunStationSim(
-        install.Root(),
-        {"--root", install.Root(), "--dt", "1", "--script", install.Path("run.txt"), "--log",
-         install.Path("log.txt"), "Scenarios/Low.scn"},
-        install.Path("out.txt"), install.Path("out.txt"));
+    const int code = testsupport::RunStationSim(install.Root(),
+                                                {"--root", install.Root(), "--dt", "1", "--script",
+                                                 install.Path("run.txt"), "--log",
+                                                 install.Path("log.txt"), "Scenarios/Low.scn"},
+                                                install.Path("out.txt"), install.Path("out.txt"));
     ASSERT_EQ(code, 0) << install.Read("out.txt");
     EXPECT_EQ(install.Read("out.txt"), "1\n");
 

@@ -1,7 +1,9 @@
 // Food and oxygen over simulated time through the headless host: endurance, the 10 %
 // warning, death when a reserve runs out, disabled reserves, settings and the crash.
 #include "station/ShuttlePB.h"
+#include "support/StationTestAccess.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +31,15 @@ class LifeSupportTest : public testsupport::HostTest {
     // roster change of the station does.
     void AddCrew(int count, int pulse = 70) {
         for (int i = 0; i < count; ++i) {
-            const std::string name = "Crew" + std::to_string(station->crew.GetCrewCount());
-            ASSERT_EQ(station->crew.AddCrewMember(name.c_str(), 30, pulse, 70, "Ast"), 1);
+            const std::string name = "Crew" + std::to_string(station->Crew().GetCrewCount());
+            ASSERT_EQ(station->Crew().AddCrewMember(name.c_str(), 30, pulse, 70, "Ast"), 1);
         }
         station->RebuildCrewLines();
     }
     void ExpectAllCrewDead() {
-        EXPECT_EQ(station->livingCrewCount, 0);
-        for (int i = 0; i < station->crew.GetCrewCount(); ++i)
-            EXPECT_EQ(station->crew.GetCrewPulseByIndex(i), 0) << "member " << i;
+        EXPECT_EQ(station->LivingCrewCount(), 0);
+        for (int i = 0; i < station->Crew().GetCrewCount(); ++i)
+            EXPECT_EQ(station->Crew().GetCrewPulseByIndex(i), 0) << "member " << i;
     }
     // Steps of `seconds` of simulation time each (real time at time acceleration 1).
     void SetStep(double seconds) {
@@ -57,19 +59,19 @@ TEST_F(LifeSupportTest, FullOxygenReserveLastsItsSetting) {
     SetStep(1000);
     const int lastLivingStep = static_cast<int>(endurance / 1000);
     host.Step(lastLivingStep);
-    EXPECT_EQ(station->livingCrewCount, 8);
-    EXPECT_GT(station->o2Level, 0);
-    EXPECT_NEAR(station->o2Level, 100 - lastLivingStep * 1000 * 8 * 4.75e-6 / 6, 1e-9);
-    EXPECT_NEAR(station->o2UsedLastStep, 1000 * 8 * 4.75e-6 / 6, 1e-12);
+    EXPECT_EQ(station->LivingCrewCount(), 8);
+    EXPECT_GT(station->Oxygen().Level(), 0);
+    EXPECT_NEAR(station->Oxygen().Level(), 100 - lastLivingStep * 1000 * 8 * 4.75e-6 / 6, 1e-9);
+    EXPECT_NEAR(station->Oxygen().UsedLastStep(), 1000 * 8 * 4.75e-6 / 6, 1e-12);
     // Each reserve warned once on the way down, each time setting time acceleration 1.
     EXPECT_EQ(host.WarpRequests(), (std::vector<double>{1, 1}));
 
     host.Step();
     ExpectAllCrewDead();
-    EXPECT_STREQ(station->messageLine, kOxygenDeath.c_str());
-    EXPECT_EQ(station->o2Level, 0);
-    EXPECT_GT(station->foodLevel, 0);
-    EXPECT_EQ(station->foodUsedLastStep, 0);
+    EXPECT_STREQ(station->MessageText(), kOxygenDeath.c_str());
+    EXPECT_EQ(station->Oxygen().Level(), 0);
+    EXPECT_GT(station->Food().Level(), 0);
+    EXPECT_EQ(station->Food().UsedLastStep(), 0);
 }
 
 TEST_F(LifeSupportTest, WarningOncePerDownwardCrossing) {
@@ -77,47 +79,47 @@ TEST_F(LifeSupportTest, WarningOncePerDownwardCrossing) {
     AddCrew(8);
     host.SetStepLength(0.1);
     host.SetWarp(10); // one simulated second per step
-    station->o2Level = 10.0;
+    station->Oxygen().SetLevel(10.0);
     host.Step();
 
-    EXPECT_LT(station->o2Level, 10);
-    EXPECT_STREQ(station->messageLine, kOxygenWarning.c_str());
+    EXPECT_LT(station->Oxygen().Level(), 10);
+    EXPECT_STREQ(station->MessageText(), kOxygenWarning.c_str());
     EXPECT_EQ(host.Warp(), 1);
     EXPECT_TRUE(HasEvent("warp\t1"));
     EXPECT_EQ(host.DebugLine(), kOxygenWarning);
     const double warningEnd = host.SimTime() + 10;
-    EXPECT_DOUBLE_EQ(station->o2WarningUntil, warningEnd);
+    EXPECT_DOUBLE_EQ(station->Oxygen().WarningUntil(), warningEnd);
 
     // The line stays for ten simulated seconds, then is emptied once; further steps
     // below 10 % raise no new warning.
-    station->messageLine[0] = '\0';
+    StationTestAccess::MessageLine(*station)[0] = '\0';
     while (host.SimTime() + host.StepLength() < warningEnd) {
         host.Step();
         ASSERT_EQ(host.DebugLine(), kOxygenWarning) << "at " << host.SimTime();
     }
     host.Step(2);
     EXPECT_EQ(host.DebugLine(), "");
-    EXPECT_EQ(station->o2WarningUntil, 0);
-    EXPECT_STREQ(station->messageLine, "");
+    EXPECT_EQ(station->Oxygen().WarningUntil(), 0);
+    EXPECT_STREQ(station->MessageText(), "");
     EXPECT_EQ(host.WarpRequests().size(), 1u);
 
     // Refilled above the mark, it warns again when it crosses again.
-    station->o2Level = 10.0;
+    station->Oxygen().SetLevel(10.0);
     host.Step();
     EXPECT_EQ(host.WarpRequests().size(), 2u);
-    EXPECT_STREQ(station->messageLine, kOxygenWarning.c_str());
+    EXPECT_STREQ(station->MessageText(), kOxygenWarning.c_str());
 }
 
 TEST_F(LifeSupportTest, BothWarningsInOneStep) {
     LoadStation();
     AddCrew(2);
     SetStep(1);
-    station->o2Level = 10.0;
-    station->foodLevel = 10.0;
+    station->Oxygen().SetLevel(10.0);
+    station->Food().SetLevel(10.0);
     host.Step();
     // Food posts after oxygen, so its message is the one kept; the oxygen warning is
     // written to the debug line last, so it is the one shown there.
-    EXPECT_STREQ(station->messageLine, kFoodWarning.c_str());
+    EXPECT_STREQ(station->MessageText(), kFoodWarning.c_str());
     EXPECT_EQ(host.DebugLine(), kOxygenWarning);
     EXPECT_EQ(host.WarpRequests().size(), 2u);
 }
@@ -127,39 +129,40 @@ TEST_F(LifeSupportTest, ReserveAtZeroKeepsCrewAliveBelowZeroKills) {
     AddCrew(4);
     SetStep(1);
     // Exact binary amounts: 4 members x 0.25 % per second take 1 % per step.
-    station->o2Rate = 0.25;
-    station->o2Level = 1.0;
-    station->foodLevel = 10.0; // the food warning starts on this step
+    StationTestAccess::Rate(station->Oxygen()) = 0.25;
+    station->Oxygen().SetLevel(1.0);
+    station->Food().SetLevel(10.0); // the food warning starts on this step
     host.Step();
-    EXPECT_EQ(station->o2Level, 0);
-    EXPECT_EQ(station->o2UsedLastStep, 1.0);
-    EXPECT_EQ(station->livingCrewCount, 4);
-    EXPECT_STREQ(station->messageLine, kFoodWarning.c_str());
+    EXPECT_EQ(station->Oxygen().Level(), 0);
+    EXPECT_EQ(station->Oxygen().UsedLastStep(), 1.0);
+    EXPECT_EQ(station->LivingCrewCount(), 4);
+    EXPECT_STREQ(station->MessageText(), kFoodWarning.c_str());
 
-    const double foodBefore = station->foodLevel;
+    const double foodBefore = station->Food().Level();
     host.Step();
     ExpectAllCrewDead();
-    EXPECT_STREQ(station->messageLine, kOxygenDeath.c_str());
-    EXPECT_EQ(station->o2Level, 0);        // clamped back to the range
-    EXPECT_EQ(station->o2UsedLastStep, 0); // counted with the crew already dead
+    EXPECT_STREQ(station->MessageText(), kOxygenDeath.c_str());
+    EXPECT_EQ(station->Oxygen().Level(), 0);        // clamped back to the range
+    EXPECT_EQ(station->Oxygen().UsedLastStep(), 0); // counted with the crew already dead
     // The food block found nobody alive: nothing consumed and no second death message.
-    EXPECT_EQ(station->foodLevel, foodBefore);
-    EXPECT_EQ(station->foodUsedLastStep, 0);
+    EXPECT_EQ(station->Food().Level(), foodBefore);
+    EXPECT_EQ(station->Food().UsedLastStep(), 0);
     EXPECT_EQ(host.DebugLine(), kFoodWarning);
-    for (int i = 0; i < station->crewLines.count; ++i)
-        EXPECT_NE(std::string(station->crewLines.lines[i]).find(" (dead!!!)"), std::string::npos);
+    for (int i = 0; i < station->CrewDisplay().count; ++i)
+        EXPECT_NE(std::string(station->CrewDisplay().lines[i]).find(" (dead!!!)"),
+                  std::string::npos);
 
     // Nobody left to die: the message is not repeated.
-    station->messageLine[0] = '\0';
+    StationTestAccess::MessageLine(*station)[0] = '\0';
     host.Step();
-    EXPECT_STREQ(station->messageLine, "");
+    EXPECT_STREQ(station->MessageText(), "");
 
     // A living member who comes aboard while the reserve is empty dies with the rest.
     AddCrew(1);
-    EXPECT_EQ(station->livingCrewCount, 1);
+    EXPECT_EQ(station->LivingCrewCount(), 1);
     host.Step();
     ExpectAllCrewDead();
-    EXPECT_STREQ(station->messageLine, kOxygenDeath.c_str());
+    EXPECT_STREQ(station->MessageText(), kOxygenDeath.c_str());
 }
 
 TEST_F(LifeSupportTest, DisabledReserveKeepsItsLevelAndLastUse) {
@@ -167,58 +170,60 @@ TEST_F(LifeSupportTest, DisabledReserveKeepsItsLevelAndLastUse) {
     AddCrew(4);
     SetStep(10);
     host.Step();
-    const double lastUse = station->o2UsedLastStep;
+    const double lastUse = station->Oxygen().UsedLastStep();
     EXPECT_NEAR(lastUse, 10 * 4 * 4.75e-6 / 6, 1e-15);
 
-    station->SetConsumptionMonths(Reserve::Oxygen, 0);
-    station->o2Level = -5; // neither consumed, nor clamped, nor deadly while disabled
-    const double foodBefore = station->foodLevel;
+    station->SetConsumptionMonths(ReserveKind::Oxygen, 0);
+    station->Oxygen().SetLevel(-5); // neither consumed, nor clamped, nor deadly while disabled
+    const double foodBefore = station->Food().Level();
     host.Step(3);
-    EXPECT_EQ(station->o2Level, -5);
-    EXPECT_EQ(station->o2UsedLastStep, lastUse);
-    EXPECT_EQ(station->livingCrewCount, 4);
-    EXPECT_LT(station->foodLevel, foodBefore);
+    EXPECT_EQ(station->Oxygen().Level(), -5);
+    EXPECT_EQ(station->Oxygen().UsedLastStep(), lastUse);
+    EXPECT_EQ(station->LivingCrewCount(), 4);
+    EXPECT_LT(station->Food().Level(), foodBefore);
 }
 
 TEST_F(LifeSupportTest, NoLivingCrewConsumesNothing) {
     LoadStation();
     AddCrew(3, 5); // a pulse of 5 is dead
-    EXPECT_EQ(station->livingCrewCount, 0);
+    EXPECT_EQ(station->LivingCrewCount(), 0);
     SetStep(1000);
     host.Step(5);
-    EXPECT_EQ(station->o2Level, 100);
-    EXPECT_EQ(station->foodLevel, 100);
-    EXPECT_EQ(station->o2UsedLastStep, 0);
-    EXPECT_EQ(station->foodUsedLastStep, 0);
-    EXPECT_STREQ(station->messageLine, kWelcome.c_str());
+    EXPECT_EQ(station->Oxygen().Level(), 100);
+    EXPECT_EQ(station->Food().Level(), 100);
+    EXPECT_EQ(station->Oxygen().UsedLastStep(), 0);
+    EXPECT_EQ(station->Food().UsedLastStep(), 0);
+    EXPECT_STREQ(station->MessageText(), kWelcome.c_str());
 }
 
 TEST_F(LifeSupportTest, ConsumptionSettings) {
     LoadStation();
     struct Case {
-        Reserve reserve;
+        ReserveKind reserve;
         double months;
         double storedMonths;
         double rate;
         const char* why;
     };
     const Case cases[] = {
-        {Reserve::Oxygen, 3, 3, 4.75e-6 / 3, "the oxygen constant"},
-        {Reserve::Food, 3, 3, 4.748e-6 / 3, "the food constant differs"},
-        {Reserve::Oxygen, 150, 100, 4.75e-6 / 100, "held at 100 months"},
-        {Reserve::Food, -2, 0, 0, "held at 0, which disables"},
-        {Reserve::Oxygen, 0, 0, 0, "0 disables"},
+        {ReserveKind::Oxygen, 3, 3, 4.75e-6 / 3, "the oxygen constant"},
+        {ReserveKind::Food, 3, 3, 4.748e-6 / 3, "the food constant differs"},
+        {ReserveKind::Oxygen, 150, 100, 4.75e-6 / 100, "held at 100 months"},
+        {ReserveKind::Food, -2, 0, 0, "held at 0, which disables"},
+        {ReserveKind::Oxygen, 0, 0, 0, "0 disables"},
     };
     for (const Case& c : cases) {
         station->SetConsumptionMonths(c.reserve, c.months);
-        const bool oxygen = c.reserve == Reserve::Oxygen;
-        EXPECT_EQ(oxygen ? station->o2Months : station->foodMonths, c.storedMonths) << c.why;
-        EXPECT_DOUBLE_EQ(oxygen ? station->o2Rate : station->foodRate, c.rate) << c.why;
+        const bool oxygen = c.reserve == ReserveKind::Oxygen;
+        EXPECT_EQ(oxygen ? station->Oxygen().Months() : station->Food().Months(), c.storedMonths)
+            << c.why;
+        EXPECT_DOUBLE_EQ(oxygen ? station->Oxygen().Rate() : station->Food().Rate(), c.rate)
+            << c.why;
     }
     // Not a number of months at all: the setting stays as it was.
-    station->SetConsumptionMonths(Reserve::Food, std::nan(""));
-    EXPECT_EQ(station->foodMonths, 0);
-    EXPECT_EQ(station->foodRate, 0);
+    station->SetConsumptionMonths(ReserveKind::Food, std::nan(""));
+    EXPECT_EQ(station->Food().Months(), 0);
+    EXPECT_EQ(station->Food().Rate(), 0);
 }
 
 TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
@@ -236,25 +241,23 @@ TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
     for (const Case& c : cases) {
         // 25 m above the ground, falling; the centre of gravity stands 20 m high, so the
         // first one-second step touches down.
-        const std::string rpos = std::to_string(6371000.0 + 25);
         install.Write("Scenarios/Drop.scn",
-                      "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                      "  STATUS Orbiting Earth\n  RPOS " +
-                          rpos + " 0 0\n  RVEL " + std::to_string(c.verticalSpeed) +
-                          " 0 0\nEND\nEND_SHIPS\n");
+                      testsupport::Scenario(testsupport::OrbitingShip(
+                          "ISS", "ShuttlePB", {"RVEL " + std::to_string(c.verticalSpeed) + " 0 0"},
+                          0, 0, 6371000.0 + 25)));
         LoadStation("Scenarios/Drop.scn");
         AddCrew(c.crew);
         SetStep(1);
         host.Step();
         ASSERT_TRUE(station->GroundContact()) << c.why;
-        EXPECT_EQ(station->livingCrewCount, c.killed ? 0 : c.crew) << c.why;
-        EXPECT_STREQ(station->messageLine,
+        EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew) << c.why;
+        EXPECT_STREQ(station->MessageText(),
                      c.killed ? "Oooh no ! Crash - All crew aboard killed" : kWelcome.c_str())
             << c.why;
         if (c.killed) ExpectAllCrewDead();
         // Standing on the ground afterwards is no further crash.
         host.Step(3);
-        EXPECT_EQ(station->livingCrewCount, c.killed ? 0 : c.crew) << c.why;
+        EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew) << c.why;
         host.Unload();
     }
 }

@@ -2,12 +2,12 @@
 // station writes, the values it reads back, and the packed lines of indexed slots.
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,27 +28,14 @@ class SaveVarScenarioTest : public testsupport::HostTest {
     }
     // Loads a station whose block holds the given lines after the host's own.
     void LoadStationWith(const std::vector<std::string>& lines) {
-        std::string text = "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                           "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
-        for (const std::string& line : lines)
-            text += "  " + line + "\n";
-        install.Write("Scenarios/Block.scn", text + "END\nEND_SHIPS\n");
+        install.Write("Scenarios/Block.scn", testsupport::StationScenario(lines));
         LoadStation("Scenarios/Block.scn");
     }
     // The station's block lines of a saved scenario, without their indentation.
     std::vector<std::string> SavedBlock() {
-        std::istringstream in(host.SaveText());
-        std::vector<std::string> lines;
-        std::string line;
-        bool inside = false;
-        while (std::getline(in, line)) {
-            if (line == "ISS:ShuttlePB")
-                inside = true;
-            else if (inside && line == "END")
-                break;
-            else if (inside)
-                lines.push_back(line.substr(2));
-        }
+        std::vector<std::string> lines = testsupport::SavedBlock(host.SaveText(), "ISS:ShuttlePB");
+        for (std::string& line : lines)
+            line.erase(0, 2);
         return lines;
     }
     std::vector<std::string> PackedLines() {
@@ -63,9 +50,9 @@ class SaveVarScenarioTest : public testsupport::HostTest {
 
 TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {
     LoadStation();
-    station->o2Level = 99.996; // two decimals make it 100.00
-    station->foodLevel = 42.5;
-    station->foodMonths = 0.05;
+    station->Oxygen().SetLevel(99.996); // two decimals make it 100.00
+    station->Food().SetLevel(42.5);
+    station->Food().SetMonths(0.05);
     const std::vector<std::string> block = SavedBlock();
     const std::vector<std::string> expected = {"O2_TANK 100.00", "FOOD_TANK 42.50",
                                                "CFG_MONTH_O2 6.00", "CFG_MONTH_FOOD 0.05"};
@@ -82,10 +69,10 @@ TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {
 
     install.Write("Scenarios/Saved.scn", host.SaveText());
     LoadStation("Scenarios/Saved.scn");
-    EXPECT_EQ(station->o2Level, 100);
-    EXPECT_EQ(station->foodLevel, 42.5);
-    EXPECT_EQ(station->foodMonths, 0.05);
-    EXPECT_DOUBLE_EQ(station->foodRate, 4.748e-6 / 0.05);
+    EXPECT_EQ(station->Oxygen().Level(), 100);
+    EXPECT_EQ(station->Food().Level(), 42.5);
+    EXPECT_EQ(station->Food().Months(), 0.05);
+    EXPECT_DOUBLE_EQ(station->Food().Rate(), 4.748e-6 / 0.05);
 }
 
 TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
@@ -114,9 +101,9 @@ TEST_F(SaveVarScenarioTest, ValuesReadFromTheBlock) {
     };
     for (const Case& c : cases) {
         LoadStationWith({c.line});
-        EXPECT_EQ(station->o2Level, c.level) << c.line << ": " << c.why;
-        EXPECT_EQ(station->o2Months, c.months) << c.line << ": " << c.why;
-        EXPECT_DOUBLE_EQ(station->o2Rate, c.months > 0 ? 4.75e-6 / c.months : 0) << c.line;
+        EXPECT_EQ(station->Oxygen().Level(), c.level) << c.line << ": " << c.why;
+        EXPECT_EQ(station->Oxygen().Months(), c.months) << c.line << ": " << c.why;
+        EXPECT_DOUBLE_EQ(station->Oxygen().Rate(), c.months > 0 ? 4.75e-6 / c.months : 0) << c.line;
         EXPECT_TRUE(host.Find("ISS")->unknownLines.empty()) << c.line;
     }
 }
@@ -134,7 +121,7 @@ TEST_F(SaveVarScenarioTest, PackedItemsAreWrittenAsTheyReadBack) {
     float ratio = 0.25f;
     char label[16] = "hello";
     char listed[16] = "a,b"; // its comma would end the item early
-    SaveVarTable& vars = station->saveVars;
+    SaveVarTable& vars = station->SaveVariables();
     vars.RegisterSlotInt(3, &count);
     vars.RegisterSlotDouble(12, &level);
     vars.RegisterSlotDouble(13, &huge);
@@ -173,7 +160,7 @@ TEST_F(SaveVarScenarioTest, PackedLinesCloseAfterTwoHundredCharacters) {
     int32_t values[60];
     for (int i = 0; i < 60; ++i) {
         values[i] = 1000 + i;
-        station->saveVars.RegisterSlotInt(i, &values[i]);
+        station->SaveVariables().RegisterSlotInt(i, &values[i]);
     }
     const std::vector<std::string> packed = PackedLines();
     ASSERT_GE(packed.size(), 2u);
@@ -207,7 +194,7 @@ TEST_F(SaveVarScenarioTest, NoMoreThanOneHundredPackedLines) {
         std::string text = std::string(70 - number.size(), '0') + number;
         text.copy(texts[i], 70);
         texts[i][70] = '\0';
-        station->saveVars.RegisterSlotText(i, texts[i], sizeof texts[i]);
+        station->SaveVariables().RegisterSlotText(i, texts[i], sizeof texts[i]);
     }
     const std::vector<std::string> packed = PackedLines();
     ASSERT_EQ(packed.size(), 100u);

@@ -3,22 +3,22 @@
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The station in orbit with its velocity, then the block's lines as written.
 std::string StationScenario(const std::string& blockLines) {
-    return "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-           "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
-           "BEGIN_SHIPS\n"
-           "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 7670 0\n" +
-           blockLines + "END\nEND_SHIPS\n";
+    std::vector<std::string> lines = {"RVEL 0 7670 0"};
+    for (const std::string& line : testsupport::BlockLines(blockLines))
+        lines.push_back(line);
+    return testsupport::StationScenario(lines);
 }
 
 // A station with both kinds of crew line, cargo in slots 0 and 5 (slot 5 partly used:
@@ -35,19 +35,7 @@ const char* const kFullBlock =
 
 // The lines of the station's own block in a saved scenario, in order.
 std::vector<std::string> StationLines(const std::string& saved) {
-    std::vector<std::string> lines;
-    std::istringstream in(saved);
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (line == "ISS:ShuttlePB")
-            inside = true;
-        else if (inside && line == "END")
-            break;
-        else if (inside)
-            lines.push_back(line);
-    }
-    return lines;
+    return testsupport::SavedBlock(saved, "ISS:ShuttlePB");
 }
 
 class ScenarioBlockTest : public testsupport::HostTest {
@@ -123,12 +111,12 @@ TEST_F(ScenarioBlockTest, LoadedValuesAreClampedAndRatesDerivedAgain) {
         SCOPED_TRACE(c.why);
         ShuttlePB* station = LoadLinked(c.lines);
         ASSERT_NE(station, nullptr);
-        EXPECT_DOUBLE_EQ(station->o2Level, c.o2Level);
-        EXPECT_DOUBLE_EQ(station->foodLevel, c.foodLevel);
-        EXPECT_DOUBLE_EQ(station->o2Months, c.o2Months);
-        EXPECT_DOUBLE_EQ(station->foodMonths, c.foodMonths);
-        EXPECT_DOUBLE_EQ(station->o2Rate, c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
-        EXPECT_DOUBLE_EQ(station->foodRate, c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
+        EXPECT_DOUBLE_EQ(station->Oxygen().Level(), c.o2Level);
+        EXPECT_DOUBLE_EQ(station->Food().Level(), c.foodLevel);
+        EXPECT_DOUBLE_EQ(station->Oxygen().Months(), c.o2Months);
+        EXPECT_DOUBLE_EQ(station->Food().Months(), c.foodMonths);
+        EXPECT_DOUBLE_EQ(station->Oxygen().Rate(), c.o2Months > 0 ? 4.75e-6 / c.o2Months : 0.0);
+        EXPECT_DOUBLE_EQ(station->Food().Rate(), c.foodMonths > 0 ? 4.748e-6 / c.foodMonths : 0.0);
         host.Unload();
     }
 }
@@ -143,10 +131,10 @@ TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) 
     // Change everything that is not saved, then save and load again.
     station->ChangeActiveDock(+1);
     station->ChangeActiveDock(+1);
-    station->selectedCargoSlot = 5;
-    station->selectedCrewIndex = 1;
+    station->SelectCargoSlot(5);
+    station->SelectCrewIndex(1);
     host.Step();
-    ASSERT_NE(station->hudPage, HudPage::Help);
+    ASSERT_NE(station->Page(), HudPage::Help);
     std::string error;
     ASSERT_TRUE(host.Save(install.Path("Scenarios/Again.scn"), &error)) << error;
     host.Unload();
@@ -154,15 +142,15 @@ TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) 
     ASSERT_TRUE(Load("Scenarios/Again.scn"));
     station = host.Interface<ShuttlePB>("ISS");
     ASSERT_NE(station, nullptr);
-    EXPECT_EQ(station->hudPage, HudPage::Help);
-    EXPECT_EQ(station->activeDock, 0);
-    EXPECT_EQ(station->selectedCargoSlot, 0);
-    EXPECT_EQ(station->selectedCrewIndex, 0);
-    EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
-    EXPECT_EQ(station->o2UsedLastStep, 0.0);
-    EXPECT_EQ(station->crew.GetCrewCount(), 2);
-    EXPECT_EQ(station->cargo.GetCargoCount(), 2);
-    EXPECT_EQ(station->livingCrewCount, 2);
+    EXPECT_EQ(station->Page(), HudPage::Help);
+    EXPECT_EQ(station->ActiveDock(), 0);
+    EXPECT_EQ(station->SelectedCargoSlot(), 0);
+    EXPECT_EQ(station->SelectedCrewIndex(), 0);
+    EXPECT_STREQ(station->MessageText(), "Welcome in VASK & ZOLB ISS");
+    EXPECT_EQ(station->Oxygen().UsedLastStep(), 0.0);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 2);
+    EXPECT_EQ(station->Cargo().GetCargoCount(), 2);
+    EXPECT_EQ(station->LivingCrewCount(), 2);
 }
 
 } // namespace

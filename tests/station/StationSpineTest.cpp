@@ -1,6 +1,7 @@
 // The station's spine through the host: the physical model, the panel, the scenario
 // block's lines the station leaves to the simulator, and two stations side by side.
 #include "station/ShuttlePB.h"
+#include "support/StationTestAccess.h"
 #include "sim/ModuleLoader.h"
 #include "support/HostFixture.h"
 
@@ -108,20 +109,20 @@ TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
     EXPECT_STREQ(a->GetName(), "ISS");
     EXPECT_STREQ(b->GetName(), "ISS2");
     for (ShuttlePB* s : {a, b}) {
-        EXPECT_STREQ(s->messageLine, "Welcome in VASK & ZOLB ISS");
-        EXPECT_EQ(s->soundId, -1) << "no sound engine in this installation";
-        EXPECT_DOUBLE_EQ(s->o2Level, 100);
-        EXPECT_EQ(s->activeDock, 0);
+        EXPECT_STREQ(s->MessageText(), "Welcome in VASK & ZOLB ISS");
+        EXPECT_EQ(s->Sounds().Id(), -1) << "no sound engine in this installation";
+        EXPECT_DOUBLE_EQ(s->Oxygen().Level(), 100);
+        EXPECT_EQ(s->ActiveDock(), 0);
     }
-    a->o2Level = 40;
-    a->activeDock = 3;
-    std::strcpy(a->messageLine, "only a");
+    a->Oxygen().SetLevel(40);
+    StationTestAccess::ActiveDock(*a) = 3;
+    std::strcpy(StationTestAccess::MessageLine(*a), "only a");
     host.Step(10);
-    EXPECT_DOUBLE_EQ(b->o2Level, 100);
-    EXPECT_EQ(b->activeDock, 0);
-    EXPECT_STREQ(b->messageLine, "Welcome in VASK & ZOLB ISS");
-    EXPECT_NEAR(b->lastStepLength, 0.1, 1e-12) << "each station's post-step ran";
-    EXPECT_NEAR(a->lastStepLength, 0.1, 1e-12);
+    EXPECT_DOUBLE_EQ(b->Oxygen().Level(), 100);
+    EXPECT_EQ(b->ActiveDock(), 0);
+    EXPECT_STREQ(b->MessageText(), "Welcome in VASK & ZOLB ISS");
+    EXPECT_NEAR(b->LastStepLength(), 0.1, 1e-12) << "each station's post-step ran";
+    EXPECT_NEAR(a->LastStepLength(), 0.1, 1e-12);
 }
 
 TEST_F(StationSpineTest, OneProcessLoadsOneInstallationAfterAnother) {

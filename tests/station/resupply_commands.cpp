@@ -14,7 +14,7 @@ class Resupply : public CargoOpsHost {
         WriteMarkedCargo("Food100", "Food rations", 100);
     }
 
-    std::string Message() const { return Station()->messageLine; }
+    std::string Message() const { return Station()->MessageText(); }
 
     int SlotsHolding(const char* cargoName) const {
         int count = 0;
@@ -38,10 +38,10 @@ TEST_F(Resupply, OxygenNeedsTwentyKilogramsMissingAndMoreThanFortyFiveToTakeAny)
     for (const auto& c : cases) {
         LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
         ShuttlePB* station = Station();
-        station->o2Level = c.levelPercent;
+        station->Oxygen().SetLevel(c.levelPercent);
         station->RefillOxygen();
         EXPECT_EQ(Message(), c.message) << c.levelPercent;
-        EXPECT_EQ(station->o2Level, c.levelPercent);
+        EXPECT_EQ(station->Oxygen().Level(), c.levelPercent);
         EXPECT_EQ(StationCargo().GetCargoSlotMass(0), 480.0) << c.levelPercent;
     }
 }
@@ -51,16 +51,16 @@ TEST_F(Resupply, OxygenIsTakenFromCargoIntoTheReserve) {
                    {"ZOLB @@0,1,1,480,OxygenTank,@@1,1,1,480,OxygenTank,"
                     "@@2,1,1,480,OxygenTank,"}));
     ShuttlePB* station = Station();
-    station->o2Level = 50; // 1200 kg missing
+    station->Oxygen().SetLevel(50); // 1200 kg missing
     station->RefillOxygen();
     EXPECT_EQ(Message(), "1200.00kg of oxygen added to ISS tank");
-    EXPECT_DOUBLE_EQ(station->o2Level, 100.0);
+    EXPECT_DOUBLE_EQ(station->Oxygen().Level(), 100.0);
     EXPECT_EQ(StationCargo().GetCargoCount(), 1);
-    EXPECT_STREQ(station->cargoLines[0], "Cargo slot 1: none");
-    EXPECT_STREQ(station->cargoLines[2], "Cargo slot 3: Oxygen bottles 480 kg (240.00kg)");
+    EXPECT_STREQ(station->CargoDisplay()[0], "Cargo slot 1: none");
+    EXPECT_STREQ(station->CargoDisplay()[2], "Cargo slot 3: Oxygen bottles 480 kg (240.00kg)");
     EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), 0); // only food leaves trash
 
-    station->o2Level = 40;
+    station->Oxygen().SetLevel(40);
     station->RefillOxygen();
     EXPECT_EQ(Message(), "240.00kg of oxygen added to ISS tank");
     station->RefillOxygen();
@@ -84,8 +84,8 @@ TEST_F(Resupply, FoodUsedUpAboardLeavesTrash) {
             ASSERT_EQ(cargo.AddCargo("Food100", slot), CargoLoaded);
         // More missing than all of it, so every item is used up.
         const double missingKg = 100.0 * c.emptied + 100.0;
-        station->foodLevel = 100.0 - missingKg / kReserveKgPerPercent;
-        const double before = station->foodLevel;
+        station->Food().SetLevel(100.0 - missingKg / kReserveKgPerPercent);
+        const double before = station->Food().Level();
 
         station->RefillFood();
         const double takenKg = 100.0 * c.emptied;
@@ -95,7 +95,7 @@ TEST_F(Resupply, FoodUsedUpAboardLeavesTrash) {
                       "them please)",
                       takenKg, c.trash);
         EXPECT_EQ(Message(), expected) << c.emptied;
-        EXPECT_DOUBLE_EQ(station->foodLevel, before + takenKg / kReserveKgPerPercent);
+        EXPECT_DOUBLE_EQ(station->Food().Level(), before + takenKg / kReserveKgPerPercent);
         EXPECT_EQ(SlotsHolding("Food100"), 0) << c.emptied;
         EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), c.trash) << c.emptied;
         // The trash fills the first free slots.
@@ -108,22 +108,22 @@ TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
     LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
     SpawnCargo("Crate", "FoodCrate", _V(10, 0, 0));
     ShuttlePB* station = Station();
-    station->foodLevel = 90; // 240 kg missing
+    station->Food().SetLevel(90); // 240 kg missing
 
     station->RefillFood();
     EXPECT_EQ(Message(), "240.00kg of food added to ISS reserve");
-    EXPECT_DOUBLE_EQ(station->foodLevel, 100.0);
-    EXPECT_EQ(host_.Find("Crate")->emptyMass, 240.0);
+    EXPECT_DOUBLE_EQ(station->Food().Level(), 100.0);
+    EXPECT_EQ(host.Find("Crate")->emptyMass, 240.0);
     EXPECT_EQ(StationCargo().GetCargoCount(), 1);
     EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), 0);
 
     station->RefillFood();
     EXPECT_EQ(Message(), "Food reserve almost full");
-    station->foodLevel = 0;
-    host_.Delete("Crate");
+    station->Food().SetLevel(0);
+    host.Delete("Crate");
     station->RefillFood();
     EXPECT_EQ(Message(), "no food cargo found aboard or in vincinity");
-    EXPECT_EQ(station->foodLevel, 0.0);
+    EXPECT_EQ(station->Food().Level(), 0.0);
 }
 
 TEST_F(Resupply, FuelGoesIntoTheFirstTank) {

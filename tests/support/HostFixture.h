@@ -1,11 +1,5 @@
 // Test support: a temporary installation folder and a headless host loaded from it.
 //
-//   TempInstall   a fresh folder under the system's temporary folder, removed at the end.
-//                 CopyDemo() fills it with the demo installation: the files of demo/ and
-//                 the built modules (Modules/ShuttlePB.so, ...) but nothing that runs of
-//                 build/demo left there; Write() adds or replaces single files. Paths are
-//                 relative to the installation, with "/" (use the demo's folder
-//                 spellings: Config/Vessels/, Scenarios/, Meshes/, Modules/, ...).
 //   HostTest      a GoogleTest fixture holding a TempInstall (`install`) and a sim::Host
 //                 (`host`). Load("Scenarios/X.scn") loads through the host and fails the
 //                 test with the host's reason; then use `host` directly (Step, PressKey,
@@ -15,7 +9,9 @@
 // for every test (its module-wide state starts new). A test that wants to reach into the
 // ShuttlePB object calls UseLinkedStation() before Load: the station is then made by the
 // module code linked into the test executable, and host.Interface<ShuttlePB>("ISS")
-// gives the object. Module-wide state of the linked code lives as long as the process.
+// gives the object. Module-wide state of the linked code lives as long as the process;
+// the fixture returns it to that of a freshly loaded module when the test ends, so that
+// no test sees what an earlier one left there.
 //
 // Example:
 //   class CrewTest : public testsupport::HostTest {};
@@ -29,6 +25,7 @@
 #pragma once
 
 #include "sim/Host.h"
+#include "support/TempInstall.h"
 
 #include <gtest/gtest.h>
 
@@ -37,32 +34,22 @@
 
 namespace testsupport {
 
-class TempInstall {
-  public:
-    TempInstall();
-    ~TempInstall();
-    TempInstall(const TempInstall&) = delete;
-    TempInstall& operator=(const TempInstall&) = delete;
+// Returns the module-wide state of the module code linked into the test executable to
+// that of a freshly loaded module. HostTest does so after every test; tests that start
+// the linked code without it call this when they end.
+void ResetLinkedModule();
 
-    const std::string& Root() const { return root_; }
-    std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
-
-    // Copies the demo installation (demo/ and the built modules) into the folder.
-    void CopyDemo();
-    // Writes a file (creating its folders), replacing what was there.
-    void Write(const std::string& relative, const std::string& text);
-    // The file's text, or "" when it cannot be read.
-    std::string Read(const std::string& relative) const;
-    bool Exists(const std::string& relative) const;
-    void Remove(const std::string& relative);
-
-  private:
-    std::string root_;
+// A test of the linked module code without a host: it starts and ends with the
+// module-wide state of a freshly loaded module.
+class LinkedModuleTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetLinkedModule(); }
+    void TearDown() override { ResetLinkedModule(); }
 };
 
 class HostTest : public ::testing::Test {
   protected:
-    void TearDown() override { host.Unload(); }
+    void TearDown() override;
 
     // Makes "ShuttlePB" vessels from the module code linked into the test executable.
     void UseLinkedStation();

@@ -2,7 +2,7 @@
 // public state.
 #include "support/StationInvariants.h"
 
-#include "sim/World.h"
+#include "sim/ScenarioHandles.h"
 #include "station/ShuttlePB.h"
 
 #include <cctype>
@@ -18,7 +18,6 @@ namespace testsupport {
 namespace {
 
 constexpr double kMassToleranceKg = 1e-3;
-constexpr int kDebugLineChars = 256;
 
 bool Terminated(const char* text, size_t size) {
     return std::memchr(text, '\0', size) != nullptr;
@@ -90,7 +89,7 @@ void CheckReserve(Report& report, const char* what, double level, double months,
 }
 
 void CheckCrew(Report& report, ShuttlePB& s, const std::vector<SavedCrewMember>& saved) {
-    const int count = s.crew.GetCrewCount();
+    const int count = s.Crew().GetCrewCount();
     if (count < 0 || count > kStationSeats)
         report.Fail("crew count ", count, " outside 0..", kStationSeats);
     if (!saved.empty() && static_cast<int>(saved.size()) != count)
@@ -98,8 +97,8 @@ void CheckCrew(Report& report, ShuttlePB& s, const std::vector<SavedCrewMember>&
 
     int living = 0;
     for (int i = 0; i < count && i < kMaxCrew; ++i) {
-        const char* name = s.crew.GetCrewNameByIndex(i);
-        const char* code = s.crew.GetCrewFunctionByIndex(i);
+        const char* name = s.Crew().GetCrewNameByIndex(i);
+        const char* code = s.Crew().GetCrewFunctionByIndex(i);
         if (!Terminated(name, kCrewNameChars + 1)) report.Fail("crew name ", i, " too long");
         if (!Terminated(code, kCrewCodeChars + 1)) report.Fail("crew code ", i, " too long");
         if (report.Failed()) return;
@@ -110,8 +109,8 @@ void CheckCrew(Report& report, ShuttlePB& s, const std::vector<SavedCrewMember>&
                 *c != ' ')
                 report.Fail("crew name ", i, " \"", name, "\" holds byte ",
                             static_cast<int>(static_cast<unsigned char>(*c)));
-        const int age = s.crew.GetCrewAgeByIndex(i);
-        const int pulse = s.crew.GetCrewPulseByIndex(i);
+        const int age = s.Crew().GetCrewAgeByIndex(i);
+        const int pulse = s.Crew().GetCrewPulseByIndex(i);
         if (age < kCrewAgeMin || age > kCrewAgeMax) report.Fail("crew age ", i, " is ", age);
         if (pulse < kCrewPulseMin || pulse > kCrewPulseMax)
             report.Fail("crew pulse ", i, " is ", pulse);
@@ -127,20 +126,20 @@ void CheckCrew(Report& report, ShuttlePB& s, const std::vector<SavedCrewMember>&
 
     // The display and life support read these; every roster change rebuilds them.
     const int lines = count > kCrewLineCount ? kCrewLineCount : count;
-    if (s.crewLines.count != lines)
-        report.Fail("crew lines count ", s.crewLines.count, " for ", count, " members");
-    if (s.livingCrewCount != living)
-        report.Fail("living crew count ", s.livingCrewCount, " but ", living, " alive");
+    if (s.CrewDisplay().count != lines)
+        report.Fail("crew lines count ", s.CrewDisplay().count, " for ", count, " members");
+    if (s.LivingCrewCount() != living)
+        report.Fail("living crew count ", s.LivingCrewCount(), " but ", living, " alive");
     for (int i = 0; i < lines && i < kCrewLineCount; ++i)
-        CheckText(report, "crew line", i, s.crewLines.lines[i], kCrewLineChars);
+        CheckText(report, "crew line", i, s.CrewDisplay().lines[i], kCrewLineChars);
 
-    if (s.selectedCrewIndex < 0 || (count > 0 && s.selectedCrewIndex >= count) ||
-        (count == 0 && s.selectedCrewIndex != 0))
-        report.Fail("selected crew index ", s.selectedCrewIndex, " for ", count, " members");
+    if (s.SelectedCrewIndex() < 0 || (count > 0 && s.SelectedCrewIndex() >= count) ||
+        (count == 0 && s.SelectedCrewIndex() != 0))
+        report.Fail("selected crew index ", s.SelectedCrewIndex(), " for ", count, " members");
 }
 
 void CheckSeats(Report& report, ShuttlePB& s) {
-    const int count = s.crew.GetCrewCount();
+    const int count = s.Crew().GetCrewCount();
     // The crew system publishes its seats once it has an airlock; without the crew
     // module there is no point and nothing to check.
     for (DWORD i = 0; i < s.AttachmentCount(false); ++i) {
@@ -159,7 +158,7 @@ void CheckCargo(Report& report, ShuttlePB& s, double* cargoMass) {
     int count = 0;
     double mass = 0.0;
     for (int slot = 0; slot < kCargoSlots; ++slot) {
-        const CargoSlot* c = s.cargo.GetSlot(slot);
+        const CargoSlot* c = s.Cargo().GetSlot(slot);
         if (!c) {
             report.Fail("no cargo slot ", slot);
             return;
@@ -183,15 +182,15 @@ void CheckCargo(Report& report, ShuttlePB& s, double* cargoMass) {
             mass += c->mass;
         }
     }
-    if (s.cargo.IsSystemPresent()) {
-        if (s.cargo.GetCargoCount() != count)
-            report.Fail("cargo count ", s.cargo.GetCargoCount(), " but ", count, " counted");
-        if (std::fabs(s.cargo.GetCargoMass() - mass) > kMassToleranceKg)
-            report.Fail("cargo mass ", s.cargo.GetCargoMass(), " but ", mass, " counted");
+    if (s.Cargo().IsSystemPresent()) {
+        if (s.Cargo().GetCargoCount() != count)
+            report.Fail("cargo count ", s.Cargo().GetCargoCount(), " but ", count, " counted");
+        if (std::fabs(s.Cargo().GetCargoMass() - mass) > kMassToleranceKg)
+            report.Fail("cargo mass ", s.Cargo().GetCargoMass(), " but ", mass, " counted");
     }
     *cargoMass = mass;
     for (int line = 0; line < kCargoLineCount; ++line)
-        CheckText(report, "cargo line", line, s.cargoLines[line], kCargoLineChars);
+        CheckText(report, "cargo line", line, s.CargoDisplay()[line], kCargoLineChars);
 }
 
 } // namespace
@@ -231,26 +230,29 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
         report.Fail("empty mass ", vessel->emptyMass, " but base ", kStationEmptyMass, " + cargo ",
                     cargoMass, " + crew ", crewMass, " = ", expected);
 
-    CheckReserve(report, "oxygen", s.o2Level, s.o2Months, s.o2Rate, kOxygenRatePerMonth);
-    CheckReserve(report, "food", s.foodLevel, s.foodMonths, s.foodRate, kFoodRatePerMonth);
+    CheckReserve(report, "oxygen", s.Oxygen().Level(), s.Oxygen().Months(), s.Oxygen().Rate(),
+                 kOxygenRatePerMonth);
+    CheckReserve(report, "food", s.Food().Level(), s.Food().Months(), s.Food().Rate(),
+                 kFoodRatePerMonth);
 
-    CheckText(report, "message line", 0, s.messageLine, sizeof s.messageLine);
+    CheckText(report, "message line", 0, s.MessageText(), kMessageChars);
     for (int i = 0; i < kHelpLineCount; ++i)
-        CheckText(report, "help line", i, s.helpText[i], kHelpLineChars);
-    if (s.addCrewDialog.state > DialogFunctionReceived)
-        report.Fail("add-crew dialog state ", static_cast<int>(s.addCrewDialog.state));
+        CheckText(report, "help line", i, s.HelpText()[i], kHelpLineChars);
+    if (s.CrewDialog().state > DialogFunctionReceived)
+        report.Fail("add-crew dialog state ", static_cast<int>(s.CrewDialog().state));
     // The texts are filled as the dialog goes; a later state holds every earlier text.
-    if (s.addCrewDialog.state >= DialogNameReceived)
-        CheckText(report, "dialog name", 0, s.addCrewDialog.nameText, kDialogTextChars);
-    if (s.addCrewDialog.state >= DialogAgeReceived)
-        CheckText(report, "dialog age", 0, s.addCrewDialog.ageText, kDialogTextChars);
-    if (s.addCrewDialog.state >= DialogFunctionReceived)
-        CheckText(report, "dialog function", 0, s.addCrewDialog.functionText, kDialogTextChars);
+    if (s.CrewDialog().state >= DialogNameReceived)
+        CheckText(report, "dialog name", 0, s.CrewDialog().nameText, kDialogTextChars);
+    if (s.CrewDialog().state >= DialogAgeReceived)
+        CheckText(report, "dialog age", 0, s.CrewDialog().ageText, kDialogTextChars);
+    if (s.CrewDialog().state >= DialogFunctionReceived)
+        CheckText(report, "dialog function", 0, s.CrewDialog().functionText, kDialogTextChars);
 
-    if (s.activeDock < 0 || s.activeDock >= kDockPorts) report.Fail("active dock ", s.activeDock);
-    if (s.selectedCargoSlot < 0 || s.selectedCargoSlot >= kStationCargoSlots)
-        report.Fail("selected cargo slot ", s.selectedCargoSlot);
-    const int page = static_cast<int>(s.hudPage);
+    if (s.ActiveDock() < 0 || s.ActiveDock() >= kDockPorts)
+        report.Fail("active dock ", s.ActiveDock());
+    if (s.SelectedCargoSlot() < 0 || s.SelectedCargoSlot() >= kStationCargoSlots)
+        report.Fail("selected cargo slot ", s.SelectedCargoSlot());
+    const int page = static_cast<int>(s.Page());
     if (page < static_cast<int>(HudPage::Help) || page > static_cast<int>(HudPage::Config))
         report.Fail("HUD page ", page);
 
@@ -263,19 +265,20 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
 
 std::string CheckReservesAfterStep(ShuttlePB& s) {
     Report report;
-    if (!(s.o2Level >= 0.0 && s.o2Level <= 100.0))
-        report.Fail("oxygen level ", s.o2Level, " after a step");
-    if (!(s.foodLevel >= 0.0 && s.foodLevel <= 100.0))
-        report.Fail("food level ", s.foodLevel, " after a step");
-    if (!std::isfinite(s.o2UsedLastStep) || !std::isfinite(s.foodUsedLastStep))
-        report.Fail("use of the last step ", s.o2UsedLastStep, ", ", s.foodUsedLastStep);
+    if (!(s.Oxygen().Level() >= 0.0 && s.Oxygen().Level() <= 100.0))
+        report.Fail("oxygen level ", s.Oxygen().Level(), " after a step");
+    if (!(s.Food().Level() >= 0.0 && s.Food().Level() <= 100.0))
+        report.Fail("food level ", s.Food().Level(), " after a step");
+    if (!std::isfinite(s.Oxygen().UsedLastStep()) || !std::isfinite(s.Food().UsedLastStep()))
+        report.Fail("use of the last step ", s.Oxygen().UsedLastStep(), ", ",
+                    s.Food().UsedLastStep());
     return report.Text();
 }
 
 std::string CheckDebugLine(sim::Host&) {
     char* line = oapiDebugString();
     if (!line) return "";
-    return Terminated(line, kDebugLineChars) ? "" : "the debug line is not terminated";
+    return Terminated(line, kDebugStringChars) ? "" : "the debug line is not terminated";
 }
 
 std::string WithoutDeadCrew(const std::string& saveText) {
@@ -322,12 +325,12 @@ Census TakeCensus(sim::Host& host, const std::vector<std::string>& stations) {
     for (const std::string& name : stations) {
         ShuttlePB* s = host.Interface<ShuttlePB>(name);
         if (!s) continue;
-        for (int i = 0; i < s->crew.GetCrewCount(); ++i) {
+        for (int i = 0; i < s->Crew().GetCrewCount(); ++i) {
             ++c.crewAboard;
-            if (s->crew.GetCrewPulseByIndex(i) == 0) ++c.deadAboard;
+            if (s->Crew().GetCrewPulseByIndex(i) == 0) ++c.deadAboard;
         }
         for (int slot = 0; slot < kCargoSlots; ++slot)
-            if (s->cargo.IsCargoSlotOccupied(slot)) ++c.cargoAboard;
+            if (s->Cargo().IsCargoSlotOccupied(slot)) ++c.cargoAboard;
     }
     return c;
 }
@@ -341,7 +344,7 @@ void AllowForKey(DWORD key, bool shift, bool ctrl, Allowance& allow) {
 void AllowForStep(sim::Host& host, const std::vector<std::string>& stations, Allowance& allow) {
     for (const std::string& name : stations) {
         ShuttlePB* s = host.Interface<ShuttlePB>(name);
-        if (s && s->addCrewDialog.state == DialogFunctionReceived) ++allow.membersMade;
+        if (s && s->CrewDialog().state == DialogFunctionReceived) ++allow.membersMade;
     }
 }
 

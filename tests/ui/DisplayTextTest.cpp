@@ -24,14 +24,14 @@ class DisplayTextTest : public testsupport::HostTest {
         station = host.Interface<ShuttlePB>("ISS");
         ASSERT_NE(station, nullptr);
     }
-    std::string HelpLine(int i) const { return station->helpText[i]; }
+    std::string HelpLine(int i) const { return station->HelpText()[i]; }
 
     ShuttlePB* station = nullptr;
 };
 
 TEST_F(DisplayTextTest, CrewLines) {
     LoadStation();
-    EXPECT_EQ(station->crewLines.count, 0);
+    EXPECT_EQ(station->CrewDisplay().count, 0);
     struct Member {
         const char* name;
         int age;
@@ -48,20 +48,20 @@ TEST_F(DisplayTextTest, CrewLines) {
         {"Lee", 50, 70, "doc", "Lee - doc  aged 50", "codes are looked up with their case"},
     };
     for (const Member& m : members)
-        ASSERT_EQ(station->crew.AddCrewMember(m.name, m.age, m.pulse, 70, m.code), 1) << m.name;
+        ASSERT_EQ(station->Crew().AddCrewMember(m.name, m.age, m.pulse, 70, m.code), 1) << m.name;
     station->RebuildCrewLines();
 
-    EXPECT_EQ(station->crewLines.count, 5);
-    EXPECT_EQ(station->livingCrewCount, 4);
+    EXPECT_EQ(station->CrewDisplay().count, 5);
+    EXPECT_EQ(station->LivingCrewCount(), 4);
     for (int i = 0; i < 5; ++i)
-        EXPECT_STREQ(station->crewLines.lines[i], members[i].line) << members[i].why;
+        EXPECT_STREQ(station->CrewDisplay().lines[i], members[i].line) << members[i].why;
 
     // The lines show the roster as it was at the last rebuild, not as it is now.
-    station->crew.SetCrewPulseByIndex(1, 0);
-    EXPECT_EQ(station->livingCrewCount, 4);
+    station->Crew().SetCrewPulseByIndex(1, 0);
+    EXPECT_EQ(station->LivingCrewCount(), 4);
     station->RebuildCrewLines();
-    EXPECT_EQ(station->livingCrewCount, 3);
-    EXPECT_STREQ(station->crewLines.lines[1], "Bob - doctor  aged 41 (dead!!!)");
+    EXPECT_EQ(station->LivingCrewCount(), 3);
+    EXPECT_STREQ(station->CrewDisplay().lines[1], "Bob - doctor  aged 41 (dead!!!)");
 }
 
 TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
@@ -72,24 +72,25 @@ TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
     ASSERT_TRUE(Load("Scenarios/ISS.scn"));
     station = host.Interface<ShuttlePB>("ISS");
     ASSERT_NE(station, nullptr);
-    EXPECT_EQ(station->crew.AddCrewMember("Ann", 40, 70, 70, "Doc"), 0);
+    EXPECT_EQ(station->Crew().AddCrewMember("Ann", 40, 70, 70, "Doc"), 0);
     station->RebuildCrewLines();
-    EXPECT_EQ(station->crewLines.count, 0);
-    EXPECT_EQ(station->livingCrewCount, 0);
+    EXPECT_EQ(station->CrewDisplay().count, 0);
+    EXPECT_EQ(station->LivingCrewCount(), 0);
 }
 
 TEST_F(DisplayTextTest, CargoLines) {
     LoadStation();
     for (int slot = 0; slot < kCargoLineCount; ++slot)
-        EXPECT_EQ(station->cargoLines[slot], "Cargo slot " + std::to_string(slot + 1) + ": none");
+        EXPECT_EQ(station->CargoDisplay()[slot],
+                  "Cargo slot " + std::to_string(slot + 1) + ": none");
 
     install.Write("Config/Vessels/ZOLB/Cargos/Probe.cfg",
                   "ZoDescription = Probe crate\nMass = 250.5\nMeshName = CargoFoodCrate\n"
                   "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
-    ASSERT_EQ(station->cargo.AddCargo("Probe", 1), 1);
+    ASSERT_EQ(station->Cargo().AddCargo("Probe", 1), 1);
     station->RebuildCargoLines();
-    EXPECT_STREQ(station->cargoLines[1], "Cargo slot 2: Probe crate (250.50kg)");
-    EXPECT_STREQ(station->cargoLines[2], "Cargo slot 3: none");
+    EXPECT_STREQ(station->CargoDisplay()[1], "Cargo slot 2: Probe crate (250.50kg)");
+    EXPECT_STREQ(station->CargoDisplay()[2], "Cargo slot 3: none");
 }
 
 TEST_F(DisplayTextTest, HelpTextIsReadAtStart) {
@@ -151,10 +152,10 @@ TEST_F(DisplayTextTest, HelpTextPieces) {
 
 TEST_F(DisplayTextTest, WelcomeMessageIsTheFirstMessage) {
     LoadStation();
-    EXPECT_STREQ(station->messageLine, "Welcome in VASK & ZOLB ISS");
+    EXPECT_STREQ(station->MessageText(), "Welcome in VASK & ZOLB ISS");
     // A post replaces the whole text.
-    platform::CopyText(station->PostMessageLine(), kMessageChars, "Hi");
-    EXPECT_STREQ(station->messageLine, "Hi");
+    station->PostMessage("Hi");
+    EXPECT_STREQ(station->MessageText(), "Hi");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // docking ports, a small generic vessel that can dock to it, and one scenario.
 #include "StationHud.h"
 #include "support/ModuleFiles.h"
+#include "support/Scenario.h"
 
 namespace {
 
@@ -36,10 +37,13 @@ void StationHudTest::Load(const StationSetup& setup) {
     // The crew system starts only where the crew vessel module is installed; it looks for
     // the file alone.
     install.Write("Modules/" + testsupport::ModuleFile("Vask"), "");
-    install.Write("Scenarios/Test.scn",
-                  "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\nISS:ShuttlePB\n"
-                  "  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n  RVEL 0 0 0\n" +
-                      setup.stationLines + "END\n" + setup.extraVessels + "END_SHIPS\n");
+    std::vector<std::string> stationLines = {"RVEL 0 0 0"};
+    for (const std::string& line : testsupport::BlockLines(setup.stationLines))
+        stationLines.push_back(line);
+    install.Write(
+        "Scenarios/Test.scn",
+        testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB", stationLines) +
+                              setup.extraVessels));
 
     UseLinkedStation();
     ASSERT_TRUE(HostTest::Load("Scenarios/Test.scn"));

@@ -3,7 +3,7 @@
 // members and look at the HUD frame it draws.
 //
 //   StationHudTest::Load();                  // one station "ISS", five docks
-//   station->hudPage = HudPage::Crew;
+//   station->SetPage(HudPage::Crew);
 //   const Frame frame = Draw(1024, 600);     // one HUD frame, line height a = 10
 //   const sim::HudText* t = frame.Find("Dock 3 status: free");
 #pragma once

@@ -1,6 +1,7 @@
 // The add-crew dialog: one box per simulation step, the length rule of every entry, the
 // age read from the start of the typed text, escape, a restart with M, and a full roster.
 #include "station_fixture.h"
+#include "support/StationTestAccess.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ class AddCrewDialogTest : public StationTest {
         host.Step();
     }
     int LastAge() const {
-        return station->crew.GetCrewAgeByIndex(station->crew.GetCrewCount() - 1);
+        return station->Crew().GetCrewAgeByIndex(station->Crew().GetCrewCount() - 1);
     }
 };
 
@@ -34,9 +35,9 @@ TEST_F(AddCrewDialogTest, OneBoxPerStepThenTheMember) {
     ASSERT_TRUE(LoadStation());
     const double emptyMass = station->GetEmptyMass();
 
-    station->hudPage = HudPage::Config;
+    station->SetPage(HudPage::Config);
     EXPECT_EQ(Press(OAPI_KEY_M), 1);
-    EXPECT_EQ(station->hudPage, HudPage::Crew);
+    EXPECT_EQ(station->Page(), HudPage::Crew);
     EXPECT_EQ(host.OpenInputBox(), nullptr) << "the key only arms the dialog";
 
     struct Box {
@@ -52,24 +53,24 @@ TEST_F(AddCrewDialogTest, OneBoxPerStepThenTheMember) {
         EXPECT_EQ(host.OpenInputBox()->initialText, "");
         ASSERT_EQ(host.TypeText(box.entry), 1) << box.title;
         EXPECT_EQ(host.OpenInputBox(), nullptr) << "the next box waits for the next step";
-        EXPECT_EQ(station->crew.GetCrewCount(), 0);
+        EXPECT_EQ(station->Crew().GetCrewCount(), 0);
     }
 
     host.Step();
-    ASSERT_EQ(station->crew.GetCrewCount(), 1);
-    EXPECT_STREQ(station->crew.GetCrewNameByIndex(0), "Bob Stone");
-    EXPECT_EQ(station->crew.GetCrewAgeByIndex(0), 35);
-    EXPECT_EQ(station->crew.GetCrewPulseByIndex(0), 70);
-    EXPECT_STREQ(station->crew.GetCrewFunctionByIndex(0), "Capt") << "cut to four characters";
+    ASSERT_EQ(station->Crew().GetCrewCount(), 1);
+    EXPECT_STREQ(station->Crew().GetCrewNameByIndex(0), "Bob Stone");
+    EXPECT_EQ(station->Crew().GetCrewAgeByIndex(0), 35);
+    EXPECT_EQ(station->Crew().GetCrewPulseByIndex(0), 70);
+    EXPECT_STREQ(station->Crew().GetCrewFunctionByIndex(0), "Capt") << "cut to four characters";
     EXPECT_DOUBLE_EQ(station->GetEmptyMass(), emptyMass + 70);
     EXPECT_EQ(Message(), "Crew \"Bob Stone\" aged 35 added to vessel");
-    EXPECT_EQ(station->crewLines.count, 1) << "the crew lines are rebuilt";
-    EXPECT_EQ(station->livingCrewCount, 1);
-    EXPECT_EQ(station->addCrewDialog.state, DialogIdle);
+    EXPECT_EQ(station->CrewDisplay().count, 1) << "the crew lines are rebuilt";
+    EXPECT_EQ(station->LivingCrewCount(), 1);
+    EXPECT_EQ(station->CrewDialog().state, DialogIdle);
 
     host.Step(3);
     EXPECT_EQ(host.OpenInputBox(), nullptr) << "the dialog is over";
-    EXPECT_EQ(station->crew.GetCrewCount(), 1);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 1);
 }
 
 TEST_F(AddCrewDialogTest, AgeIsTheLeadingIntegerWithinFiveToHundred) {
@@ -93,7 +94,7 @@ TEST_F(AddCrewDialogTest, AgeIsTheLeadingIntegerWithinFiveToHundred) {
     for (const Case& c : cases) {
         const std::string name = "Member" + std::to_string(++added);
         AddThroughDialog(name, c.typed, "Sci");
-        ASSERT_EQ(station->crew.GetCrewCount(), added) << c.why;
+        ASSERT_EQ(station->Crew().GetCrewCount(), added) << c.why;
         EXPECT_EQ(LastAge(), c.age) << c.why;
         EXPECT_EQ(Message(),
                   "Crew \"" + name + "\" aged " + std::to_string(c.age) + " added to vessel")
@@ -122,17 +123,17 @@ TEST_F(AddCrewDialogTest, EntriesOfTheWrongLengthAreRefused) {
     };
     for (const Entry& e : entries) {
         ASSERT_EQ(BoxTitle(), e.box) << e.why;
-        const int state = station->addCrewDialog.state;
+        const int state = station->CrewDialog().state;
         EXPECT_EQ(host.TypeText(e.typed), e.answer) << e.why;
         if (e.answer == 0) {
-            EXPECT_EQ(station->addCrewDialog.state, state) << e.why;
+            EXPECT_EQ(station->CrewDialog().state, state) << e.why;
             EXPECT_EQ(BoxTitle(), e.box) << "a refused entry leaves the box open";
         } else {
             host.Step();
         }
     }
-    ASSERT_EQ(station->crew.GetCrewCount(), 1);
-    EXPECT_EQ(std::string(station->crew.GetCrewNameByIndex(0)), name38.substr(0, 25));
+    ASSERT_EQ(station->Crew().GetCrewCount(), 1);
+    EXPECT_EQ(std::string(station->Crew().GetCrewNameByIndex(0)), name38.substr(0, 25));
     EXPECT_EQ(LastAge(), 7);
     EXPECT_EQ(Message(), "Crew \"" + name38 + "\" aged 7 added to vessel")
         << "the message shows the name as typed";
@@ -150,11 +151,11 @@ TEST_F(AddCrewDialogTest, EscapeEndsTheDialogUntilTheNextM) {
 
     host.Step(5);
     EXPECT_EQ(host.OpenInputBox(), nullptr);
-    EXPECT_EQ(station->crew.GetCrewCount(), 0);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 0);
     EXPECT_EQ(Message(), before) << "escape posts nothing";
 
     ASSERT_EQ(Press(OAPI_KEY_M), 1);
-    EXPECT_STREQ(station->addCrewDialog.nameText, "") << "M clears the earlier entries";
+    EXPECT_STREQ(station->CrewDialog().nameText, "") << "M clears the earlier entries";
     host.Step();
     EXPECT_EQ(BoxTitle(), kNameBox);
 }
@@ -192,8 +193,8 @@ TEST_F(AddCrewDialogTest, MRestartsFromTheNameBox) {
     host.Step();
     ASSERT_EQ(host.TypeText("Doc"), 1);
     host.Step();
-    ASSERT_EQ(station->crew.GetCrewCount(), 1);
-    EXPECT_STREQ(station->crew.GetCrewNameByIndex(0), "Second");
+    ASSERT_EQ(station->Crew().GetCrewCount(), 1);
+    EXPECT_STREQ(station->Crew().GetCrewNameByIndex(0), "Second");
     EXPECT_EQ(LastAge(), 44);
 }
 
@@ -202,13 +203,14 @@ TEST_F(AddCrewDialogTest, FullRosterIsReported) {
     for (int i = 0; i < 8; ++i)
         crew.push_back(CrewLine("Crew", "Seat" + std::to_string(i), 30));
     ASSERT_TRUE(LoadStation(crew));
-    ASSERT_EQ(station->crew.GetCrewCount(), 8);
-    station->crewLines.count = 0; // shows that the lines are rebuilt all the same
+    ASSERT_EQ(station->Crew().GetCrewCount(), 8);
+    StationTestAccess::CrewLinesOf(*station).count =
+        0; // shows that the lines are rebuilt all the same
 
     AddThroughDialog("Nine", "30", "Pax");
-    EXPECT_EQ(station->crew.GetCrewCount(), 8);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 8);
     EXPECT_EQ(Message(), "ERROR: Crew not added (vessel full?)");
-    EXPECT_EQ(station->crewLines.count, 8);
+    EXPECT_EQ(station->CrewDisplay().count, 8);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of the entry and brought into 0..100, the rate that follows, and a setting of 0 shown as
 // disabled.
 #include "station_fixture.h"
+#include "support/StationTestAccess.h"
 
 #include <cstring>
 
@@ -33,8 +34,9 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
         {OAPI_KEY_F, "9999", 1, 100, "four characters, above the longest"},
     };
     for (const Case& c : cases) {
-        std::strcpy(station->messageLine, "before");
-        const double otherMonths = c.key == OAPI_KEY_O ? station->foodMonths : station->o2Months;
+        std::strcpy(StationTestAccess::MessageLine(*station), "before");
+        const double otherMonths =
+            c.key == OAPI_KEY_O ? station->Food().Months() : station->Oxygen().Months();
         ASSERT_EQ(Press(c.key, true), 0) << c.why;
         EXPECT_EQ(host.TypeText(c.typed), c.answer) << c.why;
         if (c.answer == 0) {
@@ -42,28 +44,29 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
         }
 
         const bool oxygen = c.key == OAPI_KEY_O;
-        const double months = oxygen ? station->o2Months : station->foodMonths;
-        const double rate = oxygen ? station->o2Rate : station->foodRate;
+        const double months = oxygen ? station->Oxygen().Months() : station->Food().Months();
+        const double rate = oxygen ? station->Oxygen().Rate() : station->Food().Rate();
         const double perMonth = oxygen ? kOxygenRatePerMonth : kFoodRatePerMonth;
         EXPECT_EQ(months, c.months) << c.why;
         EXPECT_DOUBLE_EQ(rate, c.months > 0 ? perMonth / c.months : 0) << c.why;
-        EXPECT_EQ(oxygen ? station->foodMonths : station->o2Months, otherMonths) << c.why;
+        EXPECT_EQ(oxygen ? station->Food().Months() : station->Oxygen().Months(), otherMonths)
+            << c.why;
         EXPECT_EQ(Message(), "before") << "no message: " << c.why;
     }
 }
 
 TEST_F(ConsumptionBoxes, TypedMonthsGiveTheRateOfLoadedMonths) {
     ASSERT_TRUE(LoadStation({"CFG_MONTH_O2 12", "CFG_MONTH_FOOD 12"}));
-    const double loadedO2Rate = station->o2Rate;
-    const double loadedFoodRate = station->foodRate;
+    const double loadedO2Rate = station->Oxygen().Rate();
+    const double loadedFoodRate = station->Food().Rate();
 
     ASSERT_TRUE(LoadStation());
     ASSERT_EQ(Press(OAPI_KEY_O, true), 0);
     ASSERT_EQ(host.TypeText("12"), 1);
     ASSERT_EQ(Press(OAPI_KEY_F, true), 0);
     ASSERT_EQ(host.TypeText("12"), 1);
-    EXPECT_DOUBLE_EQ(station->o2Rate, loadedO2Rate);
-    EXPECT_DOUBLE_EQ(station->foodRate, loadedFoodRate);
+    EXPECT_DOUBLE_EQ(station->Oxygen().Rate(), loadedO2Rate);
+    EXPECT_DOUBLE_EQ(station->Food().Rate(), loadedFoodRate);
 }
 
 TEST_F(ConsumptionBoxes, DisabledReserveIsShownSo) {

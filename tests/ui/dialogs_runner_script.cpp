@@ -2,6 +2,7 @@
 // member with one refused entry on the way, abandons a second dialog with escape and sets
 // the oxygen consumption, then saves; the event log shows every box as it opens and closes.
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ class DialogScript : public ::testing::Test {
   protected:
     void SetUp() override {
         install.CopyDemo();
-        install.Write("Scenarios/Test.scn",
-                      "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
-                      "BEGIN_SHIPS\nISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n"
-                      "END\nEND_SHIPS\n");
+        install.Write("Scenarios/Test.scn", testsupport::StationScenario());
     }
 
     int Run(const std::string& script) {

@@ -1,6 +1,7 @@
 // The active-dock keys: stepping through the five ports without wrapping, the camera set
 // up for the port every time, the message, and the keys refused with SHIFT or CTRL.
 #include "StationHud.h"
+#include "support/StationTestAccess.h"
 
 #include "platform/BoundedText.h"
 
@@ -54,12 +55,12 @@ void ExpectPortApplied(const sim::Vessel& v, int port) {
 void DisturbPort(ShuttlePB* station) {
     station->SetCameraOffset(_V(99, 99, 99));
     station->SetCameraDefaultDirection(_V(0, 0, 1), 0);
-    station->crew.DefineAirlock(1, 0, 0, 0, 0, 0, 0);
+    station->Crew().DefineAirlock(1, 0, 0, 0, 0, 0, 0);
 }
 
 TEST_F(HudDockKeys, StationStartsOnPortOne) {
     Load();
-    EXPECT_EQ(station->activeDock, 0);
+    EXPECT_EQ(station->ActiveDock(), 0);
     ExpectPortApplied(*host.Find("ISS"), 0);
 }
 
@@ -68,11 +69,11 @@ TEST_F(HudDockKeys, PlusStepsUpAndStopsAtTheLastPort) {
     const int expected[] = {1, 2, 3, 4, 4};
     for (int port : expected) {
         DisturbPort(station);
-        station->hudPage = HudPage::Help;
+        station->SetPage(HudPage::Help);
         EXPECT_EQ(host.PressKey(OAPI_KEY_ADD), 1);
-        EXPECT_EQ(station->activeDock, port);
-        EXPECT_EQ(station->hudPage, HudPage::Crew);
-        EXPECT_EQ(std::string(station->messageLine),
+        EXPECT_EQ(station->ActiveDock(), port);
+        EXPECT_EQ(station->Page(), HudPage::Crew);
+        EXPECT_EQ(std::string(station->MessageText()),
                   "Active dock number changed to: " + std::to_string(port + 1));
         ExpectPortApplied(*host.Find("ISS"), port);
     }
@@ -83,13 +84,13 @@ TEST_F(HudDockKeys, PlusStepsUpAndStopsAtTheLastPort) {
 
 TEST_F(HudDockKeys, MinusStepsDownAndStopsAtTheFirstPort) {
     Load();
-    station->activeDock = 2;
+    StationTestAccess::ActiveDock(*station) = 2;
     const int expected[] = {1, 0, 0};
     for (int port : expected) {
         DisturbPort(station);
         EXPECT_EQ(host.PressKey(OAPI_KEY_SUBTRACT), 1);
-        EXPECT_EQ(station->activeDock, port);
-        EXPECT_EQ(std::string(station->messageLine),
+        EXPECT_EQ(station->ActiveDock(), port);
+        EXPECT_EQ(std::string(station->MessageText()),
                   "Active dock number changed to: " + std::to_string(port + 1));
         ExpectPortApplied(*host.Find("ISS"), port);
     }
@@ -97,8 +98,8 @@ TEST_F(HudDockKeys, MinusStepsDownAndStopsAtTheFirstPort) {
 
 TEST_F(HudDockKeys, RefusedWithShiftOrCtrlAndOnRelease) {
     Load();
-    station->activeDock = 2;
-    platform::CopyText(station->messageLine, kMessageChars, "untouched");
+    StationTestAccess::ActiveDock(*station) = 2;
+    platform::CopyText(StationTestAccess::MessageLine(*station), kMessageChars, "untouched");
     DisturbPort(station);
     const struct {
         DWORD key;
@@ -110,9 +111,9 @@ TEST_F(HudDockKeys, RefusedWithShiftOrCtrlAndOnRelease) {
     };
     for (const auto& k : refused) {
         EXPECT_EQ(host.PressKey(k.key, k.shift, k.ctrl, k.alt), 0);
-        EXPECT_EQ(station->activeDock, 2);
-        EXPECT_EQ(station->hudPage, HudPage::Help);
-        EXPECT_STREQ(station->messageLine, "untouched");
+        EXPECT_EQ(station->ActiveDock(), 2);
+        EXPECT_EQ(station->Page(), HudPage::Help);
+        EXPECT_STREQ(station->MessageText(), "untouched");
     }
     EXPECT_DOUBLE_EQ(host.Find("ISS")->cameraOffset.x, 99);
 
@@ -125,16 +126,16 @@ TEST_F(HudDockKeys, RefusedWithShiftOrCtrlAndOnRelease) {
     EXPECT_EQ(station->clbkConsumeBufferedKey(OAPI_KEY_SUBTRACT, true, kstate), 0);
     kstate[OAPI_KEY_RCONTROL] = 0;
     EXPECT_EQ(station->clbkConsumeBufferedKey(OAPI_KEY_ADD, false, kstate), 0);
-    EXPECT_EQ(station->activeDock, 2);
+    EXPECT_EQ(station->ActiveDock(), 2);
 
     // ALT alone is not looked at.
     EXPECT_EQ(host.PressKey(OAPI_KEY_ADD, false, false, true), 1);
-    EXPECT_EQ(station->activeDock, 3);
+    EXPECT_EQ(station->ActiveDock(), 3);
 }
 
 TEST_F(HudDockKeys, FunctionKeysOnlyChooseThePage) {
     Load();
-    platform::CopyText(station->messageLine, kMessageChars, "untouched");
+    platform::CopyText(StationTestAccess::MessageLine(*station), kMessageChars, "untouched");
     const struct {
         DWORD key;
         HudPage page;
@@ -144,11 +145,11 @@ TEST_F(HudDockKeys, FunctionKeysOnlyChooseThePage) {
                 {OAPI_KEY_F5, HudPage::Help}};
     for (const auto& k : keys) {
         EXPECT_EQ(host.PressKey(k.key), 1);
-        EXPECT_EQ(station->hudPage, k.page);
+        EXPECT_EQ(station->Page(), k.page);
         EXPECT_EQ(host.PressKey(k.key, true, false), 0);
     }
-    EXPECT_STREQ(station->messageLine, "untouched");
-    EXPECT_EQ(station->activeDock, 0);
+    EXPECT_STREQ(station->MessageText(), "untouched");
+    EXPECT_EQ(station->ActiveDock(), 0);
 }
 
 } // namespace

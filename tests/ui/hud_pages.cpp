@@ -1,6 +1,7 @@
 // The HUD pages as the host's canvas records them: positions by line height, colours,
 // alignment, the dock block, the reserve blocks and the cargo lines.
 #include "StationHud.h"
+#include "support/StationTestAccess.h"
 
 #include "platform/BoundedText.h"
 #include "sim/Canvas.h"
@@ -24,8 +25,10 @@ using HudHelpPage = StationHudTest;
 
 TEST_F(HudHelpPage, FreshStationShowsHelpWithoutFrameOrMessage) {
     Load();
-    platform::CopyText(station->helpText[0], kHelpLineChars, "first help line");
-    platform::CopyText(station->helpText[49], kHelpLineChars, "last help line");
+    platform::CopyText(StationTestAccess::HelpTextOf(*station)[0], kHelpLineChars,
+                       "first help line");
+    platform::CopyText(StationTestAccess::HelpTextOf(*station)[49], kHelpLineChars,
+                       "last help line");
     const int a = 10;
     const Frame frame = Draw(1024, 600);
 
@@ -69,9 +72,9 @@ using HudCrewPage = StationHudTest;
 
 TEST_F(HudCrewPage, FrameAndDockBlockAroundTheActiveDock) {
     Load();
-    station->hudPage = HudPage::Crew;
-    station->activeDock = 2;
-    platform::CopyText(station->messageLine, kMessageChars, "a message");
+    station->SetPage(HudPage::Crew);
+    StationTestAccess::ActiveDock(*station) = 2;
+    platform::CopyText(StationTestAccess::MessageLine(*station), kMessageChars, "a message");
     const int a = 10;
     const Frame frame = Draw(1000, 600);
 
@@ -111,8 +114,8 @@ TEST_F(HudCrewPage, PortsWithoutADockTakeNoLine) {
     StationSetup setup;
     setup.docks = 3;
     Load(setup);
-    station->hudPage = HudPage::Crew;
-    station->activeDock = 3; // a port the class gives no dock for
+    station->SetPage(HudPage::Crew);
+    StationTestAccess::ActiveDock(*station) = 3; // a port the class gives no dock for
     const int a = 10;
     const Frame frame = Draw(1024, 600);
 
@@ -132,7 +135,7 @@ TEST_F(HudCrewPage, DockedVesselIsNamedInItsDockLine) {
     setup.extraVessels = "Cargo-Tug_7:Tug\n  STATUS Orbiting Earth\n  RPOS 6771000 -30 0\n"
                          "  RVEL 0 0 0\n  DOCKINFO 0:1,ISS\nEND\n";
     Load(setup);
-    station->hudPage = HudPage::Crew;
+    station->SetPage(HudPage::Crew);
     const Frame frame = Draw(1024, 600);
     EXPECT_NE(frame.Find("Dock 1 status: free"), nullptr);
     EXPECT_NE(frame.Find("Dock 2 status: Cargo-Tug_7"), nullptr);
@@ -141,10 +144,11 @@ TEST_F(HudCrewPage, DockedVesselIsNamedInItsDockLine) {
 
 TEST_F(HudCrewPage, CrewLinesFollowTheTitle) {
     Load();
-    station->hudPage = HudPage::Crew;
-    station->crewLines.count = 2;
-    platform::CopyText(station->crewLines.lines[0], kCrewLineChars, "Mira - Abcd  aged 30");
-    platform::CopyText(station->crewLines.lines[1], kCrewLineChars,
+    station->SetPage(HudPage::Crew);
+    StationTestAccess::CrewLinesOf(*station).count = 2;
+    platform::CopyText(StationTestAccess::CrewLinesOf(*station).lines[0], kCrewLineChars,
+                       "Mira - Abcd  aged 30");
+    platform::CopyText(StationTestAccess::CrewLinesOf(*station).lines[1], kCrewLineChars,
                        "Olek - crew  aged 41 (dead!!!)");
     const int a = 10;
     const Frame frame = Draw(1024, 600);
@@ -153,7 +157,7 @@ TEST_F(HudCrewPage, CrewLinesFollowTheTitle) {
     EXPECT_EQ(frame.Find("No one aboard"), nullptr);
 
     // A count beyond the room for lines draws only the lines there are.
-    station->crewLines.count = 50;
+    StationTestAccess::CrewLinesOf(*station).count = 50;
     EXPECT_EQ(Draw(1024, 600).texts.size(), frame.texts.size() - 2 + kCrewLineCount);
 }
 
@@ -167,15 +171,15 @@ struct Reserves {
 };
 
 void SetReserves(ShuttlePB* station, const Reserves& r) {
-    station->hudPage = HudPage::Consumables;
-    station->o2Level = r.o2Level;
-    station->foodLevel = r.foodLevel;
-    station->o2Months = r.o2Months;
-    station->foodMonths = r.foodMonths;
-    station->o2UsedLastStep = r.o2Used;
-    station->foodUsedLastStep = r.foodUsed;
-    station->lastStepLength = 1;
-    station->livingCrewCount = r.living;
+    station->SetPage(HudPage::Consumables);
+    station->Oxygen().SetLevel(r.o2Level);
+    station->Food().SetLevel(r.foodLevel);
+    station->Oxygen().SetMonths(r.o2Months);
+    station->Food().SetMonths(r.foodMonths);
+    station->Oxygen().SetUsedLastStep(r.o2Used);
+    station->Food().SetUsedLastStep(r.foodUsed);
+    StationTestAccess::LastStepLength(*station) = 1;
+    StationTestAccess::LivingCrewCount(*station) = r.living;
 }
 
 TEST_F(HudConsumablesPage, LowOxygenIsRedAndFoodGreenAgain) {
@@ -196,7 +200,7 @@ TEST_F(HudConsumablesPage, LowOxygenIsRedAndFoodGreenAgain) {
     ExpectText(frame, "Welcome in VASK & ZOLB ISS", 5, 600 - 35, kHudGreen);
 
     // Five percent is not low.
-    station->o2Level = 5;
+    station->Oxygen().SetLevel(5);
     EXPECT_EQ(Draw(1024, 600).Find("Oxygen tank level: 5.00%")->colour, kHudGreen);
 }
 
@@ -238,7 +242,7 @@ TEST_F(HudConsumablesPage, DisabledReserveTakesOneLineLess) {
 TEST_F(HudConsumablesPage, RemainingTimeNeedsLivingCrewAndAMeasuredStep) {
     Load();
     SetReserves(station, {.living = 0});
-    station->crewLines.count = 3; // members aboard, all of them dead
+    StationTestAccess::CrewLinesOf(*station).count = 3; // members aboard, all of them dead
     Frame frame = Draw(1024, 600);
     int noConsumption = 0;
     for (const sim::HudText& t : frame.texts)
@@ -254,10 +258,10 @@ TEST_F(HudConsumablesPage, RemainingTimeNeedsLivingCrewAndAMeasuredStep) {
 
 TEST_F(HudConsumablesPage, RemainingTimeFollowsTheCrewAboard) {
     Load();
-    ASSERT_EQ(station->crew.AddCrewMember("Mira", 30, 70, 70, "Abcd"), 1);
-    ASSERT_EQ(station->crew.AddCrewMember("Olek", 41, 70, 70, "Abcd"), 1);
+    ASSERT_EQ(station->Crew().AddCrewMember("Mira", 30, 70, 70, "Abcd"), 1);
+    ASSERT_EQ(station->Crew().AddCrewMember("Olek", 41, 70, 70, "Abcd"), 1);
     station->RebuildCrewLines();
-    station->hudPage = HudPage::Consumables;
+    station->SetPage(HudPage::Consumables);
     EXPECT_NE(Draw(1024, 600).Find("Estimating O2 remaining time (2 crews aboard)"), nullptr);
 
     // Six months for eight, so a full reserve lasts two of these years for two.
@@ -268,14 +272,14 @@ TEST_F(HudConsumablesPage, RemainingTimeFollowsTheCrewAboard) {
 
     // Dead members stay on the crew page but consume nothing.
     for (int i = 0; i < 2; ++i)
-        station->crew.SetCrewPulseByIndex(i, 0);
+        station->Crew().SetCrewPulseByIndex(i, 0);
     station->RebuildCrewLines();
     host.Step();
     frame = Draw(1024, 600);
     EXPECT_EQ(frame.FindPrefix("Oxygen tank level: ")->colour, kHudGreen);
     EXPECT_NE(frame.FindPrefix("No one aboard - no consumption"), nullptr);
     EXPECT_EQ(frame.FindPrefix("Estimating"), nullptr);
-    station->hudPage = HudPage::Crew;
+    station->SetPage(HudPage::Crew);
     frame = Draw(1024, 600);
     EXPECT_NE(frame.Find("Mira - Abcd  aged 30 (dead!!!)"), nullptr);
     EXPECT_NE(frame.Find("Olek - Abcd  aged 41 (dead!!!)"), nullptr);
@@ -287,8 +291,9 @@ TEST_F(HudConsumablesPage, PropellantAndCargoLines) {
     Load(setup);
     SetReserves(station, {});
     for (int s = 0; s < kCargoLineCount; ++s)
-        platform::FormatText(station->cargoLines[s], kCargoLineChars, "Cargo slot %i: none", s + 1);
-    station->selectedCargoSlot = 3;
+        platform::FormatText(StationTestAccess::CargoLinesOf(*station)[s], kCargoLineChars,
+                             "Cargo slot %i: none", s + 1);
+    station->SelectCargoSlot(3);
     const int a = 10;
     const int r = 10 + 7 * a + 9 * a;
     const Frame frame = Draw(1024, 600);
@@ -313,8 +318,8 @@ TEST_F(HudConsumablesPage, PropellantAndCargoLines) {
 TEST_F(HudConsumablesPage, UnterminatedCargoLineIsDrawnWithinItsBuffer) {
     Load();
     SetReserves(station, {});
-    std::memset(station->cargoLines[0], 'x', kCargoLineChars);
-    station->selectedCargoSlot = 0;
+    std::memset(StationTestAccess::CargoLinesOf(*station)[0], 'x', kCargoLineChars);
+    station->SelectCargoSlot(0);
     const Frame frame = Draw(1024, 600);
     const std::string expected =
         std::string(kCargoLineChars - 1, 'x') + "  (C=Grapple SHF+C=release)";
@@ -325,9 +330,9 @@ using HudConfigPage = StationHudTest;
 
 TEST_F(HudConfigPage, SettingsAndMessageAtTheLeftEdge) {
     Load();
-    station->hudPage = HudPage::Config;
-    station->o2Months = 12;
-    station->foodMonths = 0;
+    station->SetPage(HudPage::Config);
+    station->Oxygen().SetMonths(12);
+    station->Food().SetMonths(0);
     const int a = 12;
     const int y = 10 + 7 * a;
     const Frame frame = Draw(1024, 768);
@@ -352,7 +357,7 @@ using HudFrame = StationHudTest;
 
 TEST_F(HudFrame, NothingIsDrawnWithoutContextOrPaintRecord) {
     Load();
-    station->hudPage = HudPage::Crew;
+    station->SetPage(HudPage::Crew);
     sim::Canvas canvas;
     canvas.BeginFrame();
     HUDPAINTSPEC hps{1024, 768, 512, 384, 384, 19};
@@ -367,9 +372,9 @@ TEST_F(HudFrame, NothingIsDrawnWithoutContextOrPaintRecord) {
 
 TEST_F(HudFrame, LongMessageIsDrawnWhole) {
     Load();
-    station->hudPage = HudPage::Config;
-    std::memset(station->messageLine, 'm', kMessageChars - 1);
-    station->messageLine[kMessageChars - 1] = '\0';
+    station->SetPage(HudPage::Config);
+    std::memset(StationTestAccess::MessageLine(*station), 'm', kMessageChars - 1);
+    StationTestAccess::MessageLine(*station)[kMessageChars - 1] = '\0';
     const Frame frame = Draw(1024, 768);
     EXPECT_NE(frame.Find(std::string(kMessageChars - 1, 'm')), nullptr);
 }

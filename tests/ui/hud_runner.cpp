@@ -2,6 +2,7 @@
 // the same frames, from a script that walks the pages.
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,12 @@ class HudRunner : public ::testing::Test {
         // takes as they are.
         install.Write("Config/Vessels/Tug.cfg",
                       "Mass = 5000\nBEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
-        install.Write("Scenarios/Test.scn",
-                      "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\nBEGIN_SHIPS\n"
-                      "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n"
-                      "  RVEL 0 0 0\nEND\n"
-                      "T<&>\xE9:Tug\n  STATUS Orbiting Earth\n  RPOS 6771000 -30 0\n"
-                      "  RVEL 0 0 0\n  DOCKINFO 0:4,ISS\nEND\nEND_SHIPS\n");
+        // The tug's name holds characters that the SVG picture must escape.
+        install.Write(
+            "Scenarios/Test.scn",
+            testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB", {"RVEL 0 0 0"}) +
+                                  testsupport::OrbitingShip(
+                                      "T<&>\xE9", "Tug", {"RVEL 0 0 0", "DOCKINFO 0:4,ISS"}, -30)));
         work.Write("pages.txt", "hud help.txt\n"
                                 "hud-svg help.svg\n"
                                 "key NumPlus\n"
@@ -77,11 +78,11 @@ class HudRunner : public ::testing::Test {
                                 "hud-ansi consumables.ansi\n"
                                 "key F8\n"
                                 "hud-svg config.svg\n");
-        const int code = testsupport::RunStationSim(
-            work.Root(),
-            {"--root", install.Root(), "--hud-size", "1024x600", "--script", "pages.txt",
-             "Scenarios/Test.scn"},
-            work.Path("stdout.txt"), work.Path("stderr.txt"));
+        const int code =
+            testsupport::RunStationSim(work.Root(),
+                                       {"--root", install.Root(), "--hud-size", "1024x600",
+                                        "--script", "pages.txt", "Scenarios/Test.scn"},
+                                       work.Path("stdout.txt"), work.Path("stderr.txt"));
         ASSERT_EQ(code, 0) << work.Read("stderr.txt");
     }
 

@@ -31,11 +31,11 @@ TEST_F(CargoAndDockKeys, SlotSelectionStopsAtTheEnds) {
     };
     for (const Step& s : steps) {
         for (int i = 0; i < s.presses; ++i) {
-            station->hudPage = HudPage::Crew;
+            station->SetPage(HudPage::Crew);
             EXPECT_EQ(Press(s.key), 1) << s.why;
-            EXPECT_EQ(station->hudPage, HudPage::Consumables) << s.why;
+            EXPECT_EQ(station->Page(), HudPage::Consumables) << s.why;
         }
-        EXPECT_EQ(station->selectedCargoSlot, s.slot) << s.why;
+        EXPECT_EQ(station->SelectedCargoSlot(), s.slot) << s.why;
         EXPECT_EQ(Message(), SlotMessage(s.slot + 1)) << s.why;
     }
 }
@@ -59,11 +59,11 @@ TEST_F(CargoAndDockKeys, GrappleAndReleaseReportTheirOutcome) {
         {OAPI_KEY_C, true, "Cargo released", "Cargo slot 1: none"},
     };
     for (const Step& s : steps) {
-        station->hudPage = HudPage::Help;
+        station->SetPage(HudPage::Help);
         EXPECT_EQ(Press(s.key, s.shift), 1) << s.message;
         EXPECT_EQ(Message(), s.message);
-        EXPECT_STREQ(station->cargoLines[0], s.slotLine) << s.message;
-        EXPECT_EQ(station->hudPage, HudPage::Consumables) << s.message;
+        EXPECT_STREQ(station->CargoDisplay()[0], s.slotLine) << s.message;
+        EXPECT_EQ(station->Page(), HudPage::Consumables) << s.message;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(CargoAndDockKeys, CatalogueKeysReportTheSelectionAndTheAddition) {
     for (int slot = 0; slot < kStationCargoSlots; ++slot) {
         EXPECT_EQ(Press(OAPI_KEY_9, true), 1);
         EXPECT_EQ(Message(), "Cargo added to ship") << slot;
-        EXPECT_EQ(std::string(station->cargoLines[slot]),
+        EXPECT_EQ(std::string(station->CargoDisplay()[slot]),
                   "Cargo slot " + std::to_string(slot + 1) + ": Fuel tank 500 kg (500.00kg)")
             << "the cargo lines follow each addition";
     }
@@ -114,10 +114,10 @@ TEST_F(CargoAndDockKeys, DockSelectionStopsAtTheEndsAndAppliesThePort) {
     };
     for (const Step& s : steps) {
         iss->cameraOffset = _V(0, 0, 0); // so that applying the port again shows
-        station->hudPage = HudPage::Consumables;
+        station->SetPage(HudPage::Consumables);
         EXPECT_EQ(Press(s.key), 1) << s.why;
-        EXPECT_EQ(station->activeDock, s.dock) << s.why;
-        EXPECT_EQ(station->hudPage, HudPage::Crew) << s.why;
+        EXPECT_EQ(station->ActiveDock(), s.dock) << s.why;
+        EXPECT_EQ(station->Page(), HudPage::Crew) << s.why;
         EXPECT_EQ(Message(), "Active dock number changed to: " + std::to_string(s.dock + 1))
             << s.why;
         EXPECT_EQ(iss->cameraOffset.y, DockPortTable[s.dock].cameraOffset.y) << s.why;

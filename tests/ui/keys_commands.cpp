@@ -2,6 +2,7 @@
 // and modifier combinations that must be left alone, and which key-state entries count
 // as SHIFT and CTRL.
 #include "station_fixture.h"
+#include "support/StationTestAccess.h"
 
 #include <cstring>
 
@@ -52,10 +53,10 @@ TEST_F(KeyCommands, EveryRowSetsItsPageAndAnswer) {
         // Start from a page the command does not lead to, so that the change shows.
         const HudPage start =
             c.page == static_cast<int>(HudPage::Config) ? HudPage::Help : HudPage::Config;
-        station->hudPage = start;
+        station->SetPage(start);
         EXPECT_EQ(Press(c.key, c.shift, c.ctrl), c.result) << c.why;
         const HudPage expected = c.page == kKeepsPage ? start : static_cast<HudPage>(c.page);
-        EXPECT_EQ(station->hudPage, expected) << c.why;
+        EXPECT_EQ(station->Page(), expected) << c.why;
         host.Escape(); // the consumption boxes stay open otherwise
     }
 }
@@ -87,11 +88,11 @@ TEST_F(KeyCommands, KeysOutsideTheTableChangeNothing) {
     };
     char kstate[256];
     for (const Case& c : cases) {
-        station->hudPage = HudPage::Config;
-        std::strcpy(station->messageLine, "before");
-        const int slot = station->selectedCargoSlot;
-        const int member = station->selectedCrewIndex;
-        const int dock = station->activeDock;
+        station->SetPage(HudPage::Config);
+        std::strcpy(StationTestAccess::MessageLine(*station), "before");
+        const int slot = station->SelectedCargoSlot();
+        const int member = station->SelectedCrewIndex();
+        const int dock = station->ActiveDock();
 
         std::memset(kstate, 0, sizeof kstate);
         if (c.shift) kstate[OAPI_KEY_LSHIFT] = static_cast<char>(0x80);
@@ -99,12 +100,12 @@ TEST_F(KeyCommands, KeysOutsideTheTableChangeNothing) {
         if (c.down) kstate[c.key] = static_cast<char>(0x80);
         EXPECT_EQ(station->clbkConsumeBufferedKey(c.key, c.down, kstate), 0) << c.why;
 
-        EXPECT_EQ(station->hudPage, HudPage::Config) << c.why;
+        EXPECT_EQ(station->Page(), HudPage::Config) << c.why;
         EXPECT_EQ(Message(), "before") << c.why;
-        EXPECT_EQ(station->selectedCargoSlot, slot) << c.why;
-        EXPECT_EQ(station->selectedCrewIndex, member) << c.why;
-        EXPECT_EQ(station->activeDock, dock) << c.why;
-        EXPECT_EQ(station->addCrewDialog.state, DialogIdle) << c.why;
+        EXPECT_EQ(station->SelectedCargoSlot(), slot) << c.why;
+        EXPECT_EQ(station->SelectedCrewIndex(), member) << c.why;
+        EXPECT_EQ(station->ActiveDock(), dock) << c.why;
+        EXPECT_EQ(station->CrewDialog().state, DialogIdle) << c.why;
         EXPECT_EQ(host.OpenInputBox(), nullptr) << c.why;
     }
 }
@@ -129,13 +130,13 @@ TEST_F(KeyCommands, ModifierClassesReadBothSidesAndIgnoreAlt) {
     };
     char kstate[256];
     for (const Case& c : cases) {
-        station->hudPage = HudPage::Config;
+        station->SetPage(HudPage::Config);
         std::memset(kstate, 0, sizeof kstate);
         kstate[c.key] = static_cast<char>(0x80);
         for (DWORD modifier : c.modifiers)
             if (modifier) kstate[modifier] = static_cast<char>(0x80);
         EXPECT_EQ(station->clbkConsumeBufferedKey(c.key, true, kstate), c.result) << c.why;
-        EXPECT_EQ(station->hudPage, c.page) << c.why;
+        EXPECT_EQ(station->Page(), c.page) << c.why;
     }
 }
 
@@ -152,16 +153,16 @@ TEST_F(KeyCommands, RefillKeysReachLifeSupport) {
         {OAPI_KEY_S, "Fuel tanks almost full"},
     };
     for (const Case& c : cases) {
-        station->hudPage = HudPage::Crew;
+        station->SetPage(HudPage::Crew);
         EXPECT_EQ(Press(c.key, false, true), 1) << c.message;
         EXPECT_EQ(Message(), c.message);
-        EXPECT_EQ(station->hudPage, HudPage::Consumables) << c.message;
+        EXPECT_EQ(station->Page(), HudPage::Consumables) << c.message;
     }
 }
 
 TEST_F(KeyCommands, PageKeysPostNothing) {
     ASSERT_TRUE(LoadStation());
-    std::strcpy(station->messageLine, "before");
+    std::strcpy(StationTestAccess::MessageLine(*station), "before");
     for (DWORD key : {OAPI_KEY_F5, OAPI_KEY_F6, OAPI_KEY_F7, OAPI_KEY_F8}) {
         EXPECT_EQ(Press(key), 1);
         EXPECT_EQ(Message(), "before");
@@ -170,7 +171,7 @@ TEST_F(KeyCommands, PageKeysPostNothing) {
 
 TEST_F(KeyCommands, ConsumptionBoxesOpenFromTheirKeys) {
     ASSERT_TRUE(LoadStation());
-    station->hudPage = HudPage::Crew;
+    station->SetPage(HudPage::Crew);
     EXPECT_EQ(Press(OAPI_KEY_O, true), 0);
     ASSERT_NE(host.OpenInputBox(), nullptr);
     EXPECT_EQ(BoxTitle(), "Enter 02 consumption in month (0= disable to 100 month max)");
@@ -181,7 +182,7 @@ TEST_F(KeyCommands, ConsumptionBoxesOpenFromTheirKeys) {
     EXPECT_EQ(Press(OAPI_KEY_F, true), 0);
     EXPECT_EQ(BoxTitle(), "Enter Food consumption in month (0= disable to 100 month max)");
     EXPECT_EQ(host.OpenInputBox()->width, 4);
-    EXPECT_EQ(station->hudPage, HudPage::Crew);
+    EXPECT_EQ(station->Page(), HudPage::Crew);
 }
 
 } // namespace

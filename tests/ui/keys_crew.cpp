@@ -31,29 +31,29 @@ TEST_F(CrewKeys, SelectionStopsAtTheEndsOfTheRoster) {
         {OAPI_KEY_2, 1, Selected("Doc", "Bo", 41), "previous"},
     };
     for (const Step& s : steps) {
-        station->hudPage = HudPage::Config;
+        station->SetPage(HudPage::Config);
         EXPECT_EQ(Press(s.key), 1) << s.why;
-        EXPECT_EQ(station->selectedCrewIndex, s.index) << s.why;
+        EXPECT_EQ(station->SelectedCrewIndex(), s.index) << s.why;
         EXPECT_EQ(Message(), s.message) << s.why;
-        EXPECT_EQ(station->hudPage, HudPage::Crew) << s.why;
+        EXPECT_EQ(station->Page(), HudPage::Crew) << s.why;
     }
 }
 
 TEST_F(CrewKeys, SelectionOnAnEmptyRoster) {
     ASSERT_TRUE(LoadStation());
     for (DWORD key : {OAPI_KEY_1, OAPI_KEY_2}) {
-        station->hudPage = HudPage::Help;
+        station->SetPage(HudPage::Help);
         EXPECT_EQ(Press(key), 1);
         EXPECT_EQ(Message(), "Sorry no one aboard unable to select");
-        EXPECT_EQ(station->hudPage, HudPage::Crew);
-        EXPECT_EQ(station->selectedCrewIndex, 0);
+        EXPECT_EQ(station->Page(), HudPage::Crew);
+        EXPECT_EQ(station->SelectedCrewIndex(), 0);
     }
 }
 
 TEST_F(CrewKeys, SeatsCountTheDeadToo) {
     ASSERT_TRUE(LoadStation(
         {CrewLine("Capt", "Ann", 30), CrewLine("Doc", "Bo", 41, 3), CrewLine("Sci", "Cy", 52)}));
-    ASSERT_EQ(station->livingCrewCount, 2);
+    ASSERT_EQ(station->LivingCrewCount(), 2);
     EXPECT_EQ(Press(OAPI_KEY_S), 1);
     EXPECT_EQ(Message(), "3 souls aboard ISS, 5 seats available");
 }

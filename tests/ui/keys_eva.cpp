@@ -2,9 +2,10 @@
 // active port; every outcome has its message, the crew lines are rebuilt whatever the
 // outcome, and only a member who left sets the selection back to the first.
 #include "station_fixture.h"
+#include "support/StationTestAccess.h"
 #include "support/ModuleFiles.h"
 
-#include "cargo/Settings.h"
+#include "ui/StationSettings.h"
 
 #include <string>
 
@@ -36,21 +37,21 @@ class EvaKey : public StationTest {
             ASSERT_TRUE(host.Dock("ISS", 0, "Ferry", 0, &error)) << error;
         }
         ASSERT_EQ(Press(OAPI_KEY_1), 1);
-        ASSERT_EQ(station->selectedCrewIndex, 1);
-        station->crewLines.count = -1; // shows that the lines are rebuilt
+        ASSERT_EQ(station->SelectedCrewIndex(), 1);
+        StationTestAccess::CrewLinesOf(*station).count = -1; // shows that the lines are rebuilt
     }
 };
 
 TEST_F(EvaKey, MemberLeavesByEva) {
     LoadWithFerry("");
-    station->hudPage = HudPage::Config;
+    station->SetPage(HudPage::Config);
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), "EVA OK - Cy left the ship");
-    EXPECT_EQ(station->selectedCrewIndex, 0);
-    EXPECT_EQ(station->hudPage, HudPage::Crew);
-    EXPECT_EQ(station->crew.GetCrewCount(), 1);
-    EXPECT_EQ(station->crewLines.count, 1);
-    EXPECT_EQ(station->livingCrewCount, 1);
+    EXPECT_EQ(station->SelectedCrewIndex(), 0);
+    EXPECT_EQ(station->Page(), HudPage::Crew);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 1);
+    EXPECT_EQ(station->CrewDisplay().count, 1);
+    EXPECT_EQ(station->LivingCrewCount(), 1);
     EXPECT_NE(Vessel("Vask_Sci-Cy"), nullptr);
 }
 
@@ -58,9 +59,9 @@ TEST_F(EvaKey, MemberLeavesByTransfer) {
     LoadWithFerry(FerryClass("C 0 0 0  0 0 1  1 0 3  Vask"));
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), "Transfer to docked ship Ok - Cy transfered");
-    EXPECT_EQ(station->selectedCrewIndex, 0);
-    EXPECT_EQ(station->crew.GetCrewCount(), 1);
-    EXPECT_EQ(station->crewLines.count, 1);
+    EXPECT_EQ(station->SelectedCrewIndex(), 0);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 1);
+    EXPECT_EQ(station->CrewDisplay().count, 1);
 }
 
 TEST_F(EvaKey, RefusalsKeepTheSelectionAndTheRoster) {
@@ -83,9 +84,9 @@ TEST_F(EvaKey, RefusalsKeepTheSelectionAndTheRoster) {
         LoadWithFerry(c.ferryClass);
         EXPECT_EQ(Press(OAPI_KEY_E), 1) << c.why;
         EXPECT_EQ(Message(), c.message) << c.why;
-        EXPECT_EQ(station->selectedCrewIndex, 1) << c.why;
-        EXPECT_EQ(station->crew.GetCrewCount(), 2) << c.why;
-        EXPECT_EQ(station->crewLines.count, 2) << c.why;
+        EXPECT_EQ(station->SelectedCrewIndex(), 1) << c.why;
+        EXPECT_EQ(station->Crew().GetCrewCount(), 2) << c.why;
+        EXPECT_EQ(station->CrewDisplay().count, 2) << c.why;
         host.Unload();
     }
 }
@@ -93,18 +94,18 @@ TEST_F(EvaKey, RefusalsKeepTheSelectionAndTheRoster) {
 TEST_F(EvaKey, ClosedAirlockAndAMissingMember) {
     LoadWithFerry("");
     const DockPortRow& port = DockPortTable[0];
-    station->crew.DefineAirlock(0, port.airlockBox[0], port.airlockBox[1], port.airlockBox[2],
-                                port.airlockBox[3], port.airlockBox[4], port.airlockBox[5]);
+    station->Crew().DefineAirlock(0, port.airlockBox[0], port.airlockBox[1], port.airlockBox[2],
+                                  port.airlockBox[3], port.airlockBox[4], port.airlockBox[5]);
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), "Error, airlock is closed, unable to EVA");
-    EXPECT_EQ(station->selectedCrewIndex, 1);
+    EXPECT_EQ(station->SelectedCrewIndex(), 1);
 
-    station->ApplyDockPort(0);      // opens the airlock again
-    station->selectedCrewIndex = 5; // past the end of the roster: no name
+    station->ApplyDockPort(0);   // opens the airlock again
+    station->SelectCrewIndex(5); // past the end of the roster: no name
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), "Error, no crew by this name in ship");
-    EXPECT_EQ(station->selectedCrewIndex, 5);
-    EXPECT_EQ(station->crew.GetCrewCount(), 2);
+    EXPECT_EQ(station->SelectedCrewIndex(), 5);
+    EXPECT_EQ(station->Crew().GetCrewCount(), 2);
 }
 
 TEST_F(EvaKey, NobodyAboard) {
@@ -117,11 +118,11 @@ TEST_F(EvaKey, CrewSystemNotStarted) {
     // Without the crew vessel module the crew system does not start.
     install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
     ASSERT_TRUE(LoadStation());
-    station->selectedCrewIndex = 1;
+    station->SelectCrewIndex(1);
     EXPECT_EQ(Press(OAPI_KEY_E), 1);
     EXPECT_EQ(Message(), std::string("Misc error with VASK See ") + kDownloadSiteAddress +
                              " to install it again");
-    EXPECT_EQ(station->selectedCrewIndex, 1);
+    EXPECT_EQ(station->SelectedCrewIndex(), 1);
 }
 
 } // namespace

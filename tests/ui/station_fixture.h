@@ -5,6 +5,7 @@
 
 #include "station/ShuttlePB.h"
 #include "support/HostFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,7 @@ class StationTest : public testsupport::HostTest {
     // Loads the station "ISS" with these extra lines in its scenario block and runs one
     // step, so that the station is as an operator first meets it.
     ShuttlePB* LoadStation(const std::vector<std::string>& blockLines = {}) {
-        std::string scenario =
-            "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
-            "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n"
-            "BEGIN_SHIPS\nISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000 0 0\n";
-        for (const std::string& line : blockLines)
-            scenario += "  " + line + "\n";
-        scenario += "END\nEND_SHIPS\n";
-        install.Write("Scenarios/Test.scn", scenario);
+        install.Write("Scenarios/Test.scn", testsupport::StationScenario(blockLines));
         UseLinkedStation();
         if (!Load("Scenarios/Test.scn")) return nullptr;
         station = host.Interface<ShuttlePB>("ISS");
@@ -41,7 +35,7 @@ class StationTest : public testsupport::HostTest {
         return host.PressKey(key, shift, ctrl);
     }
 
-    std::string Message() const { return station->messageLine; }
+    std::string Message() const { return station->MessageText(); }
     std::string BoxTitle() const {
         const sim::InputBoxInfo* box = host.OpenInputBox();
         return box ? box->title : "";

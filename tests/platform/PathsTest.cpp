@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -19,13 +18,10 @@ class PathsTest : public ::testing::Test {
         install.Write("Modules/ShuttlePB.so", "");
         install.Write("Modules/Plugin/Tembrel.so", "");
         install.Write("Sound/ZAZUROZ/InGameHelp.txt", "help\n");
-        ASSERT_EQ(::getcwd(previous, sizeof previous), previous);
-        ASSERT_EQ(::chdir(install.Root().c_str()), 0);
+        install.Enter();
     }
-    void TearDown() override { ASSERT_EQ(::chdir(previous), 0); }
 
     testsupport::TempInstall install;
-    char previous[4096];
 };
 
 TEST_F(PathsTest, FindsFilesWrittenTheWindowsWay) {

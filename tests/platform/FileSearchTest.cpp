@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,17 +25,14 @@ std::vector<std::string> Search(const char* pattern) {
 class FileSearchTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_NE(getcwd(previous_, sizeof previous_), nullptr);
         // Written out of order, so that the folder's own order is not the sorted one.
         for (const char* name : {"Cargos/zeta.cfg", "Cargos/B.CFG", "Cargos/a.cfg",
                                  "Cargos/notes.txt", "Cargos/Sub.cfg/inner.cfg"})
             install_.Write(std::string("Config/") + name, ";\n");
-        ASSERT_EQ(chdir(install_.Root().c_str()), 0);
+        install_.Enter();
     }
-    void TearDown() override { ASSERT_EQ(chdir(previous_), 0); }
 
     testsupport::TempInstall install_;
-    char previous_[4096];
 };
 
 TEST_F(FileSearchTest, MatchesWithoutRegardToCaseInAscendingOrder) {

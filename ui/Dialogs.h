@@ -1,0 +1,19 @@
+// The input dialogs: the add-crew dialog, whose three boxes (name, age, function) open one
+// per simulation step before the member is added, and the two boxes that set the oxygen
+// and food consumption in months.
+#pragma once
+
+#include "ui/AddCrewDialog.h"
+#include "ui/StationControls.h"
+
+// Arms the dialog: its first box opens at the next step.
+void StartAddCrewDialog(AddCrewDialog& dialog);
+// One step of the station's add-crew dialog: opens the next box, or adds the member
+// once all three entries are in. The idle dialog of nearly every step is answered here,
+// inline, so that the step pays nothing more for it.
+void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog);
+inline void AdvanceAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
+    if (dialog.state != DialogIdle) ContinueAddCrewDialog(station, dialog);
+}
+// Opens the box whose entry sets that reserve's consumption.
+void OpenConsumptionBox(StationControls& station, ReserveKind reserve);

@@ -1,0 +1,69 @@
+// The station as the operator interface sees it: what the HUD shows of it, and what the
+// keys and the dialogs ask of it. The station implements this interface, so that the
+// HUD, the keys and the dialogs never see the station's class and the station can call
+// into them without a circle between the two.
+#pragma once
+
+#include "cargo/CargoManager.h"
+#include "crew/CrewManager.h"
+#include "host/SimulatorInterface.h"
+#include "platform/BoundedText.h"
+#include "ui/AddCrewDialog.h"
+#include "ui/DisplayText.h"
+#include "ui/HudPage.h"
+#include "ui/StationSettings.h"
+
+#include <cstdarg>
+
+// The station's two reserves, each consumed by the living crew.
+enum class ReserveKind { Oxygen, Food };
+
+class StationControls {
+  public:
+    // Replaces the last message by the formatted text and plays the message sound.
+    void PostMessage(const char* format, ...) __attribute__((format(BOUNDED_TEXT_PRINTF, 2, 3)));
+
+    // --- What the HUD shows ---
+    virtual HudPage Page() const = 0;
+    virtual int ActiveDock() const = 0;
+    // False when the simulator gives the port no dock; else *docked is the vessel docked
+    // there, null when it is free.
+    virtual bool PortStatus(int port, OBJHANDLE* docked) const = 0;
+    virtual double PropellantKg() const = 0;
+    virtual int LivingCrewCount() const = 0;
+    virtual double LastStepLength() const = 0; // seconds
+    // A reserve's level and last-step use in percent and its setting in months (0 = off).
+    virtual double ReserveLevel(ReserveKind reserve) const = 0;
+    virtual double ReserveMonths(ReserveKind reserve) const = 0;
+    virtual double ReserveUsedLastStep(ReserveKind reserve) const = 0;
+    virtual const HelpLines& HelpText() const = 0;
+    virtual const CrewLines& CrewDisplay() const = 0;
+    virtual const CargoLines& CargoDisplay() const = 0;
+    virtual const char* MessageText() const = 0;
+    virtual int SelectedCargoSlot() const = 0;
+    virtual int SelectedCrewIndex() const = 0;
+
+    // --- What the keys and the dialogs do ---
+    virtual void SetPage(HudPage page) = 0;
+    virtual CrewManager& Crew() = 0;
+    virtual CargoManager& Cargo() = 0;
+    virtual AddCrewDialog& CrewDialog() = 0;
+    virtual void SelectCrewIndex(int index) = 0;
+    virtual void SelectCargoSlot(int slot) = 0;
+    // After every change of the roster or of the cargo aboard.
+    virtual void RebuildCrewLines() = 0;
+    virtual void RebuildCargoLines() = 0;
+    virtual void ChangeActiveDock(int step) = 0;
+    virtual void RefillOxygen() = 0;
+    virtual void RefillFood() = 0;
+    virtual void RefillFuel() = 0;
+    // Months brought into 0..kMaxConsumptionMonths (a setting too small to be saved is 0,
+    // consumption off); NaN changes nothing.
+    virtual void SetConsumptionMonths(ReserveKind reserve, double months) = 0;
+
+  protected:
+    // The station replaces its message line by the text and plays the message sound.
+    virtual void PostMessageV(const char* format, va_list args) = 0;
+    // Never deleted through the interface.
+    ~StationControls() = default;
+};
