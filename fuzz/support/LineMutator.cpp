@@ -463,4 +463,21 @@ size_t CrossOverLines(const uint8_t* a, size_t aSize, const uint8_t* b, size_t b
     return Join(lines, out, maxOut);
 }
 
+const LineGrammar& CargoFileGrammar() {
+    static const LineGrammar grammar{
+        {
+            {"ZoDescription = {text}"},
+            {"Mass = {mass}"},
+            {"Mass = {num}"},
+            {"Size = {num}"},
+            {"MeshName = {cargo}"},
+            {"zoForceName = {word}"},
+            {"BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT"},
+            {"P  {coord} {coord} {coord}  0 1 0  0 0 1  {word}"},
+            {"; {text}"},
+        },
+        24};
+    return grammar;
+}
+
 } // namespace fuzzsupport
