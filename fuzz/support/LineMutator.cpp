@@ -1,5 +1,6 @@
 // The line and field mutations of the structure-aware targets.
 #include "support/LineMutator.h"
+#include "support/FuzzStation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,21 +136,6 @@ const char* const kWords[] = {"VASKCREW",       "O2_TANK",   "FOOD_TANK",     "C
                               "Mass",           "MeshName",  "ZoDescription", "zoForceName"};
 // Bytes inserted into a word.
 const char kSeparators[] = ".\\/,-_;:@ ";
-
-std::vector<std::string> SplitLines(const uint8_t* data, size_t size) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(data[i]);
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
 
 size_t Join(const std::vector<std::string>& lines, uint8_t* out, size_t maxSize,
             bool lastLineEnded = true) {
