@@ -12,28 +12,7 @@ namespace {
 constexpr const char* kCargoFile = "Config/Vessels/ZOLB/Cargos/Fuzz.cfg";
 }
 
-namespace {
-
-const fuzzsupport::LineGrammar& Grammar() {
-    static const fuzzsupport::LineGrammar grammar{
-        {
-            {"ZoDescription = {text}"},
-            {"Mass = {mass}"},
-            {"Mass = {num}"},
-            {"Size = {num}"},
-            {"MeshName = {cargo}"},
-            {"zoForceName = {word}"},
-            {"BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT"},
-            {"P  {coord} {coord} {coord}  0 1 0  0 0 1  {word}"},
-            {"; {text}"},
-        },
-        24};
-    return grammar;
-}
-
-} // namespace
-
-STATION_LINE_MUTATOR(Grammar)
+STATION_LINE_MUTATOR(fuzzsupport::CargoFileGrammar)
 
 static int RunInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteInstallFile(kCargoFile,

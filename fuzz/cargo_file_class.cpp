@@ -15,28 +15,7 @@ constexpr const char* kPatterns[] = {"food", "oxygen", "fuel",
                                      "o",    "",       "a pattern longer than twenty-one"};
 } // namespace
 
-namespace {
-
-const fuzzsupport::LineGrammar& Grammar() {
-    static const fuzzsupport::LineGrammar grammar{
-        {
-            {"ZoDescription = {text}"},
-            {"Mass = {mass}"},
-            {"Mass = {num}"},
-            {"Size = {num}"},
-            {"MeshName = {cargo}"},
-            {"zoForceName = {word}"},
-            {"BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT"},
-            {"P  {coord} {coord} {coord}  0 1 0  0 0 1  {word}"},
-            {"; {text}"},
-        },
-        24};
-    return grammar;
-}
-
-} // namespace
-
-STATION_LINE_MUTATOR(Grammar)
+STATION_LINE_MUTATOR(fuzzsupport::CargoFileGrammar)
 
 static int RunInput(const uint8_t* data, size_t size) {
     fuzzsupport::WriteInstallFile(kCargoFile,

@@ -9,5 +9,6 @@
 // The lines per HUD: the line height is the HUD's height divided by this.
 constexpr int kLinesPerHud = 60;
 
-// Draws one frame of the station's current page; nothing without a context or a spec.
+// Draws one frame of the station's current page; nothing without a device context or
+// the HUD's paint record.
 void DrawHud(const StationControls& station, const HUDPAINTSPEC* hps, HDC dc);

@@ -1,5 +1,6 @@
 // The line and field mutations of the structure-aware targets.
 #include "support/LineMutator.h"
+#include "support/FuzzStation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,21 +136,6 @@ const char* const kWords[] = {"VASKCREW",       "O2_TANK",   "FOOD_TANK",     "C
                               "Mass",           "MeshName",  "ZoDescription", "zoForceName"};
 // Bytes inserted into a word.
 const char kSeparators[] = ".\\/,-_;:@ ";
-
-std::vector<std::string> SplitLines(const uint8_t* data, size_t size) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(data[i]);
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
 
 size_t Join(const std::vector<std::string>& lines, uint8_t* out, size_t maxSize,
             bool lastLineEnded = true) {
@@ -461,6 +447,23 @@ size_t CrossOverLines(const uint8_t* a, size_t aSize, const uint8_t* b, size_t b
     }
     lines.insert(lines.end(), first.begin() + static_cast<long>(cut), first.end());
     return Join(lines, out, maxOut);
+}
+
+const LineGrammar& CargoFileGrammar() {
+    static const LineGrammar grammar{
+        {
+            {"ZoDescription = {text}"},
+            {"Mass = {mass}"},
+            {"Mass = {num}"},
+            {"Size = {num}"},
+            {"MeshName = {cargo}"},
+            {"zoForceName = {word}"},
+            {"BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT"},
+            {"P  {coord} {coord} {coord}  0 1 0  0 0 1  {word}"},
+            {"; {text}"},
+        },
+        24};
+    return grammar;
 }
 
 } // namespace fuzzsupport

@@ -51,6 +51,9 @@ size_t CrossOverLines(const uint8_t* a, size_t aSize, const uint8_t* b, size_t b
 // A template filled at random, for targets and tests that want well-formed lines.
 std::string FillTemplate(const char* text, unsigned seed);
 
+// The lines of a cargo file, shared by the targets that read cargo files.
+const LineGrammar& CargoFileGrammar();
+
 } // namespace fuzzsupport
 
 // Defines the target's custom mutator and cross-over over the grammar `grammar`, a

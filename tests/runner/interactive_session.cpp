@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 
 namespace {
 
@@ -214,12 +213,19 @@ TEST_F(InteractiveTest, LongCommandShowsProgressAndCtrlCStopsItKeepingItsSteps) 
     EXPECT_TRUE(pty.WaitFor("Ctrl+C stops it", 0));
     // Ctrl+C once the progress has moved, so that there are steps to keep: on a loaded
     // machine the first progress row can be drawn before the first step.
-    const std::regex moved("running run 864000: [1-9]");
+    const auto moved = [this] {
+        const std::string row = "running run 864000: ";
+        const std::string& out = pty.Output();
+        for (size_t at = out.find(row); at != std::string::npos; at = out.find(row, at + 1)) {
+            const char digit = at + row.size() < out.size() ? out[at + row.size()] : '0';
+            if (digit >= '1' && digit <= '9') return true;
+        }
+        return false;
+    };
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!std::regex_search(pty.Output(), moved) && std::chrono::steady_clock::now() < until) {
+    while (!moved() && std::chrono::steady_clock::now() < until)
         pty.WaitFor("\x01", pty.Mark(), 50);
-    }
-    ASSERT_TRUE(std::regex_search(pty.Output(), moved)) << "the run's progress never moved";
+    ASSERT_TRUE(moved()) << "the run's progress never moved";
     Expect("\x03", "stopped: run 864000 at ");
     // The session goes on, with the time the command reached.
     Expect(":print time\r", ".");
