@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace sim {
@@ -146,9 +147,11 @@ bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
                 int index = 0;
                 double value = 0;
                 std::string name;
-                // A named pair's value is the other vessel's port, a whole number.
+                // A named pair's value is the other vessel's port, a whole number that
+                // an int holds.
                 known = ReadPair(words[i], named, &index, &value, &name) && value >= 0 &&
-                        (!named || value == std::floor(value));
+                        (!named ||
+                         (value == std::floor(value) && value <= std::numeric_limits<int>::max()));
                 if (!known) break;
                 if (EqualNoCase(key, "DOCKINFO"))
                     docks.push_back(DockInfo{index, static_cast<int>(value), name});

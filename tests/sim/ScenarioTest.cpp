@@ -85,18 +85,20 @@ TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
 
 // Values far beyond any orbit: a position was once written cut to 63 characters and
 // loaded back as another number, and a turn rate too large to square made the attitude
-// NaN after one step. Every digit is written, and a vector that the motion cannot use
-// is refused like any line the host does not know.
+// NaN after one step. Every digit is written, and a vector that the motion cannot use,
+// or a port number that no int holds, is refused like any line the host does not know.
 TEST_F(ScenarioTest, HugeValuesAreSavedWholeOrRefused) {
     install.Write("Scenarios/Huge.scn", "BEGIN_SHIPS\nA:Probe\n  RPOS 1e120 0 0\nEND\n"
-                                        "B:Probe\n  RPOS 7000000 0 0\n  VROT 1e300 1e300 0\nEND\n"
+                                        "B:Probe\n  RPOS 7000000 0 0\n  VROT 1e300 1e300 0\n"
+                                        "  DOCKINFO 0:1e308,A\n  ATTACHED 0:3e9,A\nEND\n"
                                         "END_SHIPS\n");
     ASSERT_TRUE(Load("Scenarios/Huge.scn"));
     host.Step();
     EXPECT_EQ(Vessel("A")->pos.x, 1e120);
     EXPECT_TRUE(std::isfinite(Vessel("B")->rot.m11)) << Vessel("B")->rot.m11;
     const std::vector<std::string>& unknown = Vessel("B")->unknownLines;
-    EXPECT_NE(std::find(unknown.begin(), unknown.end(), "VROT 1e300 1e300 0"), unknown.end());
+    for (const char* line : {"VROT 1e300 1e300 0", "DOCKINFO 0:1e308,A", "ATTACHED 0:3e9,A"})
+        EXPECT_NE(std::find(unknown.begin(), unknown.end(), line), unknown.end()) << line;
 
     const std::string first = host.SaveText();
     install.Write("Scenarios/Again.scn", first);
