@@ -73,7 +73,7 @@ BenchWorld& BenchWorld::Get() {
 
 BenchWorld::BenchWorld() {
     MakeInstallation();
-    host_.RegisterModule("ShuttlePB", &ovcInit, &ovcExit);
+    host_.RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
 }
 
 BenchWorld::~BenchWorld() {
@@ -107,7 +107,7 @@ std::string BenchWorld::ScenarioText(const WorldShape& shape) {
       << "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\nEND_ENVIRONMENT\n\n"
       << "BEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\n"
       << "BEGIN_SHIPS\n"
-      << "ISS:ShuttlePB\n"
+      << "ISS:KorvaneStation\n"
       << "  STATUS Orbiting Earth\n"
       << "  RPOS " << kStationX << " 0 0\n"
       << "  RVEL 0 0 0\n"

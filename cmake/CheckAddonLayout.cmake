@@ -1,5 +1,5 @@
 # Installs the add-on into PREFIX and checks that exactly the player's files land there:
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DMODULE=ShuttlePB.dll -DSCENARIO_DIR=... -P this
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DMODULE=KorvaneStation.dll -DSCENARIO_DIR=... -P this
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -10,7 +10,7 @@ endif()
 
 set(expected
   "Modules/${MODULE}"
-  Config/Vessels/ShuttlePB.cfg
+  Config/Vessels/KorvaneStation.cfg
   Config/Vessels/ZOLB/Cargos/CargoSpaceTrashR34.cfg
   Config/Vessels/ZOLB/Cargos/FoodCrate.cfg
   Config/Vessels/ZOLB/Cargos/FuelTank.cfg

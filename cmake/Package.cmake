@@ -2,8 +2,8 @@
 # component is "addon") lays out in DIR what the player unpacks into the simulator's folder, and the
 # `package` target zips the same files into one archive without a top folder:
 #
-#   Modules/ShuttlePB.dll                the station module (ShuttlePB.so on Linux)
-#   Config/Vessels/ShuttlePB.cfg         the station's class file
+#   Modules/KorvaneStation.dll                the station module (KorvaneStation.so on Linux)
+#   Config/Vessels/KorvaneStation.cfg         the station's class file
 #   Config/Vessels/ZOLB/Cargos/*.cfg     the cargo files, also the cargo vessels' classes
 #   Meshes/Korvane_ISS.msh, Cargo*.msh   the station's and the cargo's meshes
 #   Sound/ZAZUROZ/*.wav, InGameHelp.txt  the station's sounds and its help text
@@ -16,24 +16,24 @@
 # The module file comes from the target named by STATION_PACKAGE_MODULE_TARGET, or from
 # the file STATION_PACKAGE_MODULE_FILE when that is set (a module built outside CMake's
 # own library targets, such as one linked in the simulator's ABI); it is installed as
-# Modules/ShuttlePB.dll (.so) whatever its own name.
+# Modules/KorvaneStation.dll (.so) whatever its own name.
 # On Windows the player gets the module in the simulator's ABI (orbiter/); the module linked
 # against the headless host serves the tests only.
-if(TARGET ShuttlePB_simulator)
-  set(station_package_default_target ShuttlePB_simulator)
+if(TARGET KorvaneStation_simulator)
+  set(station_package_default_target KorvaneStation_simulator)
 else()
-  set(station_package_default_target ShuttlePB)
+  set(station_package_default_target KorvaneStation)
 endif()
 set(STATION_PACKAGE_MODULE_TARGET ${station_package_default_target} CACHE STRING
-    "The target whose file the add-on package ships as Modules/ShuttlePB")
+    "The target whose file the add-on package ships as Modules/KorvaneStation")
 set(STATION_PACKAGE_MODULE_FILE "" CACHE FILEPATH
     "A module file to ship instead of STATION_PACKAGE_MODULE_TARGET's (empty: the target's)")
 set(STATION_PACKAGE_SCENARIO_DIR "Scenarios/ZOLB ISS")
 
 if(WIN32)
-  set(station_module_name ShuttlePB.dll)
+  set(station_module_name KorvaneStation.dll)
 else()
-  set(station_module_name ShuttlePB${CMAKE_SHARED_MODULE_SUFFIX})
+  set(station_module_name KorvaneStation${CMAKE_SHARED_MODULE_SUFFIX})
 endif()
 if(STATION_PACKAGE_MODULE_FILE)
   set(station_module_file "${STATION_PACKAGE_MODULE_FILE}")
@@ -44,7 +44,7 @@ install(FILES "${station_module_file}" DESTINATION Modules RENAME ${station_modu
         COMPONENT addon)
 
 set(station_demo ${CMAKE_SOURCE_DIR}/demo)
-install(FILES ${station_demo}/Config/Vessels/ShuttlePB.cfg DESTINATION Config/Vessels
+install(FILES ${station_demo}/Config/Vessels/KorvaneStation.cfg DESTINATION Config/Vessels
         COMPONENT addon)
 install(DIRECTORY ${station_demo}/Config/Vessels/ZOLB/Cargos/ DESTINATION Config/Vessels/ZOLB/Cargos
         COMPONENT addon FILES_MATCHING PATTERN "*.cfg")
@@ -59,11 +59,11 @@ foreach(scenario IN ITEMS Crewed ISS CargoNearby LowOxygen Landed)
           DESTINATION "${STATION_PACKAGE_SCENARIO_DIR}" COMPONENT addon)
 endforeach()
 
-# `cmake --build BUILD --target package`: BUILD/ShuttlePB-addon-<system>.zip.
+# `cmake --build BUILD --target package`: BUILD/KorvaneStation-addon-<system>.zip.
 set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME ShuttlePB)
+set(CPACK_PACKAGE_NAME KorvaneStation)
 set(CPACK_PACKAGE_VERSION 1.0)
-set(CPACK_PACKAGE_FILE_NAME ShuttlePB-addon-${CMAKE_SYSTEM_NAME})
+set(CPACK_PACKAGE_FILE_NAME KorvaneStation-addon-${CMAKE_SYSTEM_NAME})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_COMPONENTS_ALL addon)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)

@@ -1,5 +1,5 @@
 # The Windows form of the build (32-bit, MinGW-w64; see cmake/mingw-i686.cmake): the
-# station module as Modules/ShuttlePB.dll with its bitmap resource, the host as a DLL
+# station module as Modules/KorvaneStation.dll with its bitmap resource, the host as a DLL
 # with the programs beside it, GoogleTest built from the machine's sources, and every
 # test run under the cross-compiling emulator (Wine).
 #
@@ -85,7 +85,7 @@ function(station_windows_finish)
   endforeach()
 
   set(resource_script ${CMAKE_SOURCE_DIR}/station/ShuttlePB.rc)
-  target_sources(ShuttlePB PRIVATE ${resource_script})
+  target_sources(KorvaneStation PRIVATE ${resource_script})
   target_sources(station_static INTERFACE ${resource_script})
 
   # Vessel modules and plug-ins (the station, the stand-in crew module and sound engine

@@ -271,7 +271,7 @@ std::string ScenarioText(const World& world, bool withNonNumbers) {
     };
     for (size_t i = 0; i < world.stations.size(); ++i) {
         const Station& s = world.stations[i];
-        text += s.name + ":ShuttlePB\n";
+        text += s.name + ":KorvaneStation\n";
         if (s.landed)
             text += "  STATUS Landed Earth\n  POS 10.0 " + std::to_string(i) + ".0\n  HEADING 0\n";
         else
@@ -466,7 +466,7 @@ class Run {
 
     void PlaceInAirlock(const std::string& name, const std::string& stationName) {
         const sim::Vessel* vessel = host_.Find(stationName);
-        ShuttlePB* station = vessel && vessel->className == "ShuttlePB"
+        ShuttlePB* station = vessel && vessel->className == "KorvaneStation"
                                  ? static_cast<ShuttlePB*>(vessel->iface)
                                  : nullptr;
         if (!station || station->ActiveDock() < 0 || station->ActiveDock() >= kDockPorts) return;
@@ -631,7 +631,7 @@ class Run {
         if (v->className == "Vask") crew.removed.push_back(census_.IdentityOf(name));
         if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++cargo.removed;
         if (ShuttlePB* s =
-                v->className == "ShuttlePB" ? host_.Interface<ShuttlePB>(name) : nullptr) {
+                v->className == "KorvaneStation" ? host_.Interface<ShuttlePB>(name) : nullptr) {
             for (int i = 0; i < s->Crew().GetCrewCount(); ++i)
                 crew.removed.push_back(
                     fuzzsupport::CrewCensus::Normal(s->Crew().GetCrewNameByIndex(i)));

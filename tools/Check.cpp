@@ -90,10 +90,10 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
     std::string error;
     ShuttlePB* probe = nullptr;
     if (!probeScenario.Path().empty() && host.LoadScenario(probeScenario.Path(), &error) &&
-        host.Spawn(kProbeName, "ShuttlePB", "Earth", _V(7.0e6, 0, 0), &error))
+        host.Spawn(kProbeName, "KorvaneStation", "Earth", _V(7.0e6, 0, 0), &error))
         probe = host.Interface<ShuttlePB>(kProbeName);
     if (!probe) {
-        report.Add(ShownPath("Config\\Vessels\\ShuttlePB.cfg"), 0,
+        report.Add(ShownPath("Config\\Vessels\\KorvaneStation.cfg"), 0,
                    "the check cannot make a station: " + error);
         return;
     }
@@ -135,7 +135,7 @@ int RunCheck(int argc, char** argv) {
     }
 
     sim::Host host;
-    host.RegisterModule("ShuttlePB", &ovcInit, &ovcExit);
+    host.RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
     std::string error;
     if (!host.Open(root, &error)) return Usage(error);
     if (scenarios.empty()) scenarios = AllScenarios();

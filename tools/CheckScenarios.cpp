@@ -21,7 +21,7 @@ namespace runner {
 namespace {
 
 constexpr const char* kProbeName = "StationCheck";
-constexpr const char* kStationModule = "ShuttlePB";
+constexpr const char* kStationModule = "KorvaneStation";
 
 struct BlockLine {
     int number;       // in the file, from 1

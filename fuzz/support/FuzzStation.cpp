@@ -99,7 +99,7 @@ const std::string& Root() {
 sim::Host& Host() {
     static sim::Host* host = [] {
         auto* h = new sim::Host;
-        h->RegisterModule("ShuttlePB", &ovcInit, &ovcExit);
+        h->RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
         std::string error;
         if (!h->Open(Root(), &error)) Die(error);
         return h;
@@ -121,10 +121,11 @@ void RemoveInstallFile(const std::string& relative) {
 }
 
 std::string StationScenario(const std::vector<std::string>& blockLines) {
-    std::string text = "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\n"
-                       "END_ENVIRONMENT\n\nBEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\n"
-                       "ISS:ShuttlePB\n  STATUS Orbiting Earth\n  RPOS 6771000.000 0.000 0.000\n"
-                       "  RVEL 0.0000 0.0000 0.0000\n";
+    std::string text =
+        "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\n"
+        "END_ENVIRONMENT\n\nBEGIN_FOCUS\n  Ship ISS\nEND_FOCUS\n\nBEGIN_SHIPS\n"
+        "ISS:KorvaneStation\n  STATUS Orbiting Earth\n  RPOS 6771000.000 0.000 0.000\n"
+        "  RVEL 0.0000 0.0000 0.0000\n";
     for (const std::string& line : blockLines)
         text += "  " + line + "\n";
     text += "END\nEND_SHIPS\n";
@@ -196,7 +197,7 @@ std::vector<std::string> StationNames() {
     sim::Host& host = Host();
     for (int i = 0; i < host.VesselCount(); ++i) {
         const sim::Vessel* v = host.VesselAt(i);
-        if (v && v->iface && v->className == "ShuttlePB") names.push_back(v->name);
+        if (v && v->iface && v->className == "KorvaneStation") names.push_back(v->name);
     }
     return names;
 }

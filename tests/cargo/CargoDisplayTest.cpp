@@ -53,7 +53,7 @@ TEST_F(CargoDisplay, EachNonZeroRotationComponentTurnsTheMeshOnce) {
 // Cargo loaded with the scenario comes aboard before the station's visual exists; it is
 // turned when the visual is created, and again, once, on every visual made afterwards.
 TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@4,1,1,480,OxygenTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,@@4,1,1,480,OxygenTank,"}));
     ASSERT_EQ(Station()->Cargo().GetCargoCount(), 2);
     for (int pass = 0; pass < 3; ++pass) {
         if (pass > 0) {
@@ -68,7 +68,7 @@ TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
 }
 
 TEST_F(CargoDisplay, ASetUpCargoSystemWritesNothing) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     host.SetStepLength(0.25);
     host.Step(200);
     EXPECT_EQ(host.DebugLine(), "");
@@ -98,7 +98,7 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
 // system time: two notices alternating on a 15-second cycle, then a blinking one.
 TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     host.SetStepLength(0.25); // exact in binary, so the times below are met exactly
     const std::string compatibility =
         std::string(kStationAddonName) +

@@ -7,7 +7,7 @@
 //   CargoManager cargo;
 //   cargo.Init(CarrierHandle());
 //
-//   LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+//   LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,"}));
 //   Station()->Cargo().GetCargoCount();
 #pragma once
 

@@ -3,7 +3,7 @@
 // class "Crane" with one point for a child, to carry cargo on.
 //
 //   WriteMarkedCargo("Oxy100", "Oxygen bottles", 100);
-//   LoadShips(Ship("ISS", "ShuttlePB"));
+//   LoadShips(Ship("ISS", "KorvaneStation"));
 //   SpawnCargo("O1", "Oxy100", _V(10, 0, 0));   // 10 m along the station's x axis
 #pragma once
 

@@ -33,7 +33,7 @@ class CargoScenario : public CargoHost {
 };
 
 TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     ASSERT_EQ(Station()->Cargo().AddCargo("Fuel", 0), CargoLoaded);
     const std::vector<std::string> expected = {
         "ZOLB @@0,1,1,500,Fuel,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,",
@@ -43,7 +43,7 @@ TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters)
 }
 
 TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     ASSERT_EQ(Station()->Cargo().AddCargo("FuelTank", 0), CargoLoaded);
     ASSERT_EQ(Station()->Cargo().AddCargo("OxygenTank", 5), CargoLoaded);
     const std::string saved = host.SaveText();
@@ -62,7 +62,7 @@ TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
 }
 
 TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     ASSERT_EQ(Station()->Cargo().AddCargo("Odd", 0), CargoLoaded);
     const std::vector<std::string> lines = CargoLines(host.SaveText());
     ASSERT_FALSE(lines.empty());
@@ -73,7 +73,7 @@ TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500);
 
     // A cargo partly used up comes back with the mass it was saved with.
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,120,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,120,FuelTank,"}));
     EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(0), 120.0);
     EXPECT_EQ(Station()->Cargo().GetCargoMass(), 120.0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 120);
@@ -86,7 +86,7 @@ TEST_F(CargoScenario, LongCargoNamesComeBack) {
         const std::string name = std::string(static_cast<size_t>(length - 1), 'L') + "X";
         WriteCargo(name + ".cfg",
                    "ZoDescription = Long\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
-        LoadShips(Ship("ISS", "ShuttlePB"));
+        LoadShips(Ship("ISS", "KorvaneStation"));
         ASSERT_EQ(Station()->Cargo().AddCargo(name.c_str(), 2), CargoLoaded) << length;
         const std::string saved = host.SaveText();
 
@@ -104,7 +104,7 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
     for (const char* name : {"Fo,od", "Fo;od"}) {
         WriteCargo(std::string(name) + ".cfg",
                    "ZoDescription = Odd name\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
-        LoadShips(Ship("ISS", "ShuttlePB"));
+        LoadShips(Ship("ISS", "KorvaneStation"));
         CargoManager& cargo = Station()->Cargo();
         EXPECT_EQ(cargo.AddCargo(name, 0), CargoNotLoaded) << name;
         EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0) << name;
@@ -119,7 +119,7 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
 TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {
     Remove("Config/Vessels/ZOLB/Cargos/FoodCrate.cfg");
     LoadShips(
-        Ship("ISS", "ShuttlePB",
+        Ship("ISS", "KorvaneStation",
              {"ZOLB @@0,1,1,480,FoodCrate,@@1,1,1,500,FuelTank,@@2,1,1,500,FuelTank,",
               "ZOLB @@12,1,1,500,FuelTank,@@3,1,1,500,FuelTank,", "ZOLB @@5,1,1,480,OxygenTank,"}));
     CargoManager& cargo = Station()->Cargo();
@@ -199,7 +199,7 @@ TEST_F(CargoScenario, ALaterEntryThatEmptiesASlotTakesItsCargoOut) {
         std::vector<std::string> lines = c.lines;
         // Crew weights read between the cargo lines stay in the empty mass.
         lines.insert(lines.begin() + 1, "VASKCREW -Bob-30-70-80");
-        LoadShips(Ship("ISS", "ShuttlePB", lines));
+        LoadShips(Ship("ISS", "KorvaneStation", lines));
         CargoManager& cargo = Station()->Cargo();
         EXPECT_EQ(cargo.IsCargoSlotOccupied(1), 0) << c.why;
         EXPECT_EQ(cargo.GetCargoCount(), 0) << c.why;
@@ -213,7 +213,7 @@ TEST_F(CargoScenario, ALaterEntryThatEmptiesASlotTakesItsCargoOut) {
 // the next save and read again, so that line then ended there and the cargo of the
 // slots after it was lost.
 TEST_F(CargoScenario, ARefusedUsableFlagIsNotKept) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@1,480,0,0,", "ZOLB @@3,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@1,480,0,0,", "ZOLB @@3,1,1,500,FuelTank,"}));
     EXPECT_EQ(Station()->Cargo().GetSlot(1)->usable, 1);
 
     LoadScenarioText(host.SaveText());
@@ -232,7 +232,7 @@ TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {
 }
 
 TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB 0,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB 0,1,1,500,FuelTank,"}));
     const std::vector<std::string>& unknown = host.Find("ISS")->unknownLines;
     bool handedOn = false;
     for (const std::string& line : unknown)
@@ -245,7 +245,7 @@ TEST_F(CargoScenario, ALineThatIsNoCargoLineGoesToTheSimulator) {
 // were read, so that saving over the scenario does not lose the cargo for good.
 TEST_F(CargoScenario, WithoutTheCargoSystemNothingIsReadAndItsLinesAreSavedUnchanged) {
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,", "ZOLB @@7,0,0,0,"}));
     EXPECT_EQ(Station()->Cargo().GetCargoCount(), 0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass);
     EXPECT_EQ(CargoLines(host.SaveText()),

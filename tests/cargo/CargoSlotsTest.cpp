@@ -62,7 +62,7 @@ TEST_F(CargoSlots, WithoutTheMarkerFileEveryOperationRefuses) {
 }
 
 TEST_F(CargoSlots, TheStationDeclaresItsEightSlots) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     const CargoManager& cargo = Station()->Cargo();
     EXPECT_EQ(cargo.GetSetupState(), CargoSetupState::SlotsDeclared);
     for (int slot = 0; slot < kStationCargoSlots; ++slot) {

@@ -10,7 +10,7 @@ class CargoWithCrew : public CargoHost {
 };
 
 TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
-    LoadShips(Ship("ISS", "ShuttlePB",
+    LoadShips(Ship("ISS", "KorvaneStation",
                    {"VASKCREW Capt-John_Doe-35-70-70", "ZOLB @@0,1,1,500,FuelTank,",
                     "VASKCREW -Mary_Ann-29-70-62"}));
     ShuttlePB* station = Station();

@@ -52,7 +52,7 @@ class Catalogue : public CargoOpsHost {
 
 TEST_F(Catalogue, StepsThroughTheEntriesFromTheOneSelectedAtStart) {
     WriteThreeFiles();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     const std::vector<std::string> order = SearchOrder();
     ASSERT_EQ(order.size(), 3u);
 
@@ -72,7 +72,7 @@ TEST_F(Catalogue, StepsThroughTheEntriesFromTheOneSelectedAtStart) {
 TEST_F(Catalogue, AddsTheSelectedCargoToTheFirstFreeUsableSlot) {
     WriteThreeFiles();
     // Slot 0 is unusable, slot 1 is taken.
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,0,0,0,@@1,1,1,500,A,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,0,0,0,@@1,1,1,500,A,"}));
     CargoManager& cargo = StationCargo();
 
     EXPECT_EQ(SelectFile("B.cfg").substr(1), "-Fuel tank mass:750kg [B]");
@@ -98,20 +98,20 @@ TEST_F(Catalogue, AddsTheSelectedCargoToTheFirstFreeUsableSlot) {
 
 TEST_F(Catalogue, NoCargoFilesOrNoCargoSystemGiveNone) {
     ClearCargoFolder();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     EXPECT_STREQ(StationCargo().SelectNextCatalogueCargo(), "none");
     EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoNotLoaded);
 
     WriteThreeFiles();
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     EXPECT_STREQ(StationCargo().SelectNextCatalogueCargo(), "none");
     EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoNotLoaded);
 }
 
 TEST_F(Catalogue, AFileGoneSinceTheStartShowsNoneAndCannotBeAdded) {
     WriteThreeFiles();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     const std::vector<std::string> order = SearchOrder();
     Remove("Config/Vessels/ZOLB/Cargos/" + order[1]);
 
@@ -128,7 +128,7 @@ TEST_F(Catalogue, LinesOfFilesWithoutEntriesOrWithLongNames) {
                               "EmptyMass = 42\n");
     const std::string longStem(90, 'L');
     WriteMarkedCargo(longStem, "Twenty-nine characters, long", 9999);
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
 
     EXPECT_EQ(SelectFile("Bare.cfg").substr(1), "-unknow mass:0kg [Bare]");
     EXPECT_EQ(SelectFile("Fuel.v2.cfg").substr(1),
@@ -143,7 +143,7 @@ TEST_F(Catalogue, ListsNinetyEightFilesAtMost) {
     ClearCargoFolder();
     for (int i = 0; i < 100; ++i)
         WriteMarkedCargo("Box" + std::to_string(i), "Box", 10);
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     std::string line;
     for (int step = 1; step <= 97; ++step)
         line = StationCargo().SelectNextCatalogueCargo();

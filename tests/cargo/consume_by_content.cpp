@@ -19,7 +19,7 @@ class Consume : public CargoOpsHost {
 };
 
 TEST_F(Consume, TheCloserCargoVesselIsUsedUpFirst) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Far", "Oxy100", _V(0, 0, 30));
     SpawnCargo("Near", "Oxy100", _V(10, 0, 0));
 
@@ -32,7 +32,7 @@ TEST_F(Consume, TheCloserCargoVesselIsUsedUpFirst) {
 }
 
 TEST_F(Consume, CargoAboardIsUsedWhenNoneFloatsInRange) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,120,Oxy120,@@1,1,1,480,OxygenTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,120,Oxy120,@@1,1,1,480,OxygenTank,"}));
     SpawnCargo("OutOfRange", "Oxy100", _V(60, 0, 0));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetCargoCount(), 2);
@@ -54,7 +54,7 @@ TEST_F(Consume, CargoAboardIsUsedWhenNoneFloatsInRange) {
 }
 
 TEST_F(Consume, ARequestGathersFromOutsideAndAboardUntilNothingIsLeft) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@4,1,1,30,Oxy30,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@4,1,1,30,Oxy30,"}));
     SpawnCargo("Outside", "Oxy30", _V(0, 20, 0));
     EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), 60.0);
     EXPECT_FALSE(Exists("Outside"));
@@ -69,7 +69,7 @@ TEST_F(Consume, RequestsOfFortyFiveKilogramsOrLessTakeNothing) {
         double resultKg;
     } cases[] = {{40, -1}, {45, -1}, {46, 46}, {0, -1}, {-10, -1}};
     for (const auto& c : cases) {
-        LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
+        LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,480,OxygenTank,"}));
         SpawnCargo("Outside", "Oxy100", _V(10, 0, 0));
         EXPECT_EQ(StationCargo().ConsumeOxygenCargo(c.requestKg), c.resultKg) << c.requestKg;
         const double outsideKg = c.resultKg > 0 ? 100 - c.resultKg : 100;
@@ -81,7 +81,7 @@ TEST_F(Consume, RequestsOfFortyFiveKilogramsOrLessTakeNothing) {
 // The content is looked for in descriptions, ignoring case; other cargo and cargo of no
 // mass are passed over however close.
 TEST_F(Consume, OnlyCargoWithTheContentAndSomeMassIsUsed) {
-    LoadShips(Ship("ISS", "ShuttlePB",
+    LoadShips(Ship("ISS", "KorvaneStation",
                    {"ZOLB @@0,1,1,0,OxyEmpty,@@1,1,1,500,FuelTank,"
                     "@@2,1,1,100,SpareOxy,"}));
     SpawnCargo("Drum", "Fuel80", _V(5, 0, 0));
@@ -100,7 +100,7 @@ TEST_F(Consume, OnlyCargoWithTheContentAndSomeMassIsUsed) {
 }
 
 TEST_F(Consume, BadArgumentsAndAnAbsentSystemTakeNothing) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,480,OxygenTank,"}));
     CargoManager& cargo = StationCargo();
     EXPECT_EQ(cargo.TakeFromClosestCargo(nullptr, 100), -1.0);
     EXPECT_EQ(cargo.TakeFromClosestCargo("", 100), -1.0);
@@ -109,7 +109,7 @@ TEST_F(Consume, BadArgumentsAndAnAbsentSystemTakeNothing) {
     EXPECT_EQ(cargo.GetCargoSlotMass(0), 480.0);
 
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Outside", "Oxy100", _V(10, 0, 0));
     EXPECT_EQ(StationCargo().ConsumeFuelCargo(100), -1.0);
     EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);

@@ -14,7 +14,7 @@ class Grapple : public CargoOpsHost {
 };
 
 TEST_F(Grapple, ReachesFiftyMetresAndNoFarther) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     CargoManager& cargo = StationCargo();
     EXPECT_EQ(cargo.GrappleCargo(0), GrappleNothingInRange); // nothing else in the world
 
@@ -36,7 +36,7 @@ TEST_F(Grapple, ReachesFiftyMetresAndNoFarther) {
 
 // Closer vessels that are not free cargo are passed over for the farther one that is.
 TEST_F(Grapple, PassesOverCarriedUnmarkedAndRefusingVessels) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     std::string error;
     ASSERT_NE(host.Spawn("Crane", "Crane", "ISS", _V(0, 0, 4), &error), nullptr) << error;
     SpawnCargo("Carried", "Box", _V(0, 0, 5));
@@ -55,7 +55,7 @@ TEST_F(Grapple, PassesOverCarriedUnmarkedAndRefusingVessels) {
 }
 
 TEST_F(Grapple, TheLaterOfTwoEquallyCloseVesselsIsTaken) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("First", "Box", _V(0, 30, 0));
     SpawnCargo("Second", "Box", _V(0, -30, 0));
     EXPECT_EQ(StationCargo().GrappleCargo(0), CargoLoaded);
@@ -66,7 +66,7 @@ TEST_F(Grapple, TheLaterOfTwoEquallyCloseVesselsIsTaken) {
 // Every refusal of the slot comes before the search: the cargo in range stays outside.
 TEST_F(Grapple, SlotRefusalsLeaveTheCargoOutside) {
     // Slot 0 holds cargo, slot 2 is marked unusable by the scenario.
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@2,0,0,0,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,@@2,0,0,0,"}));
     SpawnCargo("Near", "Box", _V(10, 0, 0));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetSlot(2)->usable, 0);
@@ -93,14 +93,14 @@ TEST_F(Grapple, SlotRefusalsLeaveTheCargoOutside) {
 }
 
 TEST_F(Grapple, FromSlotMinusOneIntoTheFirstFreeUsableSlot) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,@@1,0,0,0,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,@@1,0,0,0,"}));
     SpawnCargo("Near", "Box", _V(10, 0, 0));
     EXPECT_EQ(StationCargo().GrappleCargo(-1), CargoLoaded);
     EXPECT_STREQ(StationCargo().GetSlot(2)->cargoName, "Box");
 }
 
 TEST_F(Grapple, TheVesselsMassOutranksItsFile) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Drained", "Box", _V(10, 0, 0))->iface->SetEmptyMass(300);
     CargoManager& cargo = StationCargo();
     EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
@@ -110,7 +110,7 @@ TEST_F(Grapple, TheVesselsMassOutranksItsFile) {
 }
 
 TEST_F(Grapple, ACargoWhoseFileIsGoneStaysInSpace) {
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Orphan", "Box", _V(10, 0, 0));
     Remove("Config/Vessels/ZOLB/Cargos/Box.cfg");
     EXPECT_EQ(StationCargo().GrappleCargo(0), CargoNotLoaded);
@@ -121,7 +121,7 @@ TEST_F(Grapple, ACargoWhoseFileIsGoneStaysInSpace) {
 
 TEST_F(Grapple, WithoutTheCargoSystemNothingIsSearched) {
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Near", "Box", _V(10, 0, 0));
     CargoCandidate candidate;
     EXPECT_EQ(StationCargo().FindClosestCargo(&candidate, nullptr), nullptr);
@@ -131,7 +131,7 @@ TEST_F(Grapple, WithoutTheCargoSystemNothingIsSearched) {
 
 TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
     WriteMarkedCargo("Oxy", "Spare OXYGEN bottles", 80);
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Near", "Box", _V(3, 4, 0));
     sim::Vessel* oxy = SpawnCargo("Oxy", "Oxy", _V(0, 0, 12));
 
@@ -154,7 +154,7 @@ TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
 // mass that no load takes back, and the cargo was lost. It is refused and stays outside.
 TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
     WriteMarkedCargo("Tanker", "Spare parts", 9990, "BEGIN_PROPELLANT\n50\nEND_PROPELLANT\n");
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Tanker1", "Tanker", _V(10, 0, 0));
     CargoManager& cargo = StationCargo();
     EXPECT_EQ(cargo.GrappleCargo(0), CargoBadMass);

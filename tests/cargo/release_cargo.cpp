@@ -44,7 +44,7 @@ class Release : public CargoOpsHost {
 };
 
 TEST_F(Release, NamesTakeTheFirstFreeNumberAfterTheirPrefix) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,200,Plain,@@1,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,200,Plain,@@1,1,1,500,FuelTank,"}));
     std::string error;
     for (const char* taken : {"CARG01", "CARG02", "FUEL02"})
         ASSERT_NE(host.Spawn(taken, "Carrier", "ISS", _V(0, 500, 0), &error), nullptr) << error;
@@ -61,7 +61,7 @@ TEST_F(Release, NamesTakeTheFirstFreeNumberAfterTheirPrefix) {
 // Names are tried up to number 399; with all of them taken the cargo stays aboard rather
 // than be given a name that another vessel has.
 TEST_F(Release, WithEveryNumberTakenTheCargoStaysAboard) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,200,Plain,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,200,Plain,"}));
     std::string error;
     for (int number = 1; number <= 398; ++number) {
         char name[16];
@@ -81,8 +81,8 @@ TEST_F(Release, WithEveryNumberTakenTheCargoStaysAboard) {
 }
 
 TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
-    LoadShips(
-        Ship("ISS", "ShuttlePB", {"AROT 10 20 30", "RVEL 0 7670 5", "ZOLB @@0,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation",
+                   {"AROT 10 20 30", "RVEL 0 7670 5", "ZOLB @@0,1,1,500,FuelTank,"}));
     const sim::Vessel* iss = Iss();
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetCargoCount(), 1);
@@ -134,7 +134,7 @@ TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
 
 TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
     LoadShips(testsupport::ShipBlock(
-        "ISS", "ShuttlePB",
+        "ISS", "KorvaneStation",
         {"STATUS Landed Earth", "POS -80.5 28.4", "HEADING 70", "ZOLB @@5,1,1,480,OxygenTank,"}));
     const sim::Vessel* iss = Iss();
     ASSERT_TRUE(iss->landed);
@@ -166,7 +166,8 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
 
 TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {
     // Slot 0 is empty, slot 1 holds cargo but is unusable, slot 2 holds cargo.
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,0,0,@@1,0,1,500,FuelTank,@@2,1,1,200,Plain,"}));
+    LoadShips(
+        Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,0,0,@@1,0,1,500,FuelTank,@@2,1,1,200,Plain,"}));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetSlot(1)->occupied, 1);
     const int vessels = host.VesselCount();
@@ -184,7 +185,7 @@ TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {
 
 TEST_F(Release, WithoutTheCargoSystemNothingIsReleased) {
     RemoveMarker();
-    LoadShips(Ship("ISS", "ShuttlePB"));
+    LoadShips(Ship("ISS", "KorvaneStation"));
     const int vessels = host.VesselCount();
     EXPECT_EQ(StationCargo().ReleaseCargo(-1), 0);
     EXPECT_EQ(StationCargo().ReleaseCargo(0), 0);
@@ -194,7 +195,7 @@ TEST_F(Release, WithoutTheCargoSystemNothingIsReleased) {
 // A cargo of exactly 10000 kg is aboard but never in the totals; releasing it must not
 // take its mass off the station a second time.
 TEST_F(Release, ACargoOutsideTheTotalsLeavesTheStationsMassAlone) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,10000,Heavy,@@1,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,10000,Heavy,@@1,1,1,500,FuelTank,"}));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetCargoCount(), 1);
     ASSERT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
@@ -207,7 +208,7 @@ TEST_F(Release, ACargoOutsideTheTotalsLeavesTheStationsMassAlone) {
 
 // The released vessel flies with its file's marker point, so it can be taken back.
 TEST_F(Release, AReleasedCargoCanBeGrappledAgain) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@3,1,1,480,FoodCrate,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@3,1,1,480,FoodCrate,"}));
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.ReleaseCargo(3), 1);
     host.Step(5);

@@ -40,7 +40,7 @@ inline Ship StationShip(const std::string& name = "ISS", std::vector<std::string
                         const std::string& rpos = "6771000 0 0") {
     std::vector<std::string> all = {"STATUS Orbiting Earth", "RPOS " + rpos};
     all.insert(all.end(), lines.begin(), lines.end());
-    return Ship{name, "ShuttlePB", all};
+    return Ship{name, "KorvaneStation", all};
 }
 
 // A crew vessel from the scenario, with its member line, at a global position.

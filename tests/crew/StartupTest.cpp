@@ -66,8 +66,8 @@ TEST_P(ManyStationsTest, EachStationKeepsItsOwnRosterAndAirlock) {
     const int stations = GetParam();
     for (int i = 1; i < stations; ++i) {
         std::string error;
-        ASSERT_TRUE(
-            host.Spawn("S" + std::to_string(i), "ShuttlePB", "ISS", _V(0, 0, 200.0 * i), &error))
+        ASSERT_TRUE(host.Spawn("S" + std::to_string(i), "KorvaneStation", "ISS",
+                               _V(0, 0, 200.0 * i), &error))
             << error;
     }
     std::vector<std::string> names = {"ISS"};

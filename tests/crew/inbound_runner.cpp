@@ -32,7 +32,7 @@ TEST(InboundRunner, ScriptPlacesTheCrewVesselIntoTheAirlockAndHeIsSavedAboard) {
     EXPECT_NE(install.Read("before.txt").find("Vask_Sci-Eve\tVask"), std::string::npos);
     EXPECT_EQ(install.Read("after.txt").find("Vask_Sci-Eve"), std::string::npos);
     const std::string saved = install.Read("saved.scn");
-    const size_t iss = saved.find("ISS:ShuttlePB\n");
+    const size_t iss = saved.find("ISS:KorvaneStation\n");
     ASSERT_NE(iss, std::string::npos) << saved;
     const std::string block = saved.substr(iss, saved.find("END\n", iss) - iss);
     EXPECT_NE(block.find("  VASKCREW Sci-Eve-31-69-58\n"), std::string::npos) << block;

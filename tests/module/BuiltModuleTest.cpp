@@ -1,4 +1,4 @@
-// The station module as it is shipped: the host loads Modules\ShuttlePB.dll (the shared
+// The station module as it is shipped: the host loads Modules\KorvaneStation.dll (the shared
 // object on Linux) from the installation, as the simulator does, and the station it
 // makes behaves as the same code linked into the test program: the same HUD, drawn on
 // Windows with the real GDI calls, and the panel bitmap found through the module's own
@@ -19,7 +19,7 @@ class BuiltModule : public testsupport::HostTest {
     void SetUp() override {
         install.CopyDemo();
         install.Write("Scenarios/Mixed.scn",
-                      testsupport::Scenario(testsupport::OrbitingShip("ISS", "shuttlepb")));
+                      testsupport::Scenario(testsupport::OrbitingShip("ISS", "korvanestation")));
     }
 
     // The HUD after a few steps, as the runner's hud file shows it.

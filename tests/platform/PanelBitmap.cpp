@@ -1,6 +1,6 @@
 // The panel bitmap 101 as the station's panel loads it with LoadBitmapA: 14 by 9 pixels,
 // 16 colours, every pixel white; found in the resources of the module holding the code,
-// and on Windows in those of the built ShuttlePB.dll.
+// and on Windows in those of the built KorvaneStation.dll.
 #include "platform/Bitmap.h"
 #include "platform/Modules.h"
 
@@ -86,7 +86,7 @@ TEST(PanelBitmap, OtherIdentifiersFindNothing) {
 // The module as shipped: LoadLibraryA runs its DllMain, the entry points are exported
 // under their plain names, and the bitmap is in the DLL's own resources.
 TEST(PanelBitmap, InTheBuiltModuleDll) {
-    const std::string path = std::string(STATION_INSTALL_DIR) + "/Modules/ShuttlePB.dll";
+    const std::string path = std::string(STATION_INSTALL_DIR) + "/Modules/KorvaneStation.dll";
     HMODULE module = LoadLibraryA(path.c_str());
     ASSERT_NE(module, nullptr) << path << " error " << GetLastError();
     EXPECT_NE(GetProcAddress(module, "ovcInit"), nullptr);

@@ -13,9 +13,9 @@ namespace {
 class PathsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        install.Write("Config/Vessels/ShuttlePB.cfg", "Module = ShuttlePB\n");
+        install.Write("Config/Vessels/KorvaneStation.cfg", "Module = KorvaneStation\n");
         install.Write("Config/Vessels/ZOLB/Cargos/Fuel.cfg", "Mass = 100\n");
-        install.Write("Modules/ShuttlePB.so", "");
+        install.Write("Modules/KorvaneStation.so", "");
         install.Write("Modules/Plugin/Tembrel.so", "");
         install.Write("Sound/ZAZUROZ/InGameHelp.txt", "help\n");
         install.Enter();
@@ -30,24 +30,25 @@ TEST_F(PathsTest, FindsFilesWrittenTheWindowsWay) {
         const char* native; // null: refused
         const char* why;
     } const cases[] = {
-        {"Config\\Vessels\\ShuttlePB.cfg", "Config/Vessels/ShuttlePB.cfg", "backslashes"},
-        {"config\\vessels\\shuttlepb.CFG", "Config/Vessels/ShuttlePB.cfg",
+        {"Config\\Vessels\\KorvaneStation.cfg", "Config/Vessels/KorvaneStation.cfg", "backslashes"},
+        {"config\\vessels\\korvanestation.CFG", "Config/Vessels/KorvaneStation.cfg",
          "every component in other case"},
         {"CONFIG/Vessels/ZOLB/cargos/fuel.cfg", "Config/Vessels/ZOLB/Cargos/Fuel.cfg",
          "mixed separators and case"},
         {"sound\\ZAZUROZ\\InGameHelp.txt", "Sound/ZAZUROZ/InGameHelp.txt",
          "the two spellings of the sound folder"},
-        {"Modules\\ShuttlePB.dll", "Modules/ShuttlePB.so", "a module file is a shared object here"},
+        {"Modules\\KorvaneStation.dll", "Modules/KorvaneStation.so",
+         "a module file is a shared object here"},
         {"modules\\plugin\\TEMBREL.DLL", "Modules/Plugin/Tembrel.so", "module name in other case"},
         {"config\\NewFile.txt", "Config/NewFile.txt", "a new file goes into the existing folder"},
-        {".\\Config\\Vessels\\ShuttlePB.cfg", "Config/Vessels/ShuttlePB.cfg",
+        {".\\Config\\Vessels\\KorvaneStation.cfg", "Config/Vessels/KorvaneStation.cfg",
          "a leading dot component"},
         {"..\\outside.txt", nullptr, "climbs out"},
         {"Config\\..\\..\\outside.txt", nullptr, "climbs out further down"},
         {"Config/Vessels/..", nullptr, "ends in a climb"},
         {"/etc/passwd", nullptr, "absolute"},
-        {"\\Config\\Vessels\\ShuttlePB.cfg", nullptr, "leading backslash"},
-        {"C:\\Config\\Vessels\\ShuttlePB.cfg", nullptr, "drive"},
+        {"\\Config\\Vessels\\KorvaneStation.cfg", nullptr, "leading backslash"},
+        {"C:\\Config\\Vessels\\KorvaneStation.cfg", nullptr, "drive"},
         {"C:Config", nullptr, "drive-relative"},
         {"", nullptr, "empty"},
     };
@@ -73,7 +74,7 @@ TEST_F(PathsTest, FindsFilesWrittenTheWindowsWay) {
 }
 
 TEST_F(PathsTest, FileOperationsGoThroughTheResolver) {
-    EXPECT_TRUE(platform::FileExists("config\\vessels\\shuttlepb.cfg"));
+    EXPECT_TRUE(platform::FileExists("config\\vessels\\korvanestation.cfg"));
     EXPECT_FALSE(platform::FileExists("config\\vessels\\Missing.cfg"));
 
     // Creating a file with a folder spelt in other case must not make a second folder.
@@ -96,7 +97,7 @@ TEST_F(PathsTest, LongPathsAreRefusedNotCut) {
     while (path.size() < 5000)
         path += "\\abcdefghij";
     char native[64];
-    EXPECT_FALSE(platform::ResolvePath("Config\\Vessels\\ShuttlePB.cfg", native, 10));
+    EXPECT_FALSE(platform::ResolvePath("Config\\Vessels\\KorvaneStation.cfg", native, 10));
     EXPECT_FALSE(platform::ResolvePath(path.c_str(), native, sizeof native));
 }
 

@@ -18,7 +18,7 @@ TEST(WindowsPaths, ResolvedPathsUseBackslashes) {
         const char* expected;
     } cases[] = {
         {"config\\vessels\\ZOLB\\Cargos\\Fuel.cfg", "config\\vessels\\ZOLB\\Cargos\\Fuel.cfg"},
-        {"Config/Vessels/ShuttlePB.cfg", "Config\\Vessels\\ShuttlePB.cfg"},
+        {"Config/Vessels/KorvaneStation.cfg", "Config\\Vessels\\KorvaneStation.cfg"},
         {"Modules\\Vask.dll", "Modules\\Vask.dll"}, // no renaming of module files here
         {"CONSOLE.cfg", "CONSOLE.cfg"},             // a name that merely starts like a device
         {"Config\\COM10.cfg", "Config\\COM10.cfg"},
@@ -32,12 +32,12 @@ TEST(WindowsPaths, ResolvedPathsUseBackslashes) {
 
 TEST(WindowsPaths, RefusedPaths) {
     const char* const refused[] = {
-        "..\\Config\\ShuttlePB.cfg",   // climbs out
-        "Config\\..\\..\\secret.txt",  // climbs out further down
-        "C:\\Windows\\win.ini",        // a drive
-        "\\\\server\\share\\file.cfg", // a network share
-        "\\Config\\ShuttlePB.cfg",     // the root of the drive
-        "Config\\Vessels\\CON.cfg",    // devices, with any extension and in any folder
+        "..\\Config\\KorvaneStation.cfg", // climbs out
+        "Config\\..\\..\\secret.txt",     // climbs out further down
+        "C:\\Windows\\win.ini",           // a drive
+        "\\\\server\\share\\file.cfg",    // a network share
+        "\\Config\\KorvaneStation.cfg",   // the root of the drive
+        "Config\\Vessels\\CON.cfg",       // devices, with any extension and in any folder
         "nul",
         "Config\\aux .cfg",
         "Config\\Vessels\\com1.cfg",

@@ -64,25 +64,25 @@ TEST_F(RunnerTest, ScriptWritesVesselsHudAndPrints) {
                         "print time\n"
                         "print warp\n"
                         "print focus\n"
-                        "spawn Box2 ShuttlePB ISS 0 100 0\n"
+                        "spawn Box2 KorvaneStation ISS 0 100 0\n"
                         "vessels after.txt\n");
     const RunResult r = Run("--dt 0.5 --script s.txt --log log.txt Scenarios/Test.scn");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "6.000\n10\nISS\n") << "run 1 at 0.5 s x 10 is one step of 5 s";
     EXPECT_EQ(work.Read("vessels.txt"),
-              "ISS\tShuttlePB\t450000.000\t470000.000\t6771000.000 0.000 1.000\n");
+              "ISS\tKorvaneStation\t450000.000\t470000.000\t6771000.000 0.000 1.000\n");
     EXPECT_EQ(work.Read("after.txt"),
-              "ISS\tShuttlePB\t450000.000\t470000.000\t6771000.000 0.000 6.000\n"
-              "Box2\tShuttlePB\t450000.000\t470000.000\t6771000.000 100.000 6.000\n");
+              "ISS\tKorvaneStation\t450000.000\t470000.000\t6771000.000 0.000 6.000\n"
+              "Box2\tKorvaneStation\t450000.000\t470000.000\t6771000.000 100.000 6.000\n");
     // Whatever the station draws, every line has the hud format.
     std::istringstream hud(work.Read("hud.txt"));
     for (std::string line; std::getline(hud, line);)
         EXPECT_TRUE(IsHudLine(line)) << line;
     EXPECT_TRUE(work.Exists("hud.txt"));
-    EXPECT_EQ(work.Read("log.txt"), "0.000\tcreate\tISS\tShuttlePB\n"
+    EXPECT_EQ(work.Read("log.txt"), "0.000\tcreate\tISS\tKorvaneStation\n"
                                     "0.000\tfocus\tISS\n"
                                     "1.000\twarp\t10\n"
-                                    "6.000\tcreate\tBox2\tShuttlePB\n");
+                                    "6.000\tcreate\tBox2\tKorvaneStation\n");
 }
 
 TEST_F(RunnerTest, SavedScenarioLoadsAgainAndSavesTheSameText) {
@@ -90,7 +90,7 @@ TEST_F(RunnerTest, SavedScenarioLoadsAgainAndSavesTheSameText) {
     RunResult r = Run("--script s.txt --save out.scn Scenarios/ISS.scn");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string first = work.Read("out.scn");
-    ASSERT_NE(first.find("ISS:ShuttlePB"), std::string::npos) << first;
+    ASSERT_NE(first.find("ISS:KorvaneStation"), std::string::npos) << first;
     r = Run("--save again.scn '" + work.Path("out.scn") + "'");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(work.Read("again.scn"), first);
@@ -141,7 +141,7 @@ TEST_F(RunnerTest, FailuresExitWithTheirCodeAndOneLine) {
     }
     // A broken class file line in the scenario names the scenario's line.
     install.Write("Scenarios/Bad.scn",
-                  "BEGIN_SHIPS\nISS:ShuttlePB\nEND\nX:Nothing\nEND\nEND_SHIPS\n");
+                  "BEGIN_SHIPS\nISS:KorvaneStation\nEND\nX:Nothing\nEND\nEND_SHIPS\n");
     const RunResult r = Run("Scenarios/Bad.scn");
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.err,

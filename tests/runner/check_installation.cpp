@@ -105,7 +105,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         help += "help line " + std::to_string(i) + "\n";
     install.Write("Sound/ZAZUROZ/InGameHelp.txt", help);
     install.Write("Scenarios/Bad.scn", "BEGIN_SHIPS\n"                               // 1
-                                       "ISS:ShuttlePB\n"                             // 2
+                                       "ISS:KorvaneStation\n"                        // 2
                                        "  STATUS Orbiting Earth\n"                   // 3
                                        "  RPOS 6771000 0 0\n"                        // 4
                                        "  VASKCREW Capt-Idra_Solm-200-68-64\n"       // 5
@@ -131,15 +131,15 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
                                        "  WIBBLE 3\n"                                // 25
                                        "END\n"                                       // 26
                                        "END_SHIPS\n");
-    std::string full = "BEGIN_SHIPS\nISS:ShuttlePB\n";
+    std::string full = "BEGIN_SHIPS\nISS:KorvaneStation\n";
     for (int i = 1; i <= 9; ++i)
         full += "  VASKCREW Sci-Member" + std::to_string(i) + "-30-70-70\n";
     install.Write("Scenarios/Full.scn", full + "END\nEND_SHIPS\n");
     install.Write("Scenarios/Months.scn",
-                  "BEGIN_SHIPS\nISS:ShuttlePB\n  CFG_MONTH_FOOD 0.001\nEND\nEND_SHIPS\n");
+                  "BEGIN_SHIPS\nISS:KorvaneStation\n  CFG_MONTH_FOOD 0.001\nEND\nEND_SHIPS\n");
     install.Write(
         "Scenarios/Twice.scn",
-        "BEGIN_SHIPS\nISS:ShuttlePB\n  ZOLB @@0,1,1,100,Dot.v2.cfg.cfg,\nEND\nEND_SHIPS\n");
+        "BEGIN_SHIPS\nISS:KorvaneStation\n  ZOLB @@0,1,1,100,Dot.v2.cfg.cfg,\nEND\nEND_SHIPS\n");
     install.Write("Scenarios/NoClass.scn", "BEGIN_SHIPS\nX:NoClass\nEND\nEND_SHIPS\n");
     install.Write("Scenarios/Layout.scn", "BEGIN_SHIPS\nX:Tender\n  STATUS Orbiting Earth\n");
 

@@ -117,7 +117,7 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
 
     // The state at the end is saved, with the crew member who came aboard.
     const std::string saved = install.Read(kCurrentState);
-    EXPECT_NE(saved.find("ISS:ShuttlePB"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("ISS:KorvaneStation"), std::string::npos) << saved;
     EXPECT_NE(saved.find("VASKCREW Sci-Tamsy_Orl-42-70-70"), std::string::npos) << saved;
     EXPECT_NE(work.Read("mine.scn").find("Tamsy_Orl"), std::string::npos);
     // The event log of the session.
@@ -200,7 +200,7 @@ TEST_F(InteractiveTest, EveryExitRestoresTheTerminal) {
         EXPECT_NE(run.Output().rfind("\x1b[?1049l"), std::string::npos);
         if (e.saves) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_NE(install.Read(kCurrentState).find("ISS:ShuttlePB"), std::string::npos);
+            EXPECT_NE(install.Read(kCurrentState).find("ISS:KorvaneStation"), std::string::npos);
         } else {
             EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         }

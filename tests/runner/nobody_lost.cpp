@@ -115,10 +115,10 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
         "ZoDescription = Fuel tank\nMass = 500\nMeshName = CargoFuelTank\n";
     const RunCase cases[] = {
         {"1: E twice within one step, then twice more: one transfer at a time, all arrive once",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"DOCKINFO 0:2,ISS2", "VASKCREW Capt-John_Doe-35-70-80",
                          "VASKCREW -Mary_Ann-29-70-62", "VASKCREW Sci-Eve-31-69-58"}),
-                   Ship("ISS2", "ShuttlePB", "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
+                   Ship("ISS2", "KorvaneStation", "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
          {},
          "key F6\nkey E\nkey E\nhud -\nrun 0.5\nkey E\nstep\nkey E\nrun 0.5\nkey E\nrun 0.5\n"
          "save first.scn\n",
@@ -129,7 +129,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 
         {"2, 4: a transfer vessel without its record stays outside; the member behind it "
          "comes aboard in the same scan",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt),
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt),
                    Ship("VaskTISS", "Vask", kInIssAirlock, {"MEMBER 39 72 81"}),
                    Ship("Vask_Sci-Eve", "Vask", kInIssAirlock, {"MEMBER 31 69 58"})}),
          {{"Config/VasktmpT.cfg", "short"}},
@@ -139,11 +139,11 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {"Transfer vessel VaskTISS has no transfer record: it stays outside"}},
 
         {"3: a receiver whose name is longer than 33 characters takes his transfer",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"DOCKINFO 0:2,AReceivingStationWithAVeryLongName0123",
                          "VASKCREW Capt-John_Doe-35-70-80"}),
-                   Ship("AReceivingStationWithAVeryLongName0123", "ShuttlePB", "6771000 -1.5 62",
-                        {"DOCKINFO 2:0,ISS"})}),
+                   Ship("AReceivingStationWithAVeryLongName0123", "KorvaneStation",
+                        "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
          {},
          "key E\nrun 0.5\nsave first.scn\n",
          {"AReceivingStationWithAVeryLongName0123|VASKCREW Capt-John_Doe-35-70-80"},
@@ -152,7 +152,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 
         {"4: a transfer vessel for another station and a crew vessel without a name are "
          "passed over; the member behind them comes aboard in the same scan",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt),
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt),
                    Ship("VaskTElsewhere", "Vask", kInIssAirlock, {"MEMBER 39 72 81"}),
                    Ship("Vask_Capt-", "Vask", kInIssAirlock, {"MEMBER 40 70 70"}),
                    Ship("Vask_Sci-Eve", "Vask", kInIssAirlock, {"MEMBER 31 69 58"})}),
@@ -165,7 +165,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 
         {"7: a cargo file named \"Dot.v2.cfg.cfg\", which a save would name \"Dot.v2.cfg\", "
          "stays outside from the catalogue and from a scenario line",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"ZOLB @@0,1,1,500,FuelTank,@@1,1,1,500,Dot.v2.cfg.cfg,"})}),
          {{"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg", fuelTank + kCargoMarker}},
          "key 9\nhud -\nkey Shift+9\nhud -\nsave first.scn\n",
@@ -174,7 +174,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {"1-Fuel tank mass:500kg [Dot] - selected", "Error: cargo not added (ship full?)"}},
 
         {"7: cargo names with dots, and a path-like one, load back to the same slots",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"ZOLB @@0,1,1,500,.\\FuelTank,@@1,1,1,500,Dot.v2.cfg,@@2,1,1,500,"
                          "FuelTank,@@3,1,1,480,FoodCrate,@@4,1,1,500,Dot.v2,"})}),
          {{"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg", fuelTank + kCargoMarker}},
@@ -187,19 +187,20 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 
         {"8: fuel taken from a cargo of exactly 10000 kg leaves the station's empty mass",
          Scenario(
-             {Ship("ISS", "ShuttlePB", kIssAt,
+             {Ship("ISS", "KorvaneStation", kIssAt,
                    {"PRPLEVEL 0:0.995", "ZOLB @@0,1,1,10000,HeavyFuel,@@1,1,1,500,FuelTank,"})}),
          {{"Config/Vessels/ZOLB/Cargos/HeavyFuel.cfg",
            "ZoDescription = Heavy fuel\nMass = 10000\nMeshName = CargoFuelTank\n" + kCargoMarker}},
          "vessels -\nkey Ctrl+S\nvessels -\nsave first.scn\n",
          {"ISS|ZOLB @@0,1,1,9900,HeavyFuel,@@1,1,1,500,FuelTank,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,"},
          {},
-         {"ISS\tShuttlePB\t450500.000\t470400.000", "ISS\tShuttlePB\t450500.000\t470500.000"}},
+         {"ISS\tKorvaneStation\t450500.000\t470400.000",
+          "ISS\tKorvaneStation\t450500.000\t470500.000"}},
 
         {"the add-crew dialog: a member whose function holds a \"-\" is transferred under "
          "his own name",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt, {"DOCKINFO 0:2,ISS2"}),
-                   Ship("ISS2", "ShuttlePB", "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt, {"DOCKINFO 0:2,ISS2"}),
+                   Ship("ISS2", "KorvaneStation", "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
          {},
          "key M\nstep\ntype Bob\nstep\ntype 07\nstep\ntype -3\nstep\nkey E\nrun 0.5\n"
          "save first.scn\n",
@@ -208,7 +209,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {}},
 
         {"9: a reserve line without a number changes nothing: the crew lives",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"O2_TANK", "FOOD_TANK abc", "VASKCREW Capt-John_Doe-35-70-80"})}),
          {},
          "run 1\nsave first.scn\n",
@@ -217,7 +218,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {}},
 
         {"10: a denormal setting is taken as 0 months, consumption off",
-         Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"CFG_MONTH_O2 1e-320", "VASKCREW Capt-John_Doe-35-70-80"})}),
          {},
          "run 1\nkey F7\nhud -\nsave first.scn\n",
@@ -227,7 +228,7 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 
         {"12: infinities are clamped like every other number",
          Scenario({Ship(
-             "ISS", "ShuttlePB", kIssAt,
+             "ISS", "KorvaneStation", kIssAt,
              {"O2_TANK -1e999", "FOOD_TANK inf", "CFG_MONTH_O2 inf", "CFG_MONTH_FOOD -inf"})}),
          {},
          "run 1\nsave first.scn\n",
@@ -260,9 +261,9 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 TEST_F(NobodyLost, APendingTransferLoadedTwiceBringsItsMemberAboardOnce) {
     install.CopyDemo();
     install.Write("Scenarios/Case.scn",
-                  Scenario({Ship("ISS", "ShuttlePB", kIssAt,
+                  Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                                  {"DOCKINFO 0:2,ISS2", "VASKCREW Sci-Brannoc_Vey-39-72-81"}),
-                            Ship("ISS2", "ShuttlePB", "6771000 -1.5 62",
+                            Ship("ISS2", "KorvaneStation", "6771000 -1.5 62",
                                  {"DOCKINFO 2:0,ISS", "VASKCREW Surg-Sela_Quint-29-74-58"})}));
     ASSERT_EQ(RunScript("key E\nsave Pending.scn\n", "Scenarios/Case.scn"), 0) << Err();
     ASSERT_NE(install.Read("Pending.scn").find("VaskTISS2:Vask"), std::string::npos);
@@ -307,7 +308,7 @@ TEST_F(NobodyLost, ASaveWithoutTheCrewModuleOrTheCargoMarkerKeepsTheirLines) {
 
     install.CopyDemo();
     ASSERT_EQ(RunScript("vessels -\nsave second.scn\n", "first.scn"), 0) << Err();
-    EXPECT_NE(Out().find("Base\tShuttlePB\t450761.000"), std::string::npos) << Out();
+    EXPECT_NE(Out().find("Base\tKorvaneStation\t450761.000"), std::string::npos) << Out();
     ExpectOnce(
         "second.scn",
         {"Base|VASKCREW Capt-Idra_Solm-47-68-64", "Base|VASKCREW Tech-Kesh_Morrow-33-70-77",

@@ -17,7 +17,7 @@ class ScriptCommandsTest : public ::testing::Test {
         install.CopyDemo();
         install.Write(
             "Scenarios/Two.scn",
-            testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB") +
+            testsupport::Scenario(testsupport::OrbitingShip("ISS", "KorvaneStation") +
                                   testsupport::OrbitingShip("Tender", "Tender", {}, 0, 300)));
     }
 
@@ -42,7 +42,8 @@ TEST_F(ScriptCommandsTest, EchoAndDashWriteToStandardOutputInOrder) {
                   "save -\n"),
               0)
         << err;
-    EXPECT_EQ(out.rfind(" two  spaces # stay, and so does this\nISS\tShuttlePB\t", 0), 0u) << out;
+    EXPECT_EQ(out.rfind(" two  spaces # stay, and so does this\nISS\tKorvaneStation\t", 0), 0u)
+        << out;
     EXPECT_NE(out.find("\nTender\tTender\t12000.000\t12000.000\t"), std::string::npos) << out;
     EXPECT_NE(out.find("\n\nBEGIN_"), std::string::npos) << "an empty echo is an empty line";
     EXPECT_NE(out.find("Tender:Tender\n"), std::string::npos) << out;

@@ -64,7 +64,7 @@ class StationSounds : public testsupport::HostTest {
     void WriteScenario(int stations) {
         std::string ships;
         for (int n = 1; n <= stations; ++n)
-            ships += testsupport::OrbitingShip("ISS" + std::to_string(n), "ShuttlePB",
+            ships += testsupport::OrbitingShip("ISS" + std::to_string(n), "KorvaneStation",
                                                {"RVEL 0 7600 0"}, 0, 0, 6800000 + 1000 * n);
         install.Write("Scenarios/SoundTest.scn", testsupport::Scenario(ships));
     }

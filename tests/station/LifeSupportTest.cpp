@@ -241,10 +241,11 @@ TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
     for (const Case& c : cases) {
         // 25 m above the ground, falling; the centre of gravity stands 20 m high, so the
         // first one-second step touches down.
-        install.Write("Scenarios/Drop.scn",
-                      testsupport::Scenario(testsupport::OrbitingShip(
-                          "ISS", "ShuttlePB", {"RVEL " + std::to_string(c.verticalSpeed) + " 0 0"},
-                          0, 0, 6371000.0 + 25)));
+        install.Write(
+            "Scenarios/Drop.scn",
+            testsupport::Scenario(testsupport::OrbitingShip(
+                "ISS", "KorvaneStation", {"RVEL " + std::to_string(c.verticalSpeed) + " 0 0"}, 0, 0,
+                6371000.0 + 25)));
         LoadStation("Scenarios/Drop.scn");
         AddCrew(c.crew);
         SetStep(1);

@@ -33,7 +33,8 @@ class SaveVarScenarioTest : public testsupport::HostTest {
     }
     // The station's block lines of a saved scenario, without their indentation.
     std::vector<std::string> SavedBlock() {
-        std::vector<std::string> lines = testsupport::SavedBlock(host.SaveText(), "ISS:ShuttlePB");
+        std::vector<std::string> lines =
+            testsupport::SavedBlock(host.SaveText(), "ISS:KorvaneStation");
         for (std::string& line : lines)
             line.erase(0, 2);
         return lines;

@@ -35,7 +35,7 @@ const char* const kFullBlock =
 
 // The lines of the station's own block in a saved scenario, in order.
 std::vector<std::string> StationLines(const std::string& saved) {
-    return testsupport::SavedBlock(saved, "ISS:ShuttlePB");
+    return testsupport::SavedBlock(saved, "ISS:KorvaneStation");
 }
 
 class ScenarioBlockTest : public testsupport::HostTest {
@@ -91,7 +91,7 @@ TEST_F(ScenarioBlockTest, SaveLoadSaveThroughTheRunnerGivesTheSameText) {
 
     // Empty mass after load: the station, the cargo as saved, the crew's weights.
     const std::string vessels = install.Read("vessels.txt");
-    EXPECT_NE(vessels.find("ISS\tShuttlePB\t450944.000\t"), std::string::npos) << vessels;
+    EXPECT_NE(vessels.find("ISS\tKorvaneStation\t450944.000\t"), std::string::npos) << vessels;
 }
 
 TEST_F(ScenarioBlockTest, LoadedValuesAreClampedAndRatesDerivedAgain) {

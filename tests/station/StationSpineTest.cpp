@@ -23,9 +23,9 @@ TEST_F(StationSpineTest, PhysicalModelFromTheLoadedModule) {
     ASSERT_NE(iss, nullptr);
     ASSERT_NE(iss->module, nullptr);
 #ifdef _WIN32
-    const char* const modulePath = "Modules\\ShuttlePB.dll";
+    const char* const modulePath = "Modules\\KorvaneStation.dll";
 #else
-    const char* const modulePath = "Modules/ShuttlePB.so";
+    const char* const modulePath = "Modules/KorvaneStation.so";
 #endif
     EXPECT_NE(iss->module->path.find(modulePath), std::string::npos)
         << "the module file of the installation, loaded dynamically";
@@ -80,7 +80,7 @@ TEST_F(StationSpineTest, PanelZeroRegistersBackgroundAndAreaOtherPanelsOnlySetTh
 
 TEST_F(StationSpineTest, LinesTheStationDoesNotKnowGoToTheSimulator) {
     install.Write("Scenarios/Lines.scn", "BEGIN_SHIPS\n"
-                                         "ISS:ShuttlePB\n"
+                                         "ISS:KorvaneStation\n"
                                          "  STATUS Orbiting Earth\n"
                                          "  RPOS 6800000 10 20\n"
                                          "  NOT_A_STATION_KEY 7 8\n"
@@ -96,8 +96,8 @@ TEST_F(StationSpineTest, LinesTheStationDoesNotKnowGoToTheSimulator) {
 TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
     UseLinkedStation();
     install.Write("Scenarios/Two.scn", "BEGIN_SHIPS\n"
-                                       "ISS:ShuttlePB\n  RPOS 6771000 0 0\nEND\n"
-                                       "ISS2:ShuttlePB\n  RPOS 6771000 0 500\nEND\n"
+                                       "ISS:KorvaneStation\n  RPOS 6771000 0 0\nEND\n"
+                                       "ISS2:KorvaneStation\n  RPOS 6771000 0 500\nEND\n"
                                        "END_SHIPS\n");
     ASSERT_TRUE(Load("Scenarios/Two.scn"));
     auto* a = host.Interface<ShuttlePB>("ISS");

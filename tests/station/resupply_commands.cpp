@@ -36,7 +36,7 @@ TEST_F(Resupply, OxygenNeedsTwentyKilogramsMissingAndMoreThanFortyFiveToTakeAny)
         {99.0, "no oxygen cargo found aboard or in vincinity"}, // 24 kg
     };
     for (const auto& c : cases) {
-        LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,480,OxygenTank,"}));
+        LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,480,OxygenTank,"}));
         ShuttlePB* station = Station();
         station->Oxygen().SetLevel(c.levelPercent);
         station->RefillOxygen();
@@ -47,7 +47,7 @@ TEST_F(Resupply, OxygenNeedsTwentyKilogramsMissingAndMoreThanFortyFiveToTakeAny)
 }
 
 TEST_F(Resupply, OxygenIsTakenFromCargoIntoTheReserve) {
-    LoadShips(Ship("ISS", "ShuttlePB",
+    LoadShips(Ship("ISS", "KorvaneStation",
                    {"ZOLB @@0,1,1,480,OxygenTank,@@1,1,1,480,OxygenTank,"
                     "@@2,1,1,480,OxygenTank,"}));
     ShuttlePB* station = Station();
@@ -75,7 +75,7 @@ TEST_F(Resupply, FoodUsedUpAboardLeavesTrash) {
         int trash;
     } cases[] = {{1, 1}, {2, 1}, {3, 2}, {12, 8}};
     for (const auto& c : cases) {
-        LoadShips(Ship("ISS", "ShuttlePB"));
+        LoadShips(Ship("ISS", "KorvaneStation"));
         ShuttlePB* station = Station();
         CargoManager& cargo = StationCargo();
         for (int slot = kStationCargoSlots; slot < 12; ++slot)
@@ -105,7 +105,7 @@ TEST_F(Resupply, FoodUsedUpAboardLeavesTrash) {
 }
 
 TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,"}));
     SpawnCargo("Crate", "FoodCrate", _V(10, 0, 0));
     ShuttlePB* station = Station();
     station->Food().SetLevel(90); // 240 kg missing
@@ -127,7 +127,7 @@ TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
 }
 
 TEST_F(Resupply, FuelGoesIntoTheFirstTank) {
-    LoadShips(Ship("ISS", "ShuttlePB",
+    LoadShips(Ship("ISS", "KorvaneStation",
                    {"PRPLEVEL 0:0.9", "ZOLB @@0,1,1,500,FuelTank,@@1,1,1,500,FuelTank,"}));
     ShuttlePB* station = Station();
     PROPELLANT_HANDLE tank = station->GetPropellantHandleByIndex(0);
@@ -148,8 +148,9 @@ TEST_F(Resupply, FuelGoesIntoTheFirstTank) {
 
 TEST_F(Resupply, FuelNeedsATank) {
     // The station's class without its propellant list.
-    Write("Config/Vessels/ShuttlePB.cfg", "Module = ShuttlePB\nSize = 55\nMass = 450000\n");
-    LoadShips(Ship("ISS", "ShuttlePB", {"ZOLB @@0,1,1,500,FuelTank,"}));
+    Write("Config/Vessels/KorvaneStation.cfg",
+          "Module = KorvaneStation\nSize = 55\nMass = 450000\n");
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,"}));
     Station()->RefillFuel();
     EXPECT_EQ(Message(), "ERROR NO PROPELLANT HANDLE");
     EXPECT_EQ(StationCargo().GetCargoSlotMass(0), 500.0);

@@ -16,7 +16,7 @@ void HostTest::TearDown() {
 }
 
 void HostTest::UseLinkedStation() {
-    host.RegisterModule("ShuttlePB", &ovcInit, &ovcExit);
+    host.RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
 }
 
 void ResetLinkedModule() {

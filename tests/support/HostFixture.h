@@ -5,7 +5,7 @@
 //                 test with the host's reason; then use `host` directly (Step, PressKey,
 //                 TypeText, DrawHud, Save, ...) or the shortcuts below.
 //
-// The station module comes from the installation's Modules/ShuttlePB.so, loaded afresh
+// The station module comes from the installation's Modules/KorvaneStation.so, loaded afresh
 // for every test (its module-wide state starts new). A test that wants to reach into the
 // ShuttlePB object calls UseLinkedStation() before Load: the station is then made by the
 // module code linked into the test executable, and host.Interface<ShuttlePB>("ISS")
@@ -20,7 +20,7 @@
 //       ASSERT_TRUE(Load("Scenarios/ISS.scn"));
 //       host.Step();
 //       EXPECT_TRUE(HudContains("Welcome"));
-//       EXPECT_TRUE(HasEvent("create\tISS\tShuttlePB"));
+//       EXPECT_TRUE(HasEvent("create\tISS\tKorvaneStation"));
 //   }
 #pragma once
 
@@ -51,7 +51,7 @@ class HostTest : public ::testing::Test {
   protected:
     void TearDown() override;
 
-    // Makes "ShuttlePB" vessels from the module code linked into the test executable.
+    // Makes "KorvaneStation" vessels from the module code linked into the test executable.
     void UseLinkedStation();
     // Opens the installation and loads the scenario; on failure the test fails with the
     // host's reason and the answer is false.

@@ -43,7 +43,7 @@ std::string Scenario(const std::string& ships, const std::string& focus) {
 }
 
 std::string StationScenario(const std::vector<std::string>& lines) {
-    return Scenario(OrbitingShip("ISS", "ShuttlePB", lines));
+    return Scenario(OrbitingShip("ISS", "KorvaneStation", lines));
 }
 
 std::vector<std::string> SavedBlock(const std::string& scenario, const std::string& header) {

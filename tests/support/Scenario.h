@@ -2,7 +2,7 @@
 // its case is about.
 //
 //   install.Write("Scenarios/Test.scn", testsupport::StationScenario({"O2_TANK 42"}));
-//   testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB") +
+//   testsupport::Scenario(testsupport::OrbitingShip("ISS", "KorvaneStation") +
 //                         testsupport::OrbitingShip("Tug", "Tug", {"DOCKINFO 0:4,ISS"}, -30))
 //
 // A scenario is the environment (Earth), the focus (the first vessel unless named) and
@@ -30,7 +30,7 @@ std::string Scenario(const std::string& ships, const std::string& focus = "");
 // One station "ISS" in orbit, its block holding `lines` after the host's own.
 std::string StationScenario(const std::vector<std::string>& lines = {});
 
-// The lines of the block that starts with `header` ("ISS:ShuttlePB") in a scenario text,
+// The lines of the block that starts with `header` ("ISS:KorvaneStation") in a scenario text,
 // as written (indented), up to its END; none when there is no such block.
 std::vector<std::string> SavedBlock(const std::string& scenario, const std::string& header);
 

@@ -4,7 +4,7 @@
 //                 (TMPDIR on POSIX), removed with everything in it at the end. A folder
 //                 that cannot be made fails the test before it runs. CopyDemo() fills it
 //                 with the demo installation: the files of demo/ and the built modules
-//                 (Modules/ShuttlePB.so, ...) but nothing that runs of build/demo left
+//                 (Modules/KorvaneStation.so, ...) but nothing that runs of build/demo left
 //                 there; Write() adds or replaces single files. Paths are relative to the
 //                 installation, with "/" (use the demo's folder spellings:
 //                 Config/Vessels/, Scenarios/, Meshes/, Modules/, ...).

@@ -26,12 +26,12 @@ const sim::HudText* Frame::FindPrefix(const std::string& prefix) const {
 }
 
 void StationHudTest::Load(const StationSetup& setup) {
-    std::string classText = "ClassName = ShuttlePB\nModule = ShuttlePB\nSize = 55\n"
+    std::string classText = "ClassName = KorvaneStation\nModule = KorvaneStation\nSize = 55\n"
                             "Mass = 450000\nBEGIN_DOCKLIST\n";
     for (int i = 0; i < setup.docks && i < 5; ++i)
         classText += std::string(kDockLines[i]) + "\n";
     classText += "END_DOCKLIST\nBEGIN_PROPELLANT\n20000\nEND_PROPELLANT\n";
-    install.Write("Config/Vessels/ShuttlePB.cfg", classText);
+    install.Write("Config/Vessels/KorvaneStation.cfg", classText);
     install.Write("Config/Vessels/Tug.cfg", "ClassName = Tug\nMass = 5000\nSize = 4\n"
                                             "BEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
     // The crew system starts only where the crew vessel module is installed; it looks for
@@ -42,7 +42,7 @@ void StationHudTest::Load(const StationSetup& setup) {
         stationLines.push_back(line);
     install.Write(
         "Scenarios/Test.scn",
-        testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB", stationLines) +
+        testsupport::Scenario(testsupport::OrbitingShip("ISS", "KorvaneStation", stationLines) +
                               setup.extraVessels));
 
     UseLinkedStation();

@@ -61,11 +61,11 @@ class HudRunner : public ::testing::Test {
         install.Write("Config/Vessels/Tug.cfg",
                       "Mass = 5000\nBEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
         // The tug's name holds characters that the SVG picture must escape.
-        install.Write(
-            "Scenarios/Test.scn",
-            testsupport::Scenario(testsupport::OrbitingShip("ISS", "ShuttlePB", {"RVEL 0 0 0"}) +
-                                  testsupport::OrbitingShip(
-                                      "T<&>\xE9", "Tug", {"RVEL 0 0 0", "DOCKINFO 0:4,ISS"}, -30)));
+        install.Write("Scenarios/Test.scn",
+                      testsupport::Scenario(
+                          testsupport::OrbitingShip("ISS", "KorvaneStation", {"RVEL 0 0 0"}) +
+                          testsupport::OrbitingShip("T<&>\xE9", "Tug",
+                                                    {"RVEL 0 0 0", "DOCKINFO 0:4,ISS"}, -30)));
         work.Write("pages.txt", "hud help.txt\n"
                                 "hud-svg help.svg\n"
                                 "key NumPlus\n"
