@@ -10,6 +10,7 @@ namespace sim {
 
 void World::SetState(Vessel* v, const InitialState& state) {
     v->touchedDown = false;
+    v->hasNext = false; // a state set during clbkPostStep is the one that stays
     if (state.landed) {
         Land(v, state.lng, state.lat, state.heading);
         return;
@@ -133,24 +134,18 @@ void World::Release(Vessel* v) {
 
 void World::Step() {
     Busy busyScope(*this);
+    if (Ended() || paused) return;
     const double dt = SimStep();
     lastSimStep = dt;
     lastSysStep = realStep;
-    simTime += dt;
-    sysTime += realStep;
-    const double mjd = Mjd();
+    // During the step the clock reads the step's start; it moves on when the step ends.
+    const double startTime = simTime;
+    const double endTime = simTime + dt;
+    const double startMjd = Mjd();
+    const double endMjd = startMjd + dt / 86400.0;
 
-    // Vessels created during the step take part from the next one.
-    stepList_.clear();
-    for (auto& v : vessels)
-        stepList_.push_back(v.get());
-
-    for (Vessel* v : stepList_)
-        if (v->alive) {
-            running = v;
-            VesselCalls().clbkPreStep(v->iface, simTime, dt, mjd);
-        }
-    running = nullptr;
+    CallPreSteps(startTime, dt, startMjd);
+    HoldStepStart(true);
 
     // Motion: forces act for this step only, on the whole group of a docked vessel.
     for (auto& v : vessels) {
@@ -179,12 +174,12 @@ void World::Step() {
     }
     FollowRoots();
 
-    for (Vessel* v : stepList_)
-        if (v->alive) {
-            running = v;
-            VesselCalls().clbkPostStep(v->iface, simTime, dt, mjd);
-        }
-    running = nullptr;
+    HoldStepStart(false);
+    CallPostSteps(endTime, dt, endMjd);
+    KillVessels();
+    PublishStepEnd();
+    simTime = endTime;
+    sysTime += realStep;
 
     // The step that touched the ground has shown its speed; now the vessel stands.
     bool landedAny = false;

@@ -75,16 +75,6 @@ void Line(ScenarioWriter* writer, const std::string& key, const std::string& val
     writer->text += "  " + key + " " + value + "\n";
 }
 
-bool HoldsLines(const std::vector<std::string>& lines) {
-    for (const std::string& l : lines) {
-        const size_t c = l.find(';');
-        if (!Trim(c == std::string::npos ? std::string_view(l) : std::string_view(l).substr(0, c))
-                 .empty())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
@@ -219,28 +209,29 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
         loaded.emplace_back(v, LoadStatus{});
         LoadStatus& st = loaded.back().second;
         st.status.version = 2;
-        if (HoldsLines(ship.lines)) {
-            std::vector<std::string> lines;
-            for (const std::string& l : ship.lines) {
-                const size_t c = l.find(';');
-                const std::string_view bare =
-                    Trim(c == std::string::npos ? std::string_view(l)
-                                                : std::string_view(l).substr(0, c));
-                if (!bare.empty()) lines.emplace_back(bare);
-            }
-            ScenarioReader reader;
-            reader.lines = &lines;
-            activeStatus = &st;
-            VesselCalls().clbkLoadStateEx(v->iface, &reader, &st);
-            activeStatus = nullptr;
+        // Every vessel's block goes to clbkLoadStateEx, an empty one too; a line comes
+        // without its comment and padding, a blank or comment line as an empty one.
+        std::vector<std::string> lines;
+        for (const std::string& l : ship.lines) {
+            const size_t c = l.find(';');
+            lines.emplace_back(Trim(c == std::string::npos ? std::string_view(l)
+                                                           : std::string_view(l).substr(0, c)));
         }
+        ScenarioReader reader;
+        reader.lines = &lines;
+        activeStatus = &st;
+        VesselCalls().clbkLoadStateEx(v->iface, &reader, &st);
+        activeStatus = nullptr;
+        if (Ended()) return fail(ship, endReason);
         if (st.hasStatus && !EqualNoCase(st.bodyName, body.name))
             return fail(ship, "body " + st.bodyName + " is not the scenario's body " + body.name);
         ApplyLoadStatus(v, st);
     }
 
     Vessel* first = vessels.empty() ? nullptr : vessels.front().get();
+    // The focus vessel is looked up by its name as written, case and all.
     Vessel* wanted = FindByName(file.focus);
+    if (wanted && wanted->name != file.focus) wanted = nullptr;
     SetFocus(wanted ? wanted : first);
 
     // Docks and attachments, once every vessel exists. A pair both sides name once

@@ -20,7 +20,7 @@ void ExpectNear(const VECTOR3& a, const VECTOR3& b, double tolerance, const char
 class FramesTest : public testsupport::HostTest {
   protected:
     void SetUp() override {
-        install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_Elev = 1\n");
+        install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_OverGround = 1\n");
         install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
         host.RegisterModule("Probe", &probe::Init, &probe::Exit);
         probe::Log().clear();
@@ -132,8 +132,10 @@ TEST_F(FramesTest, DockedVesselsMoveWithTheirRoot) {
     EXPECT_EQ(host.Interface<probe::Probe>("A")->DockMate(0), "B");
     EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "A");
 
-    // Deleting one releases the other's port.
+    // Deleting one releases the other's port when it ends, at the frame's end.
     ASSERT_TRUE(host.Delete("A"));
+    EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "A");
+    host.Step();
     EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "none");
 }
 
