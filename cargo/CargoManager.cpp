@@ -54,6 +54,11 @@ int LoadResultOf(CargoFileStatus status) {
 
 } // namespace
 
+CargoManager::~CargoManager() {
+    for (CargoSlot& slot : slots_)
+        if (slot.mesh) oapiDeleteMesh(slot.mesh);
+}
+
 int CargoManager::Init(OBJHANDLE station) {
     for (CargoSlot& slot : slots_) {
         slot = CargoSlot{};
@@ -199,6 +204,11 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     }
     if (otherMass + entries.massKg > maxCargoMass_) return CargoBadMass;
 
+    // The simulator loads a missing mesh file as an empty mesh without a word; the cargo
+    // is refused instead, as one whose file is incomplete.
+    char meshPath[kCargoMeshNameChars + 16];
+    platform::FormatText(meshPath, sizeof meshPath, "Meshes\\%s.msh", entries.meshName);
+    if (!platform::FileExists(meshPath)) return CargoIncomplete;
     MESHHANDLE mesh = oapiLoadMesh(entries.meshName);
     if (!mesh) return CargoIncomplete;
 
@@ -206,6 +216,9 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     const unsigned int meshIndex = vessel_->InsertMesh(
         mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &cargoSlot.position);
     vessel_->SetMeshVisibilityMode(meshIndex, kMeshVisibleExternal);
+    // The mesh it replaces is no longer in the station's list.
+    if (cargoSlot.mesh) oapiDeleteMesh(cargoSlot.mesh);
+    cargoSlot.mesh = mesh;
 
     cargoSlot.occupied = 1;
     platform::CopyText(cargoSlot.description, sizeof cargoSlot.description, entries.description,
@@ -246,6 +259,8 @@ int CargoManager::FirstFreeUsableSlot() const {
 void CargoManager::EmptySlot(int slot) {
     CargoSlot& cargoSlot = slots_[slot];
     vessel_->DelMesh(static_cast<unsigned int>(slot + kCargoMeshBase));
+    if (cargoSlot.mesh) oapiDeleteMesh(cargoSlot.mesh);
+    cargoSlot.mesh = nullptr;
     cargoSlot.mass = 0.0;
     cargoSlot.occupied = 0;
     cargoSlot.description[0] = '\0';

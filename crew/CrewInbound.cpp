@@ -6,6 +6,7 @@
 #include "crew/CrewTransferRecord.h"
 
 #include "platform/BoundedText.h"
+#include "platform/DeletedVessels.h"
 #include "platform/Paths.h"
 
 #include <cmath>
@@ -100,7 +101,8 @@ int CrewAirlock::DetectInboundCrew() {
     const int count = oapiGetVesselCount();
     for (int i = first > 0 ? first : 0; i < count; ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
-        if (!handle || handle == stationHandle) continue;
+        // A crew vessel taken aboard this frame is still listed until the frame ends.
+        if (!handle || handle == stationHandle || IsDeletedThisFrame(handle)) continue;
         const VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel || !HasCrewVesselClass(vessel) || vessel->AttachmentCount(true) < 2) continue;
 
@@ -209,7 +211,7 @@ int CrewManager::ProcessInboundCrew() {
     if (found == ScanTransfer) platform::RemoveFile(kTransferExchangeFile);
     // The user may have been flying the crew vessel that came in through the airlock.
     if (found == ScanAirlockEntry) oapiSetFocusObject(stationHandle_);
-    oapiDeleteVessel(vessel);
+    DeleteVesselOnce(vessel);
     airlock_.inboundVessel = nullptr;
 
     // The name as the roster keeps it, so that the queries by name find the member.

@@ -31,6 +31,10 @@ constexpr int kStationMeshVisibility = 0x13;
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
     : VESSEL2(hVessel, flightmodel), helpText_{}, cargoLines_{}, messageLine_{}, crewLines_{} {}
 
+ShuttlePB::~ShuttlePB() {
+    ForgetStationBoxes(*this);
+}
+
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
     SetEmptyMass(kStationEmptyMass);

@@ -30,6 +30,9 @@ constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 class ShuttlePB final : public VESSEL2, public StationControls {
   public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
+    // The simulator leaves an input box open when its vessel ends: the station takes
+    // itself out of the module's record of the open box.
+    ~ShuttlePB();
 
     // Simulator callbacks.
     void clbkSetClassCaps(FILEHANDLE cfg) override;

@@ -17,3 +17,6 @@ inline void AdvanceAddCrewDialog(StationControls& station, AddCrewDialog& dialog
 }
 // Opens the box whose entry sets that reserve's consumption.
 void OpenConsumptionBox(StationControls& station, ReserveKind reserve);
+// The station ends: an entry in a box it opened, which the simulator leaves open, is
+// then taken and dropped.
+void ForgetStationBoxes(const StationControls& station);

@@ -153,7 +153,7 @@ TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
 // cargo reader does not take) once came aboard at that mass; the save then held a slot
 // mass that no load takes back, and the cargo was lost. It is refused and stays outside.
 TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
-    WriteMarkedCargo("Tanker", "Spare parts", 9990, "BEGIN_PROPELLANT\n50\nEND_PROPELLANT\n");
+    WriteMarkedCargo("Tanker", "Spare parts", 9990, "PropellantResource1 = 50\n");
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Tanker1", "Tanker", _V(10, 0, 0));
     CargoManager& cargo = StationCargo();

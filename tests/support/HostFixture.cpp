@@ -1,6 +1,7 @@
 // Test support: the host fixture.
 #include "support/HostFixture.h"
 
+#include "platform/DeletedVessels.h"
 #include "crew/CrewIdentity.h"
 #include "sound/SoundLink.h"
 
@@ -26,6 +27,8 @@ void ResetLinkedModule() {
     // last; a fresh load starts the count again.
     ForgetIdentityTable();
     ResetSoundLink();
+    // The table of vessels deleted this frame belongs to the world that is gone.
+    ForgetDeletedVessels();
 }
 
 bool HostTest::Load(const std::string& scenario) {

@@ -15,7 +15,6 @@
 
 namespace testsupport {
 
-
 // The station's usual place: RPOS 6771000 0 0, 400 km above Earth's surface.
 constexpr double kOrbitRadiusM = 6771000.0;
 

@@ -22,7 +22,6 @@ namespace testsupport {
 // mesh ends it.
 constexpr const char* kMeshFile = "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n";
 
-
 class TempInstall {
   public:
     TempInstall();
