@@ -143,6 +143,7 @@ void World::Step() {
     const double endTime = simTime + dt;
     const double startMjd = Mjd();
     const double endMjd = startMjd + dt / 86400.0;
+    stepEndTime = endTime;
 
     CallPreSteps(startTime, dt, startMjd);
     HoldStepStart(true);
@@ -180,6 +181,7 @@ void World::Step() {
     PublishStepEnd();
     simTime = endTime;
     sysTime += realStep;
+    stepEndTime = -1;
 
     // The step that touched the ground has shown its speed; now the vessel stands.
     bool landedAny = false;

@@ -15,8 +15,8 @@ struct Vessel;
 struct VesselModule;
 
 struct Mesh {
-    std::string name; // as asked for, e.g. "Korvane_ISS"
-    std::string path; // native path of the file; empty when there was none
+    std::string name;   // as asked for, e.g. "Korvane_ISS"
+    std::string path;   // native path of the file; empty when there was none
     bool valid = false; // the file exists and starts with MSHX1
 };
 

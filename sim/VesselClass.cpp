@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace sim {
 
@@ -96,6 +97,8 @@ class ClassFile {
         return true;
     }
 
+    const std::vector<RawLine>& Lines() const { return lines_; }
+
   private:
     std::vector<RawLine> lines_;
     std::vector<ClassFileProblem>* problems_;
@@ -136,8 +139,8 @@ void ReadAttachments(ClassFile& file, VesselClass* out) {
         // The type is the line's very first character, a blank too.
         const char type = raw.text.empty() ? '\0' : raw.text[0];
         a.toParent = type == 'P' || type == 'p';
-        const std::string_view rest = raw.text.empty() ? std::string_view{}
-                                                       : std::string_view(raw.text).substr(1);
+        const std::string_view rest =
+            raw.text.empty() ? std::string_view{} : std::string_view(raw.text).substr(1);
         const std::vector<std::string> words = SplitWords(rest);
         double v[9] = {};
         size_t count = 0;
@@ -146,8 +149,8 @@ void ReadAttachments(ClassFile& file, VesselClass* out) {
         if (count == 9 && words.size() > 9) a.id = words[9];
         if (type != 'P' && type != 'p' && type != 'C' && type != 'c')
             file.Note(raw.number, "an attachment line starts with P (towards a parent) or C "
-                                  "in its first column: the simulator takes this one for a "
-                                  "point towards children");
+                                  "in its first column: this one is taken for a point "
+                                  "towards children");
         else if (count < 9 || a.id.empty())
             file.Note(raw.number, "an attachment line is P or C, position, direction and "
                                   "rotation (nine numbers) and an identifier: the simulator "
@@ -240,13 +243,23 @@ bool LoadVesselClass(const std::string& className, VesselClass* out, std::string
             file.Note(at, std::string(key) + " is no key of the simulator: the height above "
                                              "the ground is COG_OverGround");
     }
-    std::vector<RawLine> old;
-    int oldAt = 0;
-    if (file.List("BEGIN_PROPELLANT", "END_PROPELLANT", &old, &oldAt))
-        file.Note(oldAt,
-                  "BEGIN_PROPELLANT is no list of the simulator: a tank is "
-                  "PropellantResource1 = maximum mass");
+    for (const RawLine& raw : file.Lines())
+        if (StartsWithNoCase(Trim(raw.text), "BEGIN_PROPELLANT")) {
+            file.Note(raw.number, "BEGIN_PROPELLANT is no list of the simulator: the class has "
+                                  "no tank from it; a tank is PropellantResource1 = maximum mass");
+            break;
+        }
     return true;
+}
+
+std::string MeshFileProblem(const std::string& meshName) {
+    const std::string path = "Meshes\\" + meshName + ".msh";
+    FILE* file = meshName.empty() ? nullptr : platform::OpenFile(path.c_str(), "rb");
+    if (!file) return "mesh file not found";
+    char head[5] = {};
+    const bool valid = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
+    std::fclose(file);
+    return valid ? "" : "not a mesh file (its first line is not MSHX1)";
 }
 
 } // namespace sim

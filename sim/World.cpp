@@ -160,8 +160,9 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         Mesh* mesh = ClassMesh(cls.meshName.c_str());
         if (!mesh || !mesh->valid) {
             const std::string file = "Meshes\\" + cls.meshName + ".msh";
-            End(file + (mesh ? ": not a mesh file (its first line is not MSHX1)"
-                             : ": mesh file not found") +
+            End(file +
+                (mesh ? ": not a mesh file (its first line is not MSHX1)"
+                      : ": mesh file not found") +
                 " (MeshName of " + cls.path + ")");
             return fail(endReason);
         }
@@ -362,7 +363,9 @@ void World::DrawHud() {
 }
 
 void World::Log(EventKind kind, const std::string& name, const std::string& detail, double value) {
-    events.push_back(Event{simTime, kind, name, detail, value});
+    // What happens during a step is logged at the time the step ends, which its
+    // clbkPostStep is given, though the clock still reads the start.
+    events.push_back(Event{stepEndTime >= 0 ? stepEndTime : simTime, kind, name, detail, value});
 }
 
 void World::CheckDebugLine() {

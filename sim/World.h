@@ -148,6 +148,7 @@ class World {
     bool paused = false;   // no steps and no keys while set
 
     double simTime = 0;
+    double stepEndTime = -1; // during a step: the time it ends at
     double sysTime = 0;
     double realStep = 0.1; // seconds of real time per step
     double warp = 1;

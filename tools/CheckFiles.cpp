@@ -397,12 +397,18 @@ void CheckClassFiles(CheckReport& report) {
                            "the vessel module " + cls.module + " (" + ShownPath(moduleFile) +
                                ") is missing: no vessel of this class can be made; install it "
                                "or correct Module");
-        } else if (!cls.meshName.empty() && !cargoFile && !oapiLoadMesh(cls.meshName.c_str())) {
+        }
+        // The simulator loads every class's mesh when it makes a vessel, and ends when it
+        // cannot. A cargo's missing mesh is told with the cargo.
+        const std::string meshFile = "Meshes\\" + cls.meshName + ".msh";
+        const bool missing = !platform::FileExists(meshFile.c_str());
+        if (!cls.meshName.empty() && !(cargoFile && missing) &&
+            !sim::MeshFileProblem(cls.meshName).empty())
             report.Add(shown, KeyLine(lines, "MeshName"),
                        "the mesh file " + MeshPath(cls.meshName) +
-                           " is missing: vessels of this class are drawn without it; add the "
+                           (missing ? " is missing" : " does not start with MSHX1") +
+                           ": the simulator ends when it makes a vessel of this class; add the "
                            "mesh or correct MeshName");
-        }
     }
 }
 

@@ -305,6 +305,7 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
         }
     }
     host.Delete(kProbeName);
+    host.Step(); // a deleted vessel ends, and frees its name, at the frame's end
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "TerminalKeys.h"
 
 #include "platform/Paths.h"
+#include "sim/Hotkeys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -176,6 +177,7 @@ class Session {
     std::vector<std::string> history_;
     size_t historyAt_ = 0;
     std::string notice_;
+    std::string hotkeyNote_; // what the simulator would do on the last key as well
 
     // Text shown instead of the HUD until a key is pressed (the description, :help);
     // while `overlayHolds_` the simulation waits.
@@ -252,6 +254,7 @@ int Session::Run() {
 
         // A step lasts the step length in real time; a run that falls behind (a long
         // command, a slow terminal) goes on from now instead of catching up.
+        if (host_.Ended()) break; // the simulator would end here: so does the session
         if (!paused_ && !overlayHolds_ && !quit_ && now >= nextStep) {
             host_.Step();
             log_.Catch(host_);
@@ -271,6 +274,11 @@ int Session::Run() {
 
     terminal_.Leave();
     log_.Catch(host_);
+    if (host_.Ended()) {
+        std::fprintf(stderr, "station-sim: the simulator ends here: %s\n",
+                     host_.EndReason().c_str());
+        return 3;
+    }
     return SaveCurrentState();
 }
 
@@ -315,6 +323,9 @@ void Session::OnKey(const TerminalKey& key) {
     }
     if (key.code == 0) return;
     notice_.clear();
+    // The simulator acts on its own keys first and still passes them on: say so.
+    const char* simulatorToo = sim::SimulatorHotkey(key.code, key.shift, key.ctrl, key.alt);
+    hotkeyNote_ = simulatorToo ? std::string("simulator ") + simulatorToo : std::string();
     const int answer = host_.PressKey(key.code, key.shift, key.ctrl, key.alt);
     log_.Catch(host_);
     hudStale_ = true;
@@ -332,6 +343,7 @@ void Session::OnRunnerKey(const TerminalKey& key) {
         host_.SetWarp(host_.Warp() / 10);
     } else if (key.ctrl && !key.shift && key.code == OAPI_KEY_P) {
         paused_ = !paused_;
+        host_.SetPaused(paused_); // no key reaches a vessel while paused
     } else if (plain && key.code == OAPI_KEY_F3) {
         FocusNext();
     } else {
@@ -489,6 +501,7 @@ std::string Session::StatusRow() {
         }
     }
     if (paused_) status += "   PAUSED";
+    if (!hotkeyNote_.empty()) status += "   " + hotkeyNote_;
     return status;
 }
 

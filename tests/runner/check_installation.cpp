@@ -97,6 +97,8 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
                                                "BEGIN_PROPELLANT\n"
                                                "-5\n");
     install.Write("Config/Vessels/NoMeshVessel.cfg", "Mass = 10\nMeshName = Missing\n");
+    install.Write("Config/Vessels/OldMesh.cfg", "Mass = 10\nMeshName = Old\n");
+    install.Write("Meshes/Old.msh", "; a placeholder\n");
     install.Write("Config/VASKIdConfig/vaskMED-doctor.cfg", "");
     install.Write("Config/VASKIdConfig/vaskX-longcode-Abcde.cfg", "");
     install.Write("Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg", "");
@@ -155,14 +157,17 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Config/Vessels/ZOLB/Cargos/Lower.cfg:2: ", "\"mass\" is not read"},
         {"Config/Vessels/ZOLB/Cargos/Indented.cfg:3: ", "MeshName must start in the first column"},
         {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg: ", "no cargo marker line"},
+        // The simulator reads every line of the list, a comment too.
+        {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg:5: ", "taken for a point towards children"},
         {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
         {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\" or a \";\""},
         {"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg: ", "holds \".cfg\" before its extension"},
         {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
         {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
-        {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT has no END line"},
-        {"Config/Vessels/Broken.cfg:7: ", "a propellant line is"},
-        {"Config/Vessels/NoMeshVessel.cfg:2: ", "mesh file Meshes/Missing.msh is missing"},
+        {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT is no list of the simulator"},
+        {"Config/Vessels/NoMeshVessel.cfg:2: ",
+         "mesh file Meshes/Missing.msh is missing: the simulator ends"},
+        {"Config/Vessels/OldMesh.cfg:2: ", "Meshes/Old.msh does not start with MSHX1"},
         {"Config/VASKIdConfig/vaskMED-doctor.cfg: ", "does not fit meshpart-description-code"},
         {"Config/VASKIdConfig/vaskX-longcode-Abcde.cfg: ", "\"Abcde\" must have 2 to 4"},
         {"Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg: ", "\"Surg\" is given already"},

@@ -70,9 +70,9 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
     EXPECT_EQ(TakeLog(), Lines{}) << "B stays until the frame's end";
     EXPECT_EQ(host.VesselCount(), 3);
     host.Step();
-    EXPECT_EQ(TakeLog(), (Lines{"A:clbkPreStep", "B:clbkPreStep", "C:clbkPreStep",
-                                "A:clbkPostStep", "B:clbkPostStep", "C:clbkPostStep",
-                                "B:clbkVisualDestroyed", "B:ovcExit", "A:clbkDrawHUD"}));
+    EXPECT_EQ(TakeLog(), (Lines{"A:clbkPreStep", "B:clbkPreStep", "C:clbkPreStep", "A:clbkPostStep",
+                                "B:clbkPostStep", "C:clbkPostStep", "B:clbkVisualDestroyed",
+                                "B:ovcExit", "A:clbkDrawHUD"}));
     EXPECT_EQ(host.VesselCount(), 2);
     EXPECT_EQ(host.VesselAt(1)->name, "C") << "the last vessel takes the slot";
 
@@ -102,10 +102,10 @@ TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepEndsAfterThePostStepLoop) {
     host.Step();
     // B stays in the list for the rest of the step and still gets its post-step; after
     // the loop it hands the focus on (and is told so) and ends, before the HUD frame.
-    EXPECT_EQ(TakeLog(), (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep",
-                                "B:clbkPostStep", "B:clbkFocusChanged(false)",
-                                "A:clbkFocusChanged(true)", "B:clbkVisualDestroyed", "B:ovcExit",
-                                "A:clbkDrawHUD"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep", "B:clbkPostStep",
+                     "B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)",
+                     "B:clbkVisualDestroyed", "B:ovcExit", "A:clbkDrawHUD"}));
     EXPECT_EQ(host.Interface<Deleter>("A")->seenCount, 2) << "still in the list";
     EXPECT_EQ(host.FocusVessel()->name, "A") << "the focus moves on";
 }

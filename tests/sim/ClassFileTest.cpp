@@ -85,7 +85,8 @@ struct Sizer : probe::Probe {
 
 TEST_F(ClassFileTest, TheClassFilesCapsComeAfterTheModules) {
     install.Write("Config/Vessels/Probe.cfg", "Module = Probe\nMass = 1000\n");
-    install.Write("Scenarios/One.scn", "BEGIN_SHIPS\nA:Probe\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
+    install.Write("Scenarios/One.scn",
+                  "BEGIN_SHIPS\nA:Probe\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Sizer(h, f); }, &probe::Exit);
     ASSERT_TRUE(Load("Scenarios/One.scn"));
@@ -103,7 +104,8 @@ TEST_F(ClassFileTest, AClassMeshThatCannotBeLoadedEndsTheSimulator) {
         const char* reason; // empty: loads
     } cases[] = {
         {"Good", ""},
-        {"Missing", "Meshes\\Missing.msh: mesh file not found (MeshName of Config\\Vessels\\Box.cfg)"},
+        {"Missing",
+         "Meshes\\Missing.msh: mesh file not found (MeshName of Config\\Vessels\\Box.cfg)"},
         {"Old", "Meshes\\Old.msh: not a mesh file (its first line is not MSHX1)"},
     };
     for (const auto& c : cases) {

@@ -47,8 +47,7 @@ TEST_F(ServicesTest, MeshesByIndex) {
     const sim::Vessel* v = host.Find("P");
     EXPECT_EQ(p->AddMesh("Drum"), 0u);
     MESHHANDLE drum = oapiLoadMesh("Drum");
-    EXPECT_EQ(p->InsertMesh(drum, 24), 24u)
-        << "beyond the end: the gap stays empty";
+    EXPECT_EQ(p->InsertMesh(drum, 24), 24u) << "beyond the end: the gap stays empty";
     ASSERT_EQ(v->meshes.size(), 25u);
     EXPECT_FALSE(v->meshes[5].present);
     p->SetMeshVisibilityMode(24, MESHVIS_EXTERNAL);
