@@ -165,3 +165,15 @@ TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
 }
 
 } // namespace
+
+// A cargo taken aboard stays in the simulator's list until the frame ends; a second
+// grapple in the same frame must not take it into another slot.
+TEST_F(Grapple, ACargoTakenAboardIsNotGrappledAgainBeforeItsFrameEnds) {
+    LoadShips(Ship("ISS", "KorvaneStation"));
+    SpawnCargo("Near", "FuelTank", _V(10, 0, 0));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    ASSERT_NE(host.Find("Near"), nullptr) << "still listed";
+    EXPECT_EQ(cargo.GrappleCargo(1), GrappleNothingInRange);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+}
