@@ -31,7 +31,8 @@ double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) 
             candidate.vessel->SetEmptyMass(massKg - amountKg);
             return amountKg;
         }
-        DeleteVesselOnce(candidate.handle);
+        oapiDeleteVessel(candidate.handle);
+        platform::NoteDeletedVessel(candidate.handle, oapiGetSimTime());
         return massKg;
     }
 

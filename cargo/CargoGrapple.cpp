@@ -59,7 +59,8 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
     for (int i = 0; i < static_cast<int>(oapiGetVesselCount()); ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
         // A vessel taken aboard or used up this frame is still listed until the frame ends.
-        if (!handle || handle == station_ || IsDeletedThisFrame(handle)) continue;
+        if (!handle || handle == station_ || platform::IsDeletedVessel(handle, oapiGetSimTime()))
+            continue;
         VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel) continue;
         // Most vessels hang on nothing: they are passed over before their class name is
@@ -119,7 +120,8 @@ int CargoManager::GrappleCargo(int slot) {
     const int result = LoadCargoIntoSlot(candidate.className, slot);
     if (result != CargoLoaded) return result;
 
-    DeleteVesselOnce(candidate.handle);
+    oapiDeleteVessel(candidate.handle);
+    platform::NoteDeletedVessel(candidate.handle, oapiGetSimTime());
     // A cargo that lost mass while it floated comes aboard with what is left of it.
     if (candidate.mass != slots_[slot].mass) {
         slots_[slot].mass = candidate.mass;

@@ -99,10 +99,11 @@ int CrewAirlock::DetectInboundCrew() {
     OBJHANDLE unread = nullptr;
     char unreadName[kObjectNameChars + 1] = "";
     const int count = oapiGetVesselCount();
+    const double now = oapiGetSimTime();
     for (int i = first > 0 ? first : 0; i < count; ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
         // A crew vessel taken aboard this frame is still listed until the frame ends.
-        if (!handle || handle == stationHandle || IsDeletedThisFrame(handle)) continue;
+        if (!handle || handle == stationHandle || platform::IsDeletedVessel(handle, now)) continue;
         const VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel || !HasCrewVesselClass(vessel) || vessel->AttachmentCount(true) < 2) continue;
 
@@ -211,7 +212,8 @@ int CrewManager::ProcessInboundCrew() {
     if (found == ScanTransfer) platform::RemoveFile(kTransferExchangeFile);
     // The user may have been flying the crew vessel that came in through the airlock.
     if (found == ScanAirlockEntry) oapiSetFocusObject(stationHandle_);
-    DeleteVesselOnce(vessel);
+    oapiDeleteVessel(vessel);
+    platform::NoteDeletedVessel(vessel, oapiGetSimTime());
     airlock_.inboundVessel = nullptr;
 
     // The name as the roster keeps it, so that the queries by name find the member.

@@ -1,15 +1,14 @@
-// The module-wide table of vessels deleted and not yet gone. The simulator's clock says
-// when they are gone: during a step it reads the step's start, and it moves on only after
-// the step's deletions are done. A vessel deleted at simulation time t is therefore
-// gone once the clock reads more than t; while the simulation is paused it stays.
+// The module-wide table of vessels deleted and not yet gone.
 #include "platform/DeletedVessels.h"
+
+namespace platform {
 
 namespace {
 
 constexpr int kDeletedEntries = 32;
 
 struct DeletedEntry {
-    OBJHANDLE vessel;
+    const void* vessel;
     double simTime;
 };
 
@@ -26,26 +25,21 @@ void DropGone(double now) {
 
 } // namespace
 
-void DeleteVesselOnce(OBJHANDLE vessel) {
-    if (!vessel) return;
-    const double now = oapiGetSimTime();
-    DropGone(now);
-    if (!IsDeletedThisFrame(vessel)) {
-        // A full table gives up its oldest entry: more deletions in one frame than it
-        // holds do not happen with a station's few cargo slots.
-        if (gDeletedCount == kDeletedEntries) {
-            for (int i = 1; i < gDeletedCount; ++i)
-                gDeleted[i - 1] = gDeleted[i];
-            --gDeletedCount;
-        }
-        gDeleted[gDeletedCount++] = DeletedEntry{vessel, now};
+void NoteDeletedVessel(const void* vessel, double simTime) {
+    if (!vessel || IsDeletedVessel(vessel, simTime)) return;
+    // A full table gives up its oldest entry: more deletions in one frame than it holds
+    // do not come from a station's few cargo slots and crew.
+    if (gDeletedCount == kDeletedEntries) {
+        for (int i = 1; i < gDeletedCount; ++i)
+            gDeleted[i - 1] = gDeleted[i];
+        --gDeletedCount;
     }
-    oapiDeleteVessel(vessel);
+    gDeleted[gDeletedCount++] = DeletedEntry{vessel, simTime};
 }
 
-bool IsDeletedThisFrame(OBJHANDLE vessel) {
+bool IsDeletedVessel(const void* vessel, double simTime) {
     if (!vessel || gDeletedCount == 0) return false;
-    DropGone(oapiGetSimTime());
+    DropGone(simTime);
     for (int i = 0; i < gDeletedCount; ++i)
         if (gDeleted[i].vessel == vessel) return true;
     return false;
@@ -54,3 +48,5 @@ bool IsDeletedThisFrame(OBJHANDLE vessel) {
 void ForgetDeletedVessels() {
     gDeletedCount = 0;
 }
+
+} // namespace platform

@@ -164,7 +164,8 @@ OBJHANDLE oapiGetFocusObject() {
 OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
     World* world = CurrentWorld();
     Vessel* v = FindVessel(hVessel);
-    if (!v) return nullptr;
+    // Null for no vessel, and for the vessel that has the focus already.
+    if (!v || v == world->focus) return nullptr;
     Vessel* old = world->focus;
     world->SetFocus(v);
     return old;

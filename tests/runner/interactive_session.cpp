@@ -75,6 +75,8 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Expect("+", "Active dock number changed to: 2");
     Expect("\x1bOm", "Active dock number changed to: 1"); // the numpad's own minus
     Expect(kCtrlS, "[F7]=Consumable");                    // Ctrl+S goes to the fuel cargo
+    // ... and the simulator would quicksave first: the status row says so.
+    EXPECT_TRUE(pty.WaitFor("simulator quicksaves the scenario", 0));
     Expect(kF5, "[F5]=Help");
 
     // M arms the add-crew dialog; its boxes open on the bottom row one after the other.

@@ -2,6 +2,7 @@
 // acceleration, random numbers, the debug line, the HUD canvas and the event log.
 #include "Probe.h"
 #include "platform/Gdi.h"
+#include "sim/Hotkeys.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,29 @@ TEST_F(ServicesTest, HandlesOfVesselsThatLeftAnswerNothing) {
     ASSERT_NE(host.Spawn("b", "Box", "P", {0, 0, 20}, &error), nullptr) << error;
     EXPECT_EQ(host.Find("B"), host.Find("b"));
     EXPECT_EQ(oapiGetVesselByName(const_cast<char*>("B")), host.Find("b"));
+}
+
+} // namespace
+
+namespace {
+
+// The simulator's own keys, which it acts on first and still passes on.
+TEST(SimulatorHotkeys, TheSimulatorsOwnKeysAreKnown) {
+    const struct {
+        DWORD key;
+        bool shift, ctrl;
+        bool simulators;
+    } cases[] = {
+        {OAPI_KEY_S, false, true, true},   // quicksave: the station's fuel refill too
+        {OAPI_KEY_F6, false, false, true}, // options: the station's crew page too
+        {OAPI_KEY_F8, false, false, true}, // panel mode: the station's settings page too
+        {OAPI_KEY_F3, false, false, true},  {OAPI_KEY_P, false, true, true},
+        {OAPI_KEY_F5, false, false, false}, {OAPI_KEY_S, false, false, false},
+        {OAPI_KEY_F8, true, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sim::SimulatorHotkey(c.key, c.shift, c.ctrl, false) != nullptr, c.simulators)
+            << c.key << (c.ctrl ? " ctrl" : "") << (c.shift ? " shift" : "");
 }
 
 } // namespace

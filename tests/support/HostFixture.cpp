@@ -1,8 +1,8 @@
 // Test support: the host fixture.
 #include "support/HostFixture.h"
 
-#include "platform/DeletedVessels.h"
 #include "crew/CrewIdentity.h"
+#include "platform/DeletedVessels.h"
 #include "sound/SoundLink.h"
 
 // The station module's entry points, from the module code linked into every test.
@@ -28,7 +28,7 @@ void ResetLinkedModule() {
     ForgetIdentityTable();
     ResetSoundLink();
     // The table of vessels deleted this frame belongs to the world that is gone.
-    ForgetDeletedVessels();
+    platform::ForgetDeletedVessels();
 }
 
 bool HostTest::Load(const std::string& scenario) {
