@@ -15,6 +15,12 @@ class UseModule : public VESSEL2 {
     UseModule(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
 };
 
+// The same on VESSEL3, whose table adds VESSEL3's defaults.
+class UseModule3 : public VESSEL3 {
+  public:
+    UseModule3(OBJHANDLE hVessel, int flightmodel) : VESSEL3(hVessel, flightmodel) {}
+};
+
 bool UseKey(void*, char*, void*) {
     return true;
 }
@@ -91,6 +97,8 @@ double UseVessel(VESSEL* v, OBJHANDLE h, char* text, MESHHANDLE mesh, VISHANDLE 
 
     UseModule module(h, 1);
     module.VESSEL2::clbkSetClassCaps(h);
+    UseModule3 module3(h, 1);
+    sum += module3.VESSEL3::clbkGeneric();
     VESSEL plain(h, 1);
     sum += plain.GetFlightModel();
     return sum + oapiRand() + UseKey(nullptr, text, nullptr);
