@@ -170,10 +170,6 @@ class VESSELAPI VESSEL3 : public VESSEL2 {
   public:
     VESSEL3(OBJHANDLE hVessel, int fmodel = 1);
 
-    using VESSEL2::clbkDrawHUD;
-    using VESSEL2::clbkPanelMouseEvent;
-    using VESSEL2::clbkPanelRedrawEvent;
-
     // Asked before VESSEL2's form, which is called only when this answers false.
     virtual bool clbkPanelMouseEvent(int id, int event, int mx, int my, void* context);
     virtual bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf, void* context);
@@ -184,6 +180,13 @@ class VESSELAPI VESSEL3 : public VESSEL2 {
     virtual bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp);
     virtual void clbkRenderHUD(int mode, const HUDPAINTSPEC* hps, SURFHANDLE hDefaultTex);
     virtual void clbkGetRadiationForce(const VECTOR3& mflux, VECTOR3& F, VECTOR3& pos);
+
+    // VESSEL2's forms stay callable beside these. Declared after them: Microsoft's compiler
+    // places a class's new callbacks by the first declaration of each name in the class,
+    // so these before them would move clbkDrawHUD ahead of the panel events.
+    using VESSEL2::clbkDrawHUD;
+    using VESSEL2::clbkPanelMouseEvent;
+    using VESSEL2::clbkPanelRedrawEvent;
 };
 
 // The classes' layouts as the simulator reads them: VESSEL is its record pointer, the flight

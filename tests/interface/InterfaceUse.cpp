@@ -104,6 +104,11 @@ double UseVessel(VESSEL* v, OBJHANDLE h, char* text, MESHHANDLE mesh, VISHANDLE 
     return sum + oapiRand() + UseKey(nullptr, text, nullptr);
 }
 
+// A call through the Sketchpad's table, which makes the compiler lay the table out.
+bool UseSketchpad(oapi::Sketchpad* skp, const char* text) {
+    return skp->Text(0, 0, text, 1);
+}
+
 double UseOapi(OBJHANDLE h, char* text, FILEHANDLE scn, HBITMAP bitmap) {
     VECTOR3 a{1, 2, 3};
     RECT rect{0, 0, 5, 5};
