@@ -21,9 +21,10 @@
 // clbkPostCreation and then its visual. A step is the simulator's frame: clbkPreStep of
 // every vessel (with the step's start time), the motion, clbkPostStep of every vessel
 // (positions still those of the step's start), the deletions, then one clbkDrawHUD
-// frame of the focus vessel. A deleted vessel stays in the list, by index and by name,
-// until after the next clbkPostStep loop; then the last vessel takes its slot and the
-// deleted one is ended (clbkVisualDestroyed, ovcExit).
+// frame of the focus vessel (VESSEL3's, on the host's recording Sketchpad; a VESSEL2
+// class draws no HUD, as in the simulator's external graphics clients). A deleted vessel stays in
+// the list, by index and by name, until after the next clbkPostStep loop; then the last vessel
+// takes its slot and the deleted one is ended (clbkVisualDestroyed, ovcExit).
 //
 // Where the simulator would end (a class file or a class's mesh that cannot be read),
 // the host calls nothing of the modules any more and Ended() says why.
@@ -176,7 +177,7 @@ class Host {
     // Forgets the events recorded so far, for a caller that repeats an operation many
     // times and looks at none of them.
     void ClearEvents();
-    // The HUD's recording device context: the canvas every HUD frame is drawn on.
+    // The HUD's recording Sketchpad: the canvas every HUD frame is drawn on.
     Canvas& HudCanvas();
     const std::string& BodyName() const;
     double BodyRadius() const;
