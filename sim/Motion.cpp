@@ -177,7 +177,7 @@ void World::Step() {
 
     HoldStepStart(false);
     CallPostSteps(endTime, dt, endMjd);
-    KillVessels();
+    if (!Ended()) KillVessels();
     PublishStepEnd();
     simTime = endTime;
     sysTime += realStep;

@@ -306,14 +306,15 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
         Line(writer, "VROT", Vec(v->angVel / kDeg, 4));
     }
     std::string docks;
+    // A mate marked for deletion is left out with it (see SaveText).
     for (const auto& d : v->docks)
-        if (d->mate)
+        if (d->mate && !d->mate->owner->killPending)
             docks += (docks.empty() ? "" : " ") + std::to_string(d->index) + ":" +
                      std::to_string(d->mate->index) + "," + d->mate->owner->name;
     if (!docks.empty()) Line(writer, "DOCKINFO", docks);
     for (size_t i = 0; i < v->toParent.size(); ++i) {
         const Attachment* mate = v->toParent[i]->mate;
-        if (!mate) continue;
+        if (!mate || mate->owner->killPending) continue;
         const auto& list = mate->owner->toChild;
         for (size_t j = 0; j < list.size(); ++j)
             if (list[j].get() == mate)
@@ -338,13 +339,18 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
 
 std::string World::SaveText() {
     Busy busyScope(*this);
-    std::string out = FormatScenarioHead(head, body.name, Mjd(), focus ? focus->name : "");
+    // A focus vessel marked for deletion hands the focus on at the frame's end.
+    const Vessel* saveFocus = focus && focus->killPending ? NearestStaying(focus) : focus;
+    std::string out = FormatScenarioHead(head, body.name, Mjd(), saveFocus ? saveFocus->name : "");
     out += "BEGIN_SHIPS\n";
     std::vector<Vessel*> all;
     for (auto& v : vessels)
         all.push_back(v.get());
     for (Vessel* v : all) {
-        if (!v->alive) continue;
+        // The host's saves come between frames, where a vessel deleted by a key waits
+        // for the next frame's end: the save is the world as it is once it has gone
+        // (a crew member or cargo taken aboard would otherwise be saved twice).
+        if (!v->alive || v->killPending) continue;
         ScenarioWriter writer;
         VesselCalls().clbkSaveState(v->iface, &writer);
         out += v->name + ":" + v->className + "\n" + writer.text + "END\n";

@@ -71,7 +71,9 @@ std::unique_ptr<Vessel> World::Leave(size_t index) {
     if (index + 1 != vessels.size()) vessels[index] = std::move(vessels.back());
     vessels.pop_back();
     inWorld_.erase(v.get());
-    byName_.erase(LowerCase(v->name));
+    // The name may have passed to a newer vessel already.
+    const auto named = byName_.find(LowerCase(v->name));
+    if (named != byName_.end() && named->second == v.get()) byName_.erase(named);
     return v;
 }
 
@@ -100,7 +102,11 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         return fail(reason);
     }
     if (!IsUsableName(name)) return fail("bad vessel name \"" + name + "\"");
-    if (FindByName(name) || BodyRadius(name, nullptr) > 0 || EqualNoCase(name, body.name))
+    // A vessel marked for deletion gives up its name: it is gone at the frame's end,
+    // and the simulator does not check names at all.
+    const Vessel* same = FindByName(name);
+    if ((same && !same->killPending) || BodyRadius(name, nullptr) > 0 ||
+        EqualNoCase(name, body.name))
         return fail("the name " + name + " is taken");
     const VesselModule* module = nullptr;
     if (!cls.module.empty()) {
@@ -199,16 +205,7 @@ void World::KillVessels() {
         }
         if (focus == v) {
             // The nearest vessel that stays takes the focus; the dying one is told.
-            Vessel* next = nullptr;
-            double best = 0;
-            for (auto& other : vessels) {
-                if (other->killPending) continue;
-                const double d = length(other->pos - v->pos);
-                if (!next || d < best) {
-                    next = other.get();
-                    best = d;
-                }
-            }
+            Vessel* next = NearestStaying(v);
             if (next)
                 SetFocus(next);
             else {
@@ -222,6 +219,20 @@ void World::KillVessels() {
         deleted.push_back(Leave(i)); // the last vessel now stands at i
     }
     FlushDeleted();
+}
+
+Vessel* World::NearestStaying(const Vessel* v) const {
+    Vessel* next = nullptr;
+    double best = 0;
+    for (auto& other : vessels) {
+        if (other->killPending) continue;
+        const double d = length(other->pos - v->pos);
+        if (!next || d < best) {
+            next = other.get();
+            best = d;
+        }
+    }
+    return next;
 }
 
 void World::End(const std::string& reason) {

@@ -73,6 +73,8 @@ class World {
     // Ends the marked vessels: the focus goes to the nearest vessel left, the last vessel
     // of the list takes the slot of each one removed.
     void KillVessels();
+    // The vessel nearest to v that is not marked for deletion, or null.
+    Vessel* NearestStaying(const Vessel* v) const;
     void SetFocus(Vessel* v);
     void Dock(Dock* a, Dock* b);
     void Attach(Attachment* parentPoint, Attachment* childPoint);

@@ -301,10 +301,6 @@ class Monkey {
     }
 
     std::string SaveAndReload(Allowance& allow) {
-        // Saved at a frame's end, when the vessels deleted during the frame have gone (a
-        // save between a deletion and the frame's end would still hold them).
-        testsupport::AllowForStep(host_, kStationList, allow);
-        host_.Step();
         allow.membersDropped = TakeCensus(host_).deadAboard;
         const double warp = host_.Warp();
         failure_ = testsupport::CheckRoundTrip(host_, scratch_);

@@ -83,6 +83,8 @@ TEST_F(FrameEndTest, ADeletedVesselStaysUntilTheFramesEndAndTheLastTakesItsSlot)
     // the whole next step, and its callbacks still come.
     ASSERT_TRUE(host.Delete("B"));
     ASSERT_TRUE(host.Delete("B")) << "a second call is harmless";
+    EXPECT_EQ(host.SaveText().find("B:Probe"), std::string::npos)
+        << "a save between frames is the world once it has gone";
     EXPECT_EQ(host.VesselCount(), 4);
     EXPECT_NE(oapiGetVesselByName(const_cast<char*>("B")), nullptr);
     EXPECT_NE(oapiGetObjectByName(const_cast<char*>("B")), nullptr);
