@@ -146,8 +146,9 @@ class Parser {
                 group.normals = false;
             } else if (w[0] == "FLAG" && w.size() == 2 && Count(w[1], &value)) {
             } else {
-                return Fail(name + ": \"" + w[0] + "\" is no group line (LABEL, MATERIAL, "
-                                   "TEXTURE, TEXWRAP, NONORMAL, FLAG or GEOM)");
+                return Fail(name + ": \"" + w[0] +
+                            "\" is no group line (LABEL, MATERIAL, "
+                            "TEXTURE, TEXWRAP, NONORMAL, FLAG or GEOM)");
             }
             lines_.Advance();
         }

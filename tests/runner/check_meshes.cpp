@@ -23,9 +23,9 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
     install.Write("Meshes/CargoFuelTank.msh", fuel.substr(0, fuel.size() / 2));
     install.Remove("Meshes/CargoSpaceTrash.msh");
     const std::string out = install.Path("out.txt");
-    EXPECT_EQ(testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'",
-                                         out, out),
-              1);
+    EXPECT_EQ(
+        testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'", out, out),
+        1);
     const std::string text = install.Read("out.txt");
     EXPECT_NE(text.find("Meshes/Korvane_ISS.msh:1: the file does not begin with MSHX1: the "
                         "simulator cannot load this mesh of Config/Vessels/KorvaneStation.cfg"),
