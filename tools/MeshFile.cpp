@@ -54,10 +54,11 @@ bool Number(const std::string& word, double* value) {
     return true;
 }
 
-bool Count(const std::string& word, long* value) {
+// A whole number of 0 or more, decimal (a FLAG may be written in hex, base 0).
+bool Count(const std::string& word, long* value, int base = 10) {
     char* end = nullptr;
     errno = 0;
-    const long v = std::strtol(word.c_str(), &end, 0);
+    const long v = std::strtol(word.c_str(), &end, base);
     if (word.empty() || *end != '\0' || errno == ERANGE || v < 0) return false;
     *value = v;
     return true;
@@ -144,7 +145,7 @@ class Parser {
             } else if (w[0] == "TEXWRAP" && w.size() == 2) {
             } else if (w[0] == "NONORMAL" && w.size() == 1) {
                 group.normals = false;
-            } else if (w[0] == "FLAG" && w.size() == 2 && Count(w[1], &value)) {
+            } else if (w[0] == "FLAG" && w.size() == 2 && Count(w[1], &value, 0)) {
             } else {
                 return Fail(name + ": \"" + w[0] +
                             "\" is no group line (LABEL, MATERIAL, "
