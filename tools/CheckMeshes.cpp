@@ -31,6 +31,7 @@ struct MeshUse {
     std::string classFile;
     int line = 0;
     std::string consequence;
+    std::string remedy; // for a missing file
 };
 
 // The line of the last "MeshName =" of a class file (its keys are matched without
@@ -81,7 +82,8 @@ std::vector<MeshUse> MeshUses(const sim::Vessel* station) {
             if (slot.present && !slot.name.empty())
                 uses.push_back({slot.name, shown, 0,
                                 "the station's module shows it, and the station is drawn "
-                                "without it"});
+                                "without it",
+                                "install the add-on again"});
     }
     for (const std::string& className : ClassNames()) {
         sim::VesselClass cls;
@@ -89,7 +91,8 @@ std::vector<MeshUse> MeshUses(const sim::Vessel* station) {
         if (!sim::LoadVesselClass(className, &cls, &reason) || cls.meshName.empty()) continue;
         const std::string windowsPath = "Config\\Vessels\\" + className + ".cfg";
         uses.push_back({cls.meshName, ShownPath(windowsPath), MeshNameLine(windowsPath),
-                        "the simulator stops when it makes a vessel of this class"});
+                        "the simulator stops when it makes a vessel of this class",
+                        "add the mesh or correct MeshName"});
     }
     return uses;
 }
@@ -108,8 +111,8 @@ void CheckMeshFiles(const sim::Vessel* station, CheckReport& report) {
             // The cargo check may have given this line its reason already.
             if (missing.insert(use.classFile + "\n" + Lower(use.mesh)).second)
                 report.AddOnce(use.classFile, use.line,
-                               "the mesh file " + shown + " is missing: " + use.consequence +
-                                   "; add the mesh or correct the name");
+                               "the mesh file " + shown + " is missing: " + use.consequence + "; " +
+                                   use.remedy);
             continue;
         }
         if (!read.insert(Lower(native)).second) continue;

@@ -37,6 +37,15 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
                         "Meshes/CargoSpaceTrash.msh is missing"),
               std::string::npos)
         << text;
+
+    install.Remove("Meshes/Korvane_ISS.msh");
+    EXPECT_EQ(
+        testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'", out, out),
+        1);
+    EXPECT_NE(install.Read("out.txt").find("Config/Vessels/KorvaneStation.cfg: the mesh file "
+                                           "Meshes/Korvane_ISS.msh is missing"),
+              std::string::npos)
+        << install.Read("out.txt");
 }
 
 } // namespace
