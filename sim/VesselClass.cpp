@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace sim {
 
@@ -250,16 +249,6 @@ bool LoadVesselClass(const std::string& className, VesselClass* out, std::string
             break;
         }
     return true;
-}
-
-std::string MeshFileProblem(const std::string& meshName) {
-    const std::string path = "Meshes\\" + meshName + ".msh";
-    FILE* file = meshName.empty() ? nullptr : platform::OpenFile(path.c_str(), "rb");
-    if (!file) return "mesh file not found";
-    char head[5] = {};
-    const bool valid = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
-    std::fclose(file);
-    return valid ? "" : "not a mesh file (its first line is not MSHX1)";
 }
 
 } // namespace sim

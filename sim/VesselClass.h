@@ -65,9 +65,4 @@ struct ClassFileProblem {
 bool LoadVesselClass(const std::string& className, VesselClass* out, std::string* error,
                      std::vector<ClassFileProblem>* problems = nullptr);
 
-// Why the simulator cannot load "Meshes\NAME.msh" ("mesh file not found", "not a mesh
-// file (its first line is not MSHX1)"), or empty when it can. A class's mesh that it
-// cannot load ends it.
-std::string MeshFileProblem(const std::string& meshName);
-
 } // namespace sim

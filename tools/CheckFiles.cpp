@@ -399,16 +399,14 @@ void CheckClassFiles(CheckReport& report) {
                                "or correct Module");
         }
         // The simulator loads every class's mesh when it makes a vessel, and ends when it
-        // cannot. A cargo's missing mesh is told with the cargo.
+        // cannot. A cargo's missing mesh is told with the cargo, a mesh file that is no
+        // mesh with the meshes.
         const std::string meshFile = "Meshes\\" + cls.meshName + ".msh";
-        const bool missing = !platform::FileExists(meshFile.c_str());
-        if (!cls.meshName.empty() && !(cargoFile && missing) &&
-            !sim::MeshFileProblem(cls.meshName).empty())
+        if (!cls.meshName.empty() && !cargoFile && !platform::FileExists(meshFile.c_str()))
             report.Add(shown, KeyLine(lines, "MeshName"),
                        "the mesh file " + MeshPath(cls.meshName) +
-                           (missing ? " is missing" : " does not start with MSHX1") +
-                           ": the simulator ends when it makes a vessel of this class; add the "
-                           "mesh or correct MeshName");
+                           " is missing: the simulator ends when it makes a vessel of this class; "
+                           "add the mesh or correct MeshName");
     }
 }
 

@@ -167,7 +167,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT is no list of the simulator"},
         {"Config/Vessels/NoMeshVessel.cfg:2: ",
          "mesh file Meshes/Missing.msh is missing: the simulator ends"},
-        {"Config/Vessels/OldMesh.cfg:2: ", "Meshes/Old.msh does not start with MSHX1"},
+        {"Meshes/Old.msh:1: ", "does not begin with MSHX1"},
         {"Config/VASKIdConfig/vaskMED-doctor.cfg: ", "does not fit meshpart-description-code"},
         {"Config/VASKIdConfig/vaskX-longcode-Abcde.cfg: ", "\"Abcde\" must have 2 to 4"},
         {"Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg: ", "\"Surg\" is given already"},
