@@ -9,6 +9,7 @@
 //   POS lon lat (degrees) and HEADING deg, for landed vessels
 //   DOCKINFO dock:matedock,MATE ...   ATTACHED point:parentpoint,PARENT
 //   PRPLEVEL tank:fraction ...        ADCTRL value
+#include "sim/Bodies.h"
 #include "sim/Frames.h"
 #include "sim/Text.h"
 #include "sim/World.h"
@@ -73,6 +74,17 @@ std::string Angles(const VECTOR3& radians, int decimals) {
 
 void Line(ScenarioWriter* writer, const std::string& key, const std::string& value) {
     writer->text += "  " + key + " " + value + "\n";
+}
+
+// The body's gravity and turn; its turn at the scenario's start follows from the date.
+void SetBodyMotion(Body* body, double startMjd) {
+    const BodyData* data = FindBody(body->name);
+    if (!data) return;
+    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr double kEpochMjd = 51544.5;
+    body->gm = data->gm;
+    body->spinRate = kTurn / data->rotationPeriodS;
+    body->spinAngle0 = std::fmod(body->spinRate * (startMjd - kEpochMjd) * 86400.0, kTurn);
 }
 
 bool HoldsLines(const std::vector<std::string>& lines) {
@@ -198,6 +210,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
         }
     if (bodyName.empty()) bodyName = "Earth";
     body.radius = BodyRadius(bodyName, &body.name);
+    SetBodyMotion(&body, startMjd);
     head = file;
 
     auto fail = [&](const ShipBlock& ship, const std::string& reason) {
@@ -213,6 +226,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     for (const ShipBlock& ship : file.ships) {
         InitialState start;
         start.pos = VECTOR3{body.radius + kDefaultAltitude, 0, 0};
+        start.vel = VECTOR3{0, 0, std::sqrt(body.gm / start.pos.x)}; // a circular orbit
         std::string reason;
         Vessel* v = CreateVessel(ship.name, ship.className, start, &reason);
         if (!v) return fail(ship, reason);
@@ -289,7 +303,8 @@ void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
     } else {
         InitialState s;
         s.pos = st.hasPos ? st.rpos : v->pos;
-        s.vel = st.hasVel ? st.rvel : v->vel;
+        // A vessel given a place but no velocity is at rest there, as in the simulator.
+        s.vel = st.hasVel ? st.rvel : st.hasPos ? VECTOR3{0, 0, 0} : v->vel;
         s.angVel = st.hasVrot ? st.vrotDeg * kDeg : v->angVel;
         s.rot = st.hasArot ? EulerToMatrix(st.arotDeg * kDeg) : v->rot;
         SetState(v, s);
