@@ -66,28 +66,39 @@ void World::Fly(Vessel* v, const VECTOR3& accel, double dt) {
     // Velocity Verlet (kick, drift, kick) under the body's gravity and the step's steady
     // acceleration: symplectic, so an orbit keeps its energy over any number of steps,
     // and the same numbers give the same path on every run. A long step is cut into
-    // equal substeps of at most a hundredth of the orbit's time scale at the start.
+    // equal substeps of at most a hundredth of the orbit's time scale sqrt(r^3 / GM) at
+    // the start.
     const double gm = body.gm;
     auto gravity = [gm](const VECTOR3& p) {
         const double r2 = dotp(p, p);
         return r2 > 0 ? p * (-gm / (r2 * std::sqrt(r2))) : VECTOR3{0, 0, 0};
     };
-    const double r = length(v->pos);
-    const double timeScale = gm > 0 ? std::sqrt(r * r * r / gm) : dt;
     constexpr double kMaxSubstepShare = 0.01;
     constexpr double kMaxSubsteps = 1e6; // a step never costs more than this
-    const double wanted = timeScale > 0 ? std::ceil(dt / (kMaxSubstepShare * timeScale)) : 1;
-    const int substeps = static_cast<int>(std::clamp(wanted, 1.0, kMaxSubsteps));
+    int substeps = 1;
+    const double r2 = dotp(v->pos, v->pos);
+    // The usual short step needs no root: dt^4 GM^2 <= share^4 r^6.
+    const double dt2 = dt * dt;
+    if (dt2 * dt2 * gm * gm >
+        kMaxSubstepShare * kMaxSubstepShare * kMaxSubstepShare * kMaxSubstepShare * r2 * r2 * r2) {
+        const double timeScale = std::sqrt(r2 * std::sqrt(r2) / gm);
+        const double wanted =
+            timeScale > 0 ? std::ceil(dt / (kMaxSubstepShare * timeScale)) : kMaxSubsteps;
+        substeps = static_cast<int>(std::clamp(wanted, 1.0, kMaxSubsteps));
+    }
     const double h = dt / substeps;
     const double contact = body.radius + v->cogElev;
 
     VECTOR3 pos = v->pos, vel = v->vel;
-    VECTOR3 a = gravity(pos) + accel;
+    // The pull where the last step ended, unless the vessel was put elsewhere since.
+    VECTOR3 pull = v->pullPos.x == pos.x && v->pullPos.y == pos.y && v->pullPos.z == pos.z
+                       ? v->pull
+                       : gravity(pos);
     for (int i = 0; i < substeps; ++i) {
-        vel = vel + a * (h / 2);
+        vel = vel + (pull + accel) * (h / 2);
         pos = pos + vel * h;
-        a = gravity(pos) + accel;
-        vel = vel + a * (h / 2);
+        pull = gravity(pos);
+        vel = vel + (pull + accel) * (h / 2);
         // The ground stops the flight where it is reached; the landing follows the step.
         if (dotp(pos, pos) <= contact * contact) {
             v->touchedDown = true;
@@ -96,6 +107,8 @@ void World::Fly(Vessel* v, const VECTOR3& accel, double dt) {
     }
     v->pos = pos;
     v->vel = vel;
+    v->pullPos = pos;
+    v->pull = pull;
 }
 
 void World::MoveVessels(double dt) {

@@ -49,12 +49,12 @@ TEST_F(GravityTest, OrbitsRunAsInTheSimulatorsCore) {
     const double gm = sim::FindBody("Earth")->gm;
     std::string ships;
     for (const Case& c : cases)
-        ships += testsupport::ShipBlock(
-            c.name, "Box",
-            {"STATUS Orbiting Earth",
-             "RPOS " + std::to_string(c.start.x) + " " + std::to_string(c.start.y) + " " +
-                 std::to_string(c.start.z),
-             "RVEL 0 0 " + std::to_string(std::sqrt(gm / length(c.start)))});
+        ships +=
+            testsupport::ShipBlock(c.name, "Box",
+                                   {"STATUS Orbiting Earth",
+                                    "RPOS " + std::to_string(c.start.x) + " " +
+                                        std::to_string(c.start.y) + " " + std::to_string(c.start.z),
+                                    "RVEL 0 0 " + std::to_string(std::sqrt(gm / length(c.start)))});
     install.Write("Scenarios/Cargo.scn", testsupport::Scenario(ships));
     ASSERT_TRUE(Load("Scenarios/Cargo.scn"));
     host.SetStepLength(0.1);
@@ -92,9 +92,8 @@ TEST_F(GravityTest, ALandedVesselTurnsWithTheSurfaceAndGivesItsPlaceAsTheSimulat
     // AROT 0.000 23.470 89.330 for POS 23.47 0.67 and HEADING 90.
     install.Write("Scenarios/Base.scn",
                   "BEGIN_ENVIRONMENT\n  Body Moon\nEND_ENVIRONMENT\nBEGIN_SHIPS\n" +
-                      testsupport::ShipBlock("Base", "Box",
-                                             {"STATUS Landed Moon", "POS 23.47 0.67",
-                                              "HEADING 90"}) +
+                      testsupport::ShipBlock(
+                          "Base", "Box", {"STATUS Landed Moon", "POS 23.47 0.67", "HEADING 90"}) +
                       "END_SHIPS\n");
     ASSERT_TRUE(Load("Scenarios/Base.scn"));
     VESSEL* base = Interface("Base");
