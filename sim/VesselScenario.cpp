@@ -323,6 +323,10 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     if (landed) {
         Line(writer, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
         Line(writer, "HEADING", FormatFixed(v->heading / kDeg, 4));
+        // As the simulator writes a landed vessel: its centre of gravity's height and
+        // its attitude against the body's frame.
+        Line(writer, "ALT", FormatFixed(length(v->pos) - body.radius, 3));
+        Line(writer, "AROT", Angles(LandedEuler(BodyFrameRotation(v)), 3));
     } else {
         Line(writer, "RPOS", Vec(v->pos, 3));
         Line(writer, "RVEL", Vec(v->vel, 4));

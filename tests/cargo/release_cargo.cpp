@@ -145,6 +145,7 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
     const sim::Vessel* released = host.Find("OXY01");
     ASSERT_NE(released, nullptr);
     EXPECT_TRUE(released->landed);
+    EXPECT_NEAR(released->heading, iss->heading, 1e-6) << "the station's attitude";
     EXPECT_EQ(released->emptyMass, 480.0);
     EXPECT_EQ(iss->emptyMass, kStationEmptyMass);
     EXPECT_EQ(cargo.GetCargoCount(), 0);
