@@ -74,7 +74,8 @@ void World::Fly(Vessel* v, const VECTOR3& accel, double dt) {
         return r2 > 0 ? p * (-gm / (r2 * std::sqrt(r2))) : VECTOR3{0, 0, 0};
     };
     constexpr double kMaxSubstepShare = 0.01;
-    constexpr double kMaxSubsteps = 1e6; // a step never costs more than this
+    // A step never costs more than this: even 60 s at 100 000 times is substeps of 60 s.
+    constexpr double kMaxSubsteps = 1e5;
     int substeps = 1;
     const double r2 = dotp(v->pos, v->pos);
     // The usual short step needs no root: dt^4 GM^2 <= share^4 r^6.
