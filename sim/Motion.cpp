@@ -1,12 +1,14 @@
 // Motion of the world's vessels: flight under the reference body's gravity with one-step
 // forces, ground contact and landing, landed vessels turning with the body's surface, and
 // docked and attached vessels moving with their root.
+#include "sim/Bodies.h"
 #include "sim/Frames.h"
 #include "sim/World.h"
 #include "sim/VesselCalls.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace sim {
 
@@ -29,6 +31,18 @@ void World::Land(Vessel* v, double lng, double lat, double heading) {
     v->lat = lat;
     v->heading = heading;
     PlaceLanded(v);
+}
+
+void World::UseBody(const std::string& name) {
+    const BodyData* data = FindBody(name);
+    if (!data) data = FindBody("Earth");
+    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr double kEpochMjd = 51544.5; // the turn's zero
+    body.name = data->name;
+    body.radius = data->radiusM;
+    body.gm = data->gm;
+    body.spinRate = kTurn / data->rotationPeriodS;
+    body.spinAngle0 = std::fmod(body.spinRate * (startMjd - kEpochMjd) * 86400.0, kTurn);
 }
 
 MATRIX3 World::BodyRotation() const {

@@ -9,7 +9,6 @@
 //   POS lon lat (degrees) and HEADING deg, for landed vessels
 //   DOCKINFO dock:matedock,MATE ...   ATTACHED point:parentpoint,PARENT
 //   PRPLEVEL tank:fraction ...        ADCTRL value
-#include "sim/Bodies.h"
 #include "sim/Frames.h"
 #include "sim/Text.h"
 #include "sim/World.h"
@@ -74,17 +73,6 @@ std::string Angles(const VECTOR3& radians, int decimals) {
 
 void Line(ScenarioWriter* writer, const std::string& key, const std::string& value) {
     writer->text += "  " + key + " " + value + "\n";
-}
-
-// The body's gravity and turn; its turn at the scenario's start follows from the date.
-void SetBodyMotion(Body* body, double startMjd) {
-    const BodyData* data = FindBody(body->name);
-    if (!data) return;
-    constexpr double kTurn = 2 * std::numbers::pi;
-    constexpr double kEpochMjd = 51544.5;
-    body->gm = data->gm;
-    body->spinRate = kTurn / data->rotationPeriodS;
-    body->spinAngle0 = std::fmod(body->spinRate * (startMjd - kEpochMjd) * 86400.0, kTurn);
 }
 
 bool HoldsLines(const std::vector<std::string>& lines) {
@@ -209,8 +197,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
                 break;
         }
     if (bodyName.empty()) bodyName = "Earth";
-    body.radius = BodyRadius(bodyName, &body.name);
-    SetBodyMotion(&body, startMjd);
+    UseBody(bodyName);
     head = file;
 
     auto fail = [&](const ShipBlock& ship, const std::string& reason) {

@@ -24,12 +24,12 @@ namespace sim {
 
 // The reference body: a sphere of this radius whose gravity alone moves the vessels,
 // turning eastward about the global y axis at spinRate (rad/s); spinAngle0 is its turn
-// at simTime 0, set from the scenario's date.
+// at simTime 0, set from the scenario's date. World::UseBody fills it in.
 struct Body {
-    std::string name = "Earth";
-    double radius = 6371000.0;
-    double gm = 3.986004418e14;
-    double spinRate = 7.292115e-5;
+    std::string name;
+    double radius = 0;
+    double gm = 0;
+    double spinRate = 0;
     double spinAngle0 = 0;
 };
 
@@ -84,6 +84,9 @@ class World {
     // State changes that keep docked and attached vessels together.
     void SetState(Vessel* v, const InitialState& state);
     void Land(Vessel* v, double lng, double lat, double heading);
+    // Makes the known body of that name the reference body (the Earth for any other
+    // name), turned as the date startMjd has it.
+    void UseBody(const std::string& name);
     // The body's turn now: its frame to the global one. A point fixed on the surface
     // (or above it) moves at SurfaceVelocity.
     MATRIX3 BodyRotation() const;
