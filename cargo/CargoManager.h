@@ -161,8 +161,6 @@ class CargoManager {
     bool HasStation() const { return station_ != nullptr && vessel_ != nullptr; }
     // Sets the station's empty mass to the base plus the cargo aboard.
     void UpdateStationMass();
-    // ShowCargoNotices once there is a notice or a set-up error to write.
-    void WriteCargoNotices(const char* addonName, const char* siteAddress);
     // Fills the catalogue from the cargo folder (part of Init).
     void BuildCatalogue();
     // Lowest slot that is declared, empty and usable exactly 1 (what the system picks
