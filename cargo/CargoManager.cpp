@@ -55,29 +55,10 @@ int LoadResultOf(CargoFileStatus status) {
 } // namespace
 
 int CargoManager::Init(OBJHANDLE station) {
-    for (CargoSlot& slot : slots_) {
-        slot = CargoSlot{};
-        slot.usable = 1;
-    }
-
+    // Every member back to its initialiser: a second Init starts as a new station does.
+    *this = CargoManager{};
     systemPresent_ = platform::FileExists(kCargoMarkerFile) ? 1 : 0;
-
-    setupState_ = CargoSetupState::NotSetUp;
     station_ = station;
-    vessel_ = nullptr;
-    grappleRange_ = 50.0;
-    releaseSpeed_ = 0.05;
-    cargoCount_ = 0;
-    cargoMass_ = 0.0;
-    maxCargoMass_ = 1000000.0;
-    baseEmptyMass_ = -1.0;
-    noticeEndTime_ = -1.0;
-    platform::CopyText(descriptionBuffer_, sizeof descriptionBuffer_, "none");
-    for (auto& entry : catalogue_)
-        entry[0] = '\0';
-    catalogueCount_ = 0;
-    selectedCatalogueEntry_ = -1;
-    platform::CopyText(catalogueLine_, sizeof catalogueLine_, "none");
 
     if (systemPresent_) {
         for (int k = 0; k < kCargoSlots; ++k) {

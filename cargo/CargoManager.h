@@ -12,6 +12,9 @@
 // The cargo system counts as installed when this file is there.
 constexpr const char* kCargoMarkerFile = "Meshes\\Drevanik\\bin\\ConfigDarkScreen.msh";
 
+// The cargo system's slots, 0 to 39, which any vessel that uses the system has; a vessel
+// declares those it fills (the station its first kStationCargoSlots), and scenario lines
+// and the cargo interface number slots up to 39 whatever the vessel declared.
 constexpr int kCargoSlots = 40;
 // Slot rotations are given in degrees; the simulator turns by radians.
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
@@ -71,9 +74,9 @@ struct CargoLineReport {
 struct CargoSlot {
     int32_t declared; // 0 or 1; undeclared slots take part in nothing
     int32_t occupied; // 0 or 1
-    // 1 after declaration; a scenario line may set it. A slot chosen by the system
-    // (slot -1) must have exactly 1; a slot given by number must have non-zero.
-    int32_t usable;
+    // 1 unless a scenario line sets it. A slot chosen by the system (slot -1) must have
+    // exactly 1; a slot given by number must have non-zero.
+    int32_t usable = 1;
     VECTOR3 position;            // m, station frame: where the mesh sits, release point
     VECTOR3 groundReleaseOffset; // m, station frame: release point when landed
     VECTOR3 rotation;            // degrees about x, y, z
