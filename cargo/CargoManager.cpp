@@ -92,9 +92,9 @@ void CargoManager::DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation
     CargoSlot& cargoSlot = slots_[slot];
     cargoSlot.position = position;
     cargoSlot.rotation = rotation;
-    cargoSlot.declared = 1;
-    cargoSlot.usable = 1;
-    cargoSlot.occupied = 0;
+    cargoSlot.declared = true;
+    cargoSlot.usable = true;
+    cargoSlot.occupied = false;
     cargoSlot.description[0] = '\0';
     cargoSlot.cargoName[0] = '\0';
     cargoSlot.vesselNamePrefix[0] = '\0';
@@ -188,13 +188,13 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
         mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &cargoSlot.position);
     vessel_->SetMeshVisibilityMode(meshIndex, kMeshVisibleExternal);
 
-    cargoSlot.occupied = 1;
+    cargoSlot.occupied = true;
     platform::CopyText(cargoSlot.description, sizeof cargoSlot.description, entries.description,
                        kCargoDescriptionChars);
     platform::CopyText(cargoSlot.vesselNamePrefix, sizeof cargoSlot.vesselNamePrefix,
                        entries.vesselNamePrefix, kVesselNamePrefixChars);
     cargoSlot.mass = entries.massKg;
-    cargoSlot.outsideTotals = entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg ? 0 : 1;
+    cargoSlot.outsideTotals = !(entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg);
     KeptCargoName(name, cargoSlot.cargoName, sizeof cargoSlot.cargoName);
 
     OrientCargoMesh(slot, nullptr);
@@ -219,7 +219,7 @@ int CargoManager::AddCargo(const char* cargoName, int slot) {
 int CargoManager::FirstFreeUsableSlot() const {
     for (int k = 0; k < kCargoSlots; ++k) {
         const CargoSlot& cargoSlot = slots_[k];
-        if (cargoSlot.declared && !cargoSlot.occupied && cargoSlot.usable == 1) return k;
+        if (cargoSlot.declared && !cargoSlot.occupied && cargoSlot.usable) return k;
     }
     return -1;
 }
@@ -228,11 +228,11 @@ void CargoManager::EmptySlot(int slot) {
     CargoSlot& cargoSlot = slots_[slot];
     vessel_->DelMesh(static_cast<unsigned int>(slot + kCargoMeshBase));
     cargoSlot.mass = 0.0;
-    cargoSlot.occupied = 0;
+    cargoSlot.occupied = false;
     cargoSlot.description[0] = '\0';
     cargoSlot.cargoName[0] = '\0';
     cargoSlot.vesselNamePrefix[0] = '\0';
-    cargoSlot.outsideTotals = 0;
+    cargoSlot.outsideTotals = false;
     // Recounted rather than lowered by the slot's mass: a cargo of exactly 0 or 10000 kg
     // never entered the totals, so taking it out must not change them.
     RecountCargo();

@@ -72,11 +72,12 @@ struct CargoLineReport {
 };
 
 struct CargoSlot {
-    int32_t declared; // 0 or 1; undeclared slots take part in nothing
-    int32_t occupied; // 0 or 1
-    // 1 unless a scenario line sets it. A slot chosen by the system (slot -1) must have
-    // exactly 1; a slot given by number must have non-zero.
-    int32_t usable = 1;
+    // The flags are saved as 0 and 1 in the cargo scenario line.
+    bool declared; // undeclared slots take part in nothing
+    bool occupied;
+    // Until a scenario line clears it. Grapple and release refuse a slot that is not
+    // usable, and the system never picks one for slot -1.
+    bool usable = true;
     VECTOR3 position;            // m, station frame: where the mesh sits, release point
     VECTOR3 groundReleaseOffset; // m, station frame: release point when landed
     VECTOR3 rotation;            // degrees about x, y, z
@@ -84,10 +85,10 @@ struct CargoSlot {
     double mass;                         // kg
     char cargoName[kCargoNameChars + 1]; // the name below the cargo folder, without ".cfg"
     char vesselNamePrefix[kVesselNamePrefixChars + 1]; // empty = default name
-    // 1 for a cargo whose file gives exactly 0 or 10000 kg: it stays out of the totals
-    // for as long as it is aboard, however much is taken from it, so that using it up
-    // never makes the station heavier.
-    int32_t outsideTotals;
+    // A cargo whose file gives exactly 0 or 10000 kg stays out of the totals for as long
+    // as it is aboard, however much is taken from it, so that using it up never makes the
+    // station heavier.
+    bool outsideTotals;
 };
 
 // The vessel the closest-cargo search chose.
@@ -166,8 +167,8 @@ class CargoManager {
     void UpdateStationMass();
     // Fills the catalogue from the cargo folder (part of Init).
     void BuildCatalogue();
-    // Lowest slot that is declared, empty and usable exactly 1 (what the system picks
-    // for slot -1 when cargo comes aboard), or -1.
+    // Lowest slot that is declared, empty and usable (what the system picks for slot -1
+    // when cargo comes aboard), or -1.
     int FirstFreeUsableSlot() const;
     // Takes the cargo out of a slot (its mesh too) and recounts the totals; the slot
     // stays declared with its flags and geometry.
