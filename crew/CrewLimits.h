@@ -13,8 +13,9 @@ constexpr int kCrewWeightMin = 5, kCrewWeightMax = 300;
 // A scenario line brings no dead member back: its pulse must be at least this.
 constexpr int kCrewLinePulseMin = 1;
 
-// SetCrewPulseByIndex: the band in which the add-ons that drive a member's pulse keep
-// it, narrower than the 180 that AddCrewMember takes; callers rely on both.
+// SetCrewPulseByIndex: the band of the interface's pulse setter, narrower than the 180
+// that AddCrewMember takes. Both are the interface as other add-ons call it, so neither
+// may follow the other.
 constexpr int kCrewSetPulseMax = 130;
 
 // The add-crew dialog: the age the operator may type for a new member, narrower than
