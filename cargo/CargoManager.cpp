@@ -57,7 +57,7 @@ int LoadResultOf(CargoFileStatus status) {
 int CargoManager::Init(OBJHANDLE station) {
     // Every member back to its initialiser: a second Init starts as a new station does.
     *this = CargoManager{};
-    systemPresent_ = platform::FileExists(kCargoMarkerFile) ? 1 : 0;
+    systemPresent_ = platform::FileExists(kCargoMarkerFile);
     station_ = station;
 
     if (systemPresent_) {
@@ -86,7 +86,7 @@ void CargoManager::DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation
     if (!IsValidSlot(slot) || !systemPresent_) return;
     // Declaring before a successful Init switches the cargo system off until the next Init.
     if (setupState_ == CargoSetupState::NotSetUp) {
-        systemPresent_ = 0;
+        systemPresent_ = false;
         return;
     }
     CargoSlot& cargoSlot = slots_[slot];

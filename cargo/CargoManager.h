@@ -180,7 +180,7 @@ class CargoManager {
                                      const char* className);
 
     CargoSlot slots_[kCargoSlots] = {};
-    int32_t systemPresent_ = 0;
+    bool systemPresent_ = false;
     CargoSetupState setupState_ = CargoSetupState::NotSetUp;
     OBJHANDLE station_ = nullptr;
     VESSEL* vessel_ = nullptr;
