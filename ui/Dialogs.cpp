@@ -26,6 +26,7 @@ char ageBoxTitle[] = "Enter crew's age";
 char functionBoxTitle[] = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
 char oxygenBoxTitle[] = "Enter 02 consumption in month (0= disable to 100 month max)";
 char foodBoxTitle[] = "Enter Food consumption in month (0= disable to 100 month max)";
+static_assert(kMaxConsumptionMonths == 100.0, "the consumption boxes' titles name 100 months");
 
 // The integer at the start of a typed text; long digit runs saturate instead of
 // overflowing, and every caller clamps to a small range afterwards.
