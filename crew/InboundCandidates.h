@@ -88,7 +88,7 @@ class InboundCandidates {
     int count_ = 0;
     int walkFrom_ = -1; // -1: every crew vessel is listed; else the first index not looked at
     bool valid_ = false;
-    double builtAt_ = 0;  // simulation time of the step the list was made in
+    double builtAt_ = 0;   // simulation time of the step the list was made in
     int builtVessels_ = 0; // the vessel count then
     OBJHANDLE builtLast_ = nullptr;
 
