@@ -15,14 +15,14 @@ bool StartsWith(const char* text, const char* prefix) {
     return true;
 }
 
-// The vessel's interface when it is a crew vessel, else null.
-const VESSEL* CrewVesselAt(int index, OBJHANDLE& handle) {
-    handle = oapiGetVesselByIndex(index);
-    if (!handle) return nullptr;
-    const VESSEL* vessel = oapiGetVesselInterface(handle);
-    if (!vessel) return nullptr;
-    const char* cls = vessel->GetClassName();
-    return cls && StartsWith(cls, kCrewVesselClass) ? vessel : nullptr;
+// The vessel's interface when the vessel is a crew vessel, else null. Inline in both
+// walks: it is all the walk does per vessel, and a call would be a fifth of it.
+inline const VESSEL* CrewVesselInterface(OBJHANDLE handle) {
+    const VESSEL* vessel = handle ? oapiGetVesselInterface(handle) : nullptr;
+    const char* cls = vessel ? vessel->GetClassName() : nullptr;
+    // The first character on its own rejects nearly every vessel in one comparison.
+    if (!cls || cls[0] != kCrewVesselClass[0]) return nullptr;
+    return StartsWith(cls + 1, kCrewVesselClass + 1) ? vessel : nullptr;
 }
 
 OBJHANDLE LastVessel(int vesselCount) {
@@ -91,8 +91,8 @@ void InboundCandidates::Build(int vesselCount) {
     count_ = 0;
     walkFrom_ = -1;
     for (int i = 0; i < vesselCount; ++i) {
-        OBJHANDLE handle = nullptr;
-        const VESSEL* vessel = CrewVesselAt(i, handle);
+        OBJHANDLE handle = oapiGetVesselByIndex(i);
+        const VESSEL* vessel = CrewVesselInterface(handle);
         if (!vessel) continue;
         if (count_ == kMaxInboundCandidates) {
             walkFrom_ = i;
@@ -130,8 +130,8 @@ bool InboundCandidates::Cursor::Next() {
     // Past a full list, the vessels it could not hold are looked at one by one.
     while (walkIndex_ < walkEnd_) {
         const int i = walkIndex_++;
-        OBJHANDLE handle = nullptr;
-        const VESSEL* vessel = CrewVesselAt(i, handle);
+        OBJHANDLE handle = oapiGetVesselByIndex(i);
+        const VESSEL* vessel = CrewVesselInterface(handle);
         if (!vessel || list_->IsTaken(handle)) continue;
         index_ = i;
         handle_ = handle;

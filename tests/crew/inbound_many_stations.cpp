@@ -67,10 +67,10 @@ TEST_F(InboundManyStationsTest, AVesselTakenAboardIsPassedOverByTheOtherStations
     // ISS2 lies 1 m beyond ISS, so that their boxes (z 15..20 and 16..21) overlap: Ann is
     // in both, Bob only in ISS2's. The simulator keeps a deleted vessel in its list until
     // the frame ends; ISS2 must still not take Ann a second time, and must not be held up.
-    ASSERT_TRUE(LoadShips(ShipsScenario(
-        "ISS", {StationShip("ISS"), StationShip("ISS2", {}, "6771000 0 1"),
-                CrewShip("Vask_Ann", InBoxOf(0, 17.5), "MEMBER 30 70 60"),
-                CrewShip("Vask_Bob", InBoxOf(0, 20.5), "MEMBER 40 70 90")})));
+    ASSERT_TRUE(LoadShips(
+        ShipsScenario("ISS", {StationShip("ISS"), StationShip("ISS2", {}, "6771000 0 1"),
+                              CrewShip("Vask_Ann", InBoxOf(0, 17.5), "MEMBER 30 70 60"),
+                              CrewShip("Vask_Bob", InBoxOf(0, 20.5), "MEMBER 40 70 90")})));
     host.SetWarp(kScanEveryStep);
     host.Step();
     EXPECT_EQ(Names("ISS"), (std::vector<std::string>{"Ann"}));
@@ -84,7 +84,8 @@ TEST_F(InboundManyStationsTest, AVesselTakenAboardIsPassedOverByTheOtherStations
 TEST_F(InboundManyStationsTest, TheListFollowsTheVesselListWithinAStep) {
     WritePlainClass();
     ASSERT_TRUE(LoadShips(ShipsScenario(
-        "ISS", {StationShip("ISS"), Ship{"Sat", "Satellite", {"STATUS Orbiting Earth", "RPOS 6771000 900 0"}},
+        "ISS", {StationShip("ISS"),
+                Ship{"Sat", "Satellite", {"STATUS Orbiting Earth", "RPOS 6771000 900 0"}},
                 CrewShip("Vask_Ann", FarAway(1)), CrewShip("Vask_Bob", FarAway(2))})));
     host.Step();
     // Indices in the list's order; from an index on, only those at or after it.
