@@ -29,13 +29,24 @@ class InboundManyStationsTest : public EvaStationTest {
   protected:
     void WritePlainClass() { install.Write("Config/Vessels/Satellite.cfg", "Mass = 1200\n"); }
 
-    // The vessel indices of the crew vessels the list gives from `first` on.
-    static std::vector<int> Listed(int first = 0) {
-        std::vector<int> indices;
+    // The crew vessels the list gives from vessel index `first` on, as "index name".
+    static std::vector<std::string> Listed(int first = 0) {
+        std::vector<std::string> listed;
         const InboundCandidates& list = InboundCandidates::ForThisStep();
-        for (InboundCandidates::Cursor c = list.From(first); c.Next();)
-            indices.push_back(c.Index());
-        return indices;
+        for (InboundCandidates::Cursor c = list.From(first); c.Next();) {
+            char name[64] = "";
+            oapiGetObjectName(c.Handle(), name, sizeof name);
+            listed.push_back(std::to_string(c.Index()) + " " + name);
+        }
+        return listed;
+    }
+    // The same from the host's own vessel list.
+    std::vector<std::string> CrewVesselsInHost(int first = 0) const {
+        std::vector<std::string> listed;
+        for (int i = first; i < host.VesselCount(); ++i)
+            if (host.VesselAt(i)->className.rfind("Vask", 0) == 0)
+                listed.push_back(std::to_string(i) + " " + host.VesselAt(i)->name);
+        return listed;
     }
 };
 
@@ -89,21 +100,23 @@ TEST_F(InboundManyStationsTest, TheListFollowsTheVesselListWithinAStep) {
                 CrewShip("Vask_Ann", FarAway(1)), CrewShip("Vask_Bob", FarAway(2))})));
     host.Step();
     // Indices in the list's order; from an index on, only those at or after it.
-    EXPECT_EQ(Listed(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(Listed(3), (std::vector<int>{3}));
-    EXPECT_EQ(Listed(4), (std::vector<int>{}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"2 Vask_Ann", "3 Vask_Bob"}));
+    EXPECT_EQ(Listed(3), (std::vector<std::string>{"3 Vask_Bob"}));
+    EXPECT_EQ(Listed(4), (std::vector<std::string>{}));
 
     // Between two steps the simulation time stands still; the vessels created and deleted
-    // meanwhile (an EVA by key, a grapple) are seen all the same.
+    // meanwhile (an EVA by key, a grapple) are seen all the same, wherever the host puts
+    // them. The last change keeps the vessel count.
     std::string error;
     ASSERT_NE(host.Spawn("Vask_Cid", "Vask", "ISS", _V(0, 300, 0), &error), nullptr) << error;
-    EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(Listed(), CrewVesselsInHost());
+    EXPECT_EQ(Listed().size(), 3u);
     ASSERT_TRUE(host.Delete("Sat"));
-    EXPECT_EQ(Listed(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Listed(), CrewVesselsInHost());
+    EXPECT_EQ(Listed(2), CrewVesselsInHost(2));
     ASSERT_TRUE(host.Delete("Vask_Ann"));
     ASSERT_NE(host.Spawn("Vask_Dan", "Vask", "ISS", _V(0, 310, 0), &error), nullptr) << error;
-    EXPECT_EQ(Listed(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(host.VesselAt(3)->name, "Vask_Dan");
+    EXPECT_EQ(Listed(), CrewVesselsInHost());
 }
 
 TEST_F(InboundManyStationsTest, CrewVesselsBeyondTheListAreFoundAllTheSame) {
@@ -125,12 +138,10 @@ TEST_F(InboundManyStationsTest, CrewVesselsBeyondTheListAreFoundAllTheSame) {
     const InboundCandidates& list = InboundCandidates::ForThisStep();
     EXPECT_EQ(list.Count(), kMaxInboundCandidates);
     EXPECT_TRUE(list.Overflowed());
-    // Every crew vessel, in the vessel list's order: 1 .. crewVessels - 1 (Amy is aboard).
-    std::vector<int> expected;
-    for (int i = 1; i < crewVessels; ++i)
-        expected.push_back(i);
-    EXPECT_EQ(Listed(), expected);
-    EXPECT_EQ(Listed(crewVessels - 2), (std::vector<int>{crewVessels - 2, crewVessels - 1}));
+    // Every crew vessel, in the vessel list's order (Amy is aboard).
+    EXPECT_EQ(Listed().size(), static_cast<size_t>(crewVessels - 1));
+    EXPECT_EQ(Listed(), CrewVesselsInHost());
+    EXPECT_EQ(Listed(crewVessels - 2), CrewVesselsInHost(crewVessels - 2));
 }
 
 } // namespace
