@@ -16,11 +16,6 @@ namespace {
 constexpr int kDisplayNameChars = kCrewCodeChars + 1 + kCrewNameChars;
 constexpr size_t kVesselNameBytes = kCrewVesselNameChars + 4; // room for the number
 
-// Limits of what a crew vessel is sent; a value outside them is replaced, not clamped.
-constexpr int kSentAgeMax = 120, kSentAgeDefault = 41;
-constexpr int kSentAuxMax = 4000, kSentAuxDefault = 100;
-constexpr int kSentPulseMax = 140, kSentPulseDefault = 60;
-
 // Push out of the airlock per radian per second of the station's turn about x and y.
 constexpr double kEvaPushPerTurn = 5.0;
 
@@ -33,11 +28,6 @@ bool IsAirlockPoint(const VESSEL* vessel, ATTACHMENTHANDLE point) {
 
 int SentValue(int value, int max, int replacement) {
     return value < 0 || value > max ? replacement : value;
-}
-
-void SpacesToUnderscores(char* text) {
-    for (; *text; ++text)
-        if (*text == ' ') *text = '_';
 }
 
 // The first of base, base1 … base399 that names no object. False when every one of them
