@@ -98,12 +98,10 @@ MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& a) {
     return mul(mul(mul(R, rx), ry), rz);
 }
 
-void ApplyDoorRotation(const VECTOR3& angles, OBJHANDLE vessel) {
+void ApplyDoorRotation(const VECTOR3& angles, const MATRIX3& base, OBJHANDLE vessel) {
     VESSEL* created = oapiGetVesselInterface(vessel);
     if (!created) return;
-    MATRIX3 R;
-    created->GetRotationMatrix(R);
-    created->SetRotationMatrix(RotateByDoorAngles(R, angles));
+    created->SetRotationMatrix(RotateByDoorAngles(base, angles));
 }
 
 OBJHANDLE CrewManager::DockedAtActivePort() const {
@@ -207,6 +205,7 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
 
     char baseName[kCrewVesselNameChars + 1];
     VESSELSTATUS status;
+    MATRIX3 leftRotation; // of the vessel the member leaves from
     const char* exchangeFile = kEvaExchangeFile;
     OBJHANDLE docked = DockedAtActivePort();
 
@@ -236,6 +235,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         status.eng_main = 0;
         status.eng_hovr = 0;
         status.status = 0;
+        // Free flight: the spin is the vessel's own, never a landed record's height.
+        target->GetAngularVel(status.vrot);
+        target->GetRotationMatrix(leftRotation);
         target->Local2Rel(centre, status.rpos);
 
         MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
@@ -251,6 +253,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         status.eng_main = 0;
         status.eng_hovr = 0;
         status.status = 0;
+        // Free flight: the spin is the station's own, never a landed record's height.
+        status.vrot = turn;
+        station->GetRotationMatrix(leftRotation);
         VECTOR3 pushGlobal{};
         station->GlobalRot(_V(0, 0, push), pushGlobal);
         status.rvel = status.rvel + pushGlobal;
@@ -274,7 +279,7 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
     WriteTransferRecord(exchangeFile, record);
 
     OBJHANDLE created = oapiCreateVessel(vesselName, kCrewVesselClass, status);
-    if (created) ApplyDoorRotation(doorRotation_, created);
+    if (created) ApplyDoorRotation(doorRotation_, leftRotation, created);
 
     if (!docked) return created ? SpawnedEva : SpawnNotCreated;
 
