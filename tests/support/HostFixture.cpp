@@ -3,6 +3,7 @@
 
 #include "crew/CrewIdentity.h"
 #include "platform/DeletedVessels.h"
+#include "crew/InboundCandidates.h"
 #include "sound/SoundLink.h"
 
 // The station module's entry points, from the module code linked into every test.
@@ -29,6 +30,9 @@ void ResetLinkedModule() {
     ResetSoundLink();
     // The table of vessels deleted this frame belongs to the world that is gone.
     platform::ForgetDeletedVessels();
+    // The crew vessels listed for the inbound scans, and those taken aboard in a step,
+    // belong to the simulation of the test before.
+    InboundCandidates::ForgetAll();
 }
 
 bool HostTest::Load(const std::string& scenario) {
