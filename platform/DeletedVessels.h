@@ -1,8 +1,9 @@
 // The vessels this module asked the simulator to delete and that may still be in its
 // vessel list: the simulator removes a deleted vessel only at the end of the frame, and
-// a vessel deleted from a key lives on through the whole next step. A cargo or crew
-// vessel taken aboard or used up must not be found again meanwhile, by this station or
-// another one. Module-wide, shared by every station of the module.
+// a vessel deleted from a key lives on through the whole next step. A cargo vessel
+// taken aboard or used up must not be found again meanwhile, by this station or another
+// one. Module-wide, shared by every station of the module. (In platform/ as plain data,
+// so that any module part may use it; the host links platform/ too.)
 //
 // The simulator's clock says when such a vessel is gone: during a step it reads the
 // step's start, and it moves on only after the step's deletions are done. A vessel
