@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -202,6 +203,146 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     EXPECT_EQ(
         r.lines.back().rfind("check: " + std::to_string(std::size(expected)) + " problems", 0), 0u)
         << r.out;
+}
+
+// What the station trips over without a word, each said once at its line, in the words
+// and file names of this platform, with invisible bytes made visible.
+TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
+    const std::string cargo = "Config/Vessels/ZOLB/Cargos/";
+    const std::string bom = "\xEF\xBB\xBF";
+    install.Write(cargo + "Semi.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100") +
+                                          "ZoDescription = Fuel; spare tank\n");
+    install.Write(cargo + "Tab.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100") + "ZoDescription =\tTab\n");
+    install.Write(cargo + "Accent.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100") +
+                                            "ZoDescription = Caf\xC3\xA9 crate\n");
+    install.Write(cargo + "Letters.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 3OO"));
+    install.Write(cargo + "Note.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100\nMassNote = 9000"));
+    install.Write(cargo + "Marked.cfg", bom + CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    install.Write("Config/Vessels/Marked.cfg", bom + "Mass = 10\nSize = 2\n");
+    install.Write("Config/Vessels/Near.cfg", "Mass = 10\nSzie = 2\nMeshName = Korvane_ISS\n"
+                                             "  BEGIN_DOCKLIST\n0 0 1  0 0 1  0 1 0\n"
+                                             "END_DOCKLIST\nMass = 20\n");
+    // The station's tank, misspelt in whichever keys its class file gives it.
+    std::string station = install.Read("Config/Vessels/KorvaneStation.cfg");
+    int tankLine = 0;
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"PropellantResource1", "PropellantResorce1"},
+          {"BEGIN_PROPELLANT", "BEGIN_PROPELANT"}}) {
+        const size_t at = station.find(from);
+        if (at == std::string::npos) continue;
+        station.replace(at, from.size(), to);
+        tankLine = 1 + static_cast<int>(std::count(station.begin(), station.begin() + at, '\n'));
+        break;
+    }
+    install.Write("Config/Vessels/KorvaneStation.cfg", station);
+    ASSERT_GT(tankLine, 0) << station;
+    install.Remove("Config/Vessels/Vask.cfg");
+    install.Remove("Sound/ZAZUROZ/InGameHelp.txt");
+    install.Write("Scenarios/Marked.scn", bom + "BEGIN_DESC\nA test\nEND_DESC\nBEGIN_SHIPS\n"
+                                                "END_SHIPS\n");
+    install.Write("Scenarios/Masses.scn", "BEGIN_SHIPS\n"
+                                          "ISS:KorvaneStation\n"
+                                          "  ZOLB @@0,1,1,1e30,FuelTank,@@1,1,1,480.5,FoodCrate,\n"
+                                          "END\n"
+                                          "END_SHIPS\n");
+    const CheckRun r = Check();
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string tank = "Config/Vessels/KorvaneStation.cfg:" + std::to_string(tankLine) + ": ";
+    struct Expected {
+        std::string place;
+        const char* says;
+    } const expected[] = {
+        {cargo + "Semi.cfg:7: ", "the description ends at the \";\": the station shows \"Fuel\""},
+        {cargo + "Tab.cfg:7: ", "ends at a tab (<09>) right after \"=\""},
+        {cargo + "Accent.cfg:7: ", "ends at the non-ASCII byte <C3>"},
+        {cargo + "Letters.cfg:2: ", "the mass \"3OO\" is read as 3 kg"},
+        {cargo + "Note.cfg:3: ", "\"MassNote\" begins with Mass: the cargo system reads the line"},
+        {cargo + "Marked.cfg:1: ",
+         "byte-order mark, the invisible bytes <EF><BB><BF> before \"ZoDescription = Test crate\": "
+         "the cargo system does not see the ZoDescription entry"},
+        {"Config/Vessels/Marked.cfg:1: ", "byte-order mark, the invisible bytes <EF><BB><BF>"},
+        {"Config/Vessels/Near.cfg:2: ", "\"Szie\" is no key that the simulator reads"},
+        {"Config/Vessels/Near.cfg:4: ", "BEGIN_DOCKLIST must start in the first column"},
+        {"Config/Vessels/Near.cfg:7: ",
+         "Mass is given again: the simulator takes the first, on line 1"},
+        {tank, "the station gets no propellant tank"},
+        {"Config/Vessels/Vask.cfg: ", "every EVA and transfer fails with \"Misc error with VASK"},
+        {"Scenarios/Crew.scn:36: ", "no class file Config/Vessels/Vask.cfg"},
+        {"Sound/ZAZUROZ/InGameHelp.txt: ", "the help text is missing"},
+        {"Scenarios/Marked.scn:1: ", "byte-order mark, the invisible bytes <EF><BB><BF> before "
+                                     "\"BEGIN_DESC\""},
+        {"Scenarios/Masses.scn:3: ", "cargo entry 1: the mass \"1e30\" is read as 1 kg"},
+    };
+    for (const Expected& e : expected) {
+        int found = 0;
+        for (const std::string& line : r.lines)
+            if (line.rfind(e.place, 0) == 0 && line.find(e.says) != std::string::npos) ++found;
+        EXPECT_EQ(found, 1) << e.place << e.says << "\n" << r.out;
+    }
+    // One line for each, and every problem line visible text.
+    ASSERT_EQ(r.lines.size(), std::size(expected) + 1) << r.out;
+    for (const std::string& line : r.lines)
+        for (const char c : line)
+            EXPECT_TRUE(c >= 32 && c < 127) << line;
+}
+
+// A misspelt Module in the station's class is one mistake, said at its line, and once for
+// each scenario vessel it costs its station lines; the cargo files are still read.
+TEST_F(CheckTest, AMisspeltModuleIsSaidAtTheClassFileNotAtEveryLine) {
+    Edit("Config/Vessels/KorvaneStation.cfg", "Module = KorvaneStation", "Modul = KorvaneStation");
+    install.Write("Config/Vessels/ZOLB/Cargos/Heavy.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 12000"));
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    ASSERT_EQ(r.lines.size(), 4u) << r.out;
+    EXPECT_NE(r.lines[0].find("Config/Vessels/KorvaneStation.cfg:"), std::string::npos) << r.out;
+    EXPECT_NE(r.lines[0].find("\"Modul\" is no key that the simulator reads, so the station's "
+                              "class names no vessel module"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.lines[1].rfind("Config/Vessels/ZOLB/Cargos/Heavy.cfg:2: the mass 12000 kg", 0), 0u)
+        << r.out;
+    EXPECT_EQ(r.lines[2].rfind("Scenarios/Landed.scn:16: vessel Base: nothing reads its 4 station "
+                               "lines (from line 20)",
+                               0),
+              0u)
+        << r.out;
+}
+
+// Without the cargo system's marker the cargo files are read alone: the missing marker is
+// the one reason, said once, and no cargo file is blamed for its name.
+TEST_F(CheckTest, WithoutTheCargoMarkerItIsTheOneReason) {
+    install.Remove("Meshes/Drevanik/bin/ConfigDarkScreen.msh");
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    ASSERT_EQ(r.lines.size(), 3u) << r.out;
+    EXPECT_EQ(r.lines[0].rfind("Meshes/Drevanik/bin/ConfigDarkScreen.msh: the cargo system's "
+                               "marker file is missing",
+                               0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.lines[1].find("Scenarios/Landed.scn:22: the cargo system is off"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("\",\" or a \";\""), std::string::npos) << r.out;
+}
+
+// The check speaks of the module files as this platform names them.
+TEST_F(CheckTest, ModuleFilesAreNamedAsThisPlatformNamesThem) {
+    install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
+    const CheckRun r = Check("Scenarios/ISS.scn");
+    const std::string file = "Modules/" + testsupport::ModuleFile("Vask");
+    EXPECT_NE(r.out.find("\n" + file + ": the crew vessel module is missing"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("install " + file + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Config/Vessels/Vask.cfg:1: the vessel module Vask (" + file + ")"),
+              std::string::npos)
+        << r.out;
+#ifndef _WIN32
+    EXPECT_EQ(r.out.find(".dll"), std::string::npos) << r.out;
+#endif
 }
 
 TEST_F(CheckTest, TheGuidesExampleIsWhatItPrints) {
