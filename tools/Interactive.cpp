@@ -146,7 +146,8 @@ class Session {
     void OnKey(const TerminalKey& key);
     void OnPromptKey(const TerminalKey& key);
     void OnCommandLine(const std::string& line);
-    void OnRunnerKey(const TerminalKey& key);
+    std::string RefusalText(const std::string& line) const;
+    bool OnRunnerKey(const TerminalKey& key);
     void FollowInputBox();
     void FocusNext();
     bool OnProgress(double done);
@@ -191,6 +192,9 @@ class Session {
     LastSoundFunc lastSound_ = nullptr;
 
     std::string pending_; // bytes of a key sequence not complete yet
+    // After an accepted entry the keys wait for the next step, which may open the dialog's
+    // next box; they go to that box, or to the vessel when none opens.
+    bool holdForBox_ = false;
     Clock::time_point lastByte_{};
     std::string lastFrame_;
 };
@@ -258,6 +262,11 @@ int Session::Run() {
             hudStale_ = false; // the step drew a frame
             nextStep += stepLength();
             if (nextStep < now) nextStep = now + stepLength();
+            if (holdForBox_) {
+                holdForBox_ = false;
+                FollowInputBox();
+                TakeInput(!pending_.empty() && now - lastByte_ >= kEscapeWait);
+            }
         } else if (overlayHolds_ || paused_) {
             nextStep = now + stepLength();
         }
@@ -275,7 +284,7 @@ int Session::Run() {
 }
 
 void Session::TakeInput(bool final) {
-    while (!pending_.empty() && !quit_) {
+    while (!pending_.empty() && !quit_ && !(holdForBox_ && !paused_)) {
         TerminalKey key;
         const size_t taken = DecodeTerminalKey(pending_.data(), pending_.size(), final, &key);
         if (taken == 0) return; // wait for the rest of the sequence
@@ -319,12 +328,22 @@ void Session::OnKey(const TerminalKey& key) {
     log_.Catch(host_);
     hudStale_ = true;
     FollowInputBox();
-    if (answer <= 0 && prompt_ == Prompt::None) OnRunnerKey(key);
+    if (answer > 0 || prompt_ != Prompt::None || OnRunnerKey(key)) return;
+    // The HUDs print their keys in capitals (E=eva, S=info): a capital typed for one is
+    // Shift and the letter, which the vessel may not know.
+    if (key.shift && !key.ctrl && !key.alt && key.text >= 'A' && key.text <= 'Z') {
+        const sim::Vessel* focus = host_.FocusVessel();
+        const char lower = static_cast<char>(key.text - 'A' + 'a');
+        notice_ = std::string("Shift+") + key.text + " (a capital " + key.text +
+                  ") does nothing on " + (focus ? focus->name : std::string("the vessel")) +
+                  "; its key " + key.text + " is typed " + lower;
+    }
 }
 
-// The simulator's own keys that the session has: only for keys the vessel left.
-void Session::OnRunnerKey(const TerminalKey& key) {
-    if (key.alt) return;
+// The simulator's own keys that the session has: only for keys the vessel left. True
+// when the key was one of them.
+bool Session::OnRunnerKey(const TerminalKey& key) {
+    if (key.alt) return false;
     const bool plain = !key.shift && !key.ctrl;
     if (plain && key.code == OAPI_KEY_T) {
         host_.SetWarp(host_.Warp() * 10);
@@ -335,9 +354,10 @@ void Session::OnRunnerKey(const TerminalKey& key) {
     } else if (plain && key.code == OAPI_KEY_F3) {
         FocusNext();
     } else {
-        return;
+        return false;
     }
     log_.Catch(host_);
+    return true;
 }
 
 void Session::FocusNext() {
@@ -370,10 +390,13 @@ void Session::OnPromptKey(const TerminalKey& key) {
             log_.Catch(host_);
             hudStale_ = true;
             // A refused entry leaves the box open with the text, to be mended.
-            notice_ = result == 0 ? "not accepted: \"" + line + "\", try again" : "";
+            notice_ = result == 0 ? RefusalText(line) : "";
             if (result != 0) {
                 prompt_ = Prompt::None;
                 entry_.clear();
+                // The station opens its next box a step later: what is typed until that step
+                // has run (a pasted line, the next entry typed ahead) is the dialog's.
+                holdForBox_ = true;
             }
             FollowInputBox();
             return;
@@ -400,6 +423,24 @@ void Session::OnPromptKey(const TerminalKey& key) {
         return;
     }
     if (key.text != 0 && !key.alt && entry_.size() < kMaxEntry) entry_ += key.text;
+}
+
+// What the session says of an entry that the box refused; the station's crew boxes take
+// 2 to 38 characters, its consumption boxes 1 to 4.
+std::string Session::RefusalText(const std::string& line) const {
+    std::string text = "not accepted: \"" + line + "\"";
+    const std::string title = box_ ? box_->title : "";
+    if (line.size() < 2 && title.find("age") != std::string::npos)
+        text += ": the box takes 2 characters or more, so an age of 7 is typed 07";
+    else if (line.size() < 2 && (title.find("crew") != std::string::npos ||
+                                 title.find("function") != std::string::npos))
+        text += ": the box takes 2 characters or more";
+    else if (line.empty())
+        text += ": the box takes no empty entry";
+    else if (box_ && box_->width > 0 && line.size() > static_cast<size_t>(box_->width) &&
+             box_->width < 10)
+        text += ": the box takes at most " + std::to_string(box_->width) + " characters";
+    return text + "; mend it and press Enter, or Escape";
 }
 
 void Session::OnCommandLine(const std::string& line) {
@@ -522,17 +563,37 @@ std::string Session::Compose() {
                             columns_));
     } else {
         const int lineHeight = StationLineHeight(options_.hudHeight);
-        lines = FitLines(
-            SplitLines(DrawHudAnsi(host_.LastHud(), columns_ * lineHeight, options_.hudHeight)),
-            hudRows);
+        lines = SplitLines(DrawHudAnsi(host_.LastHud(), columns_ * lineHeight, options_.hudHeight));
+        // The last message is broken into rows that fit the terminal's width, not cut.
+        const std::pair<size_t, size_t> message =
+            PinnedRows(lines, kLastMessageMarker, kMostPinnedRows);
+        size_t messageRows = 0;
+        if (message.second > 0) {
+            std::vector<std::string> wrapped;
+            for (size_t i = message.first; i < message.first + message.second; ++i)
+                for (const std::string& row : WrapAnsiLine(lines[i], columns_ - 1))
+                    wrapped.push_back(row);
+            const auto first = lines.begin() + static_cast<std::ptrdiff_t>(message.first);
+            lines.erase(first, first + static_cast<std::ptrdiff_t>(message.second));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(message.first),
+                         wrapped.begin(), wrapped.end());
+            messageRows = wrapped.size();
+        }
+        lines = FitLines(std::move(lines), hudRows);
         if (static_cast<int>(lines.size()) > hudRows) {
             const std::pair<size_t, size_t> pin =
-                PinnedRows(lines, kLastMessageMarker, kMostPinnedRows);
-            if (pin.second > 0 && static_cast<int>(pin.second) < hudRows) {
+                PinnedRows(lines, kLastMessageMarker, kMostPinnedRows + messageRows);
+            if (pin.second > 0) {
                 const auto first = lines.begin() + static_cast<std::ptrdiff_t>(pin.first);
                 const auto last = first + static_cast<std::ptrdiff_t>(pin.second);
                 pinned.assign(first, last);
                 lines.erase(first, last);
+                // On a terminal with very few rows the message itself stays, its heading
+                // goes, and the HUD above it has at least one row when there is room.
+                const size_t most = static_cast<size_t>(std::max(1, hudRows - 1));
+                if (pinned.size() > most && pinned.size() > 1) pinned.erase(pinned.begin());
+                if (pinned.size() > static_cast<size_t>(hudRows))
+                    pinned.resize(static_cast<size_t>(hudRows));
             }
         }
     }
@@ -568,15 +629,19 @@ std::string Session::Compose() {
                      width) +
                  "\x1b[0m";
     } else if (prompt_ != Prompt::None) {
-        // The end of a long entry stays in sight.
+        // The cursor and the end of a long entry stay in sight: a long title gives up its
+        // end first ("Enter new crew's na...: "), then the entry its start ("<...").
+        const int least = std::min(20, width / 3);
+        if (static_cast<int>(prompt.size() + entry_.size()) + 1 > width &&
+            static_cast<int>(prompt.size()) > width - least) {
+            const int keep = std::max(4, width - least - 5);
+            prompt = prompt.substr(0, static_cast<size_t>(keep)) + "...: ";
+        }
         std::string shown = entry_;
-        const int room = width - static_cast<int>(prompt.size()) - 1 -
-                         (notice_.empty() ? 0 : static_cast<int>(notice_.size()) + 5);
-        if (room > 0 && static_cast<int>(shown.size()) > room)
-            shown = shown.substr(shown.size() - static_cast<size_t>(room));
-        // A refused entry is said after it, until the entry changes.
-        const std::string said = notice_.empty() ? "" : "   (" + notice_ + ")";
-        frame += "\x1b[0;1m" + Row(prompt + shown + "_" + said, width) + "\x1b[0m";
+        const int room = width - static_cast<int>(prompt.size()) - 1;
+        if (room > 1 && static_cast<int>(shown.size()) > room)
+            shown = "<" + shown.substr(shown.size() - static_cast<size_t>(room - 1));
+        frame += "\x1b[0;1m" + Row(prompt + shown + "_", width) + "\x1b[0m";
     } else {
         frame += "\x1b[0m" + Row(notice_, width);
     }
@@ -586,6 +651,10 @@ std::string Session::Compose() {
     std::string hint = kHints;
     if (!overlay_.empty()) {
         hint = kOverlayHints;
+    } else if (prompt_ != Prompt::None && running_.empty() && !notice_.empty()) {
+        // A refused entry is said under it, until the entry changes.
+        frame += "\x1b[0;1m" + Row("(" + notice_ + ")", width) + "\x1b[0m";
+        return frame;
     } else if (maxScroll > 0) {
         hint = "HUD rows " + std::to_string(*scroll + 1) + "-" +
                std::to_string(std::min<int>(static_cast<int>(lines.size()), *scroll + scrollRows)) +

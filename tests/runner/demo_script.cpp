@@ -22,8 +22,7 @@ class DemoScript : public ::testing::Test {
         // Records its arguments, one call per line; configures, and fails the build.
         work.Write("bin/cmake", "#!/bin/sh\necho \"$*\" >> \"$(dirname \"$0\")/../calls.txt\"\n"
                                 "[ \"$1\" = -S ] && exit 0\nexit 1\n");
-        std::filesystem::permissions(work.Path("bin/cmake"),
-                                     std::filesystem::perms::owner_all,
+        std::filesystem::permissions(work.Path("bin/cmake"), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add);
     }
 
