@@ -84,6 +84,8 @@ const char* const kHelpLines[] = {
     "0.2 m/s along his axes, Space stops him against the station; his HUD shows",
     "the way to the active dock's airlock box.",
     "Input boxes: Enter confirms, Escape closes, Backspace deletes, Ctrl+U empties.",
+    "Keys typed after an entry, before the station's next box opens, go to that box.",
+    "A capital letter is Shift and the letter (C is Shift+C): type E, M and S as e, m, s.",
     "",
     "Commands, after ':'",
     "  step [N]   run SECONDS   dt SECONDS   warp FACTOR",
