@@ -3,6 +3,8 @@
 // as loading offers it, and the lines that nothing reads once the scenario is loaded.
 #include "CheckParts.h"
 
+#include "ScenarioLineKeys.h"
+
 #include "cargo/CargoManager.h"
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
@@ -279,6 +281,20 @@ bool IsStationLine(const std::string& line) {
     return false;
 }
 
+// Why nothing reads a line whose first word is `key`: a key that only begins with one of
+// the simulator's, which the simulator reads and the host does not, or none at all.
+std::string UnreadLineText(const std::string& key, const std::string& readers) {
+    const char* simulatorKey = SimulatorScenarioKey(key);
+    if (simulatorKey && !sim::EqualNoCase(key, simulatorKey))
+        return "nothing here reads this line: " + key + " begins with " + simulatorKey +
+               ", which the simulator reads as its " + simulatorKey +
+               " line (it compares only the start of a key), but the host compares whole "
+               "words; write " +
+               simulatorKey;
+    return "nothing reads this line: " + key + " is no key of " + readers +
+           ", or its value cannot be read; correct it or remove it";
+}
+
 bool IsStationClass(const sim::VesselClass& cls) {
     return sim::EqualNoCase(cls.module, kStationModule);
 }
@@ -359,10 +375,7 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                                    : "the cargo system is off (" + ShownPath(kCargoMarkerFile) +
                                          " is missing): no cargo of this line comes aboard");
         } else if (unknown) {
-            report.Add(shown, line.number,
-                       "nothing reads this line: " + key +
-                           " is no key of the station or the host, or its value cannot be "
-                           "read; correct it or remove it");
+            report.Add(shown, line.number, UnreadLineText(key, "the station or the host"));
         }
     }
     host.Delete(kProbeName);
@@ -449,9 +462,7 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
                 continue;
             }
             report.Add(shown, line.number,
-                       "nothing reads this line: " + FirstWord(line.text) +
-                           " is no key of the host or of the vessel's module, or its value "
-                           "cannot be read; correct it or remove it");
+                       UnreadLineText(FirstWord(line.text), "the host or the vessel's module"));
         }
         if (stationLines > 0)
             report.Add(shown, ship.lineNumber,

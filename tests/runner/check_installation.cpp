@@ -245,6 +245,7 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
     install.Write("Scenarios/Masses.scn", "BEGIN_SHIPS\n"
                                           "ISS:KorvaneStation\n"
                                           "  ZOLB @@0,1,1,1e30,FuelTank,@@1,1,1,480.5,FoodCrate,\n"
+                                          "  ALTITUDE 5\n"
                                           "END\n"
                                           "END_SHIPS\n");
     const CheckRun r = Check();
@@ -274,6 +275,8 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
         {"Scenarios/Marked.scn:1: ", "byte-order mark, the invisible bytes <EF><BB><BF> before "
                                      "\"BEGIN_DESC\""},
         {"Scenarios/Masses.scn:3: ", "cargo entry 1: the mass \"1e30\" is read as 1 kg"},
+        {"Scenarios/Masses.scn:4: ", "ALTITUDE begins with ALT, which the simulator reads as its "
+                                     "ALT line"},
     };
     for (const Expected& e : expected) {
         int found = 0;

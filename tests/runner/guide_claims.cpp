@@ -59,7 +59,8 @@ std::string ScriptKey(std::string key) {
                                    {"CTRL+", "Ctrl+"},
                                    {"numpad +", "NumPlus"},
                                    {"numpad \xE2\x88\x92", "NumMinus"}})
-        if (const size_t at = key.find(from); at != std::string::npos) key.replace(at, from.size(), to);
+        if (const size_t at = key.find(from); at != std::string::npos)
+            key.replace(at, from.size(), to);
     return key;
 }
 
@@ -113,27 +114,27 @@ TEST_F(GuideClaims, TheHelpTextsOptionsDoWhatTheySay) {
         int code;
         const char* out; // on standard output, or "" for none to look for
     } const cases[] = {
-        {"--dt SECONDS      real time per simulation step (default 0.1)", Root() +
-         "Scenarios/ISS.scn", "step\nprint time\n", 0, "0.100\n"},
+        {"--dt SECONDS      real time per simulation step (default 0.1)",
+         Root() + "Scenarios/ISS.scn", "step\nprint time\n", 0, "0.100\n"},
         {"Options take their value as the next argument or after \"=\" (--dt=0.5)",
          Root() + "--dt=0.5 Scenarios/ISS.scn", "step\nprint time\n", 0, "0.500\n"},
-        {"--seed N          seed of the host's random numbers, 0 to 4294967295", Root() +
-         "--seed 4294967295 Scenarios/ISS.scn", "print time\n", 0, "0.000\n"},
-        {"--seed N          seed of the host's random numbers, 0 to 4294967295", Root() +
-         "--seed 4294967296 Scenarios/ISS.scn", "", 2, ""},
-        {"--hud-size WxH    the HUD's size in pixels (default 1024x768)", Root() +
-         "Scenarios/ISS.scn", "key F6\nhud -\n", 0, "512\t10\t"}, // centred on W / 2
-        {"--hud-size WxH    the HUD's size in pixels (default 1024x768)", Root() +
-         "--hud-size 800x600 Scenarios/ISS.scn", "key F6\nhud -\n", 0, "400\t10\t"},
-        {"--save FILE       save the scenario to FILE at the end", Root() +
-         "--save saved.scn Scenarios/ISS.scn", "step\n", 0, ""},
+        {"--seed N          seed of the host's random numbers, 0 to 4294967295",
+         Root() + "--seed 4294967295 Scenarios/ISS.scn", "print time\n", 0, "0.000\n"},
+        {"--seed N          seed of the host's random numbers, 0 to 4294967295",
+         Root() + "--seed 4294967296 Scenarios/ISS.scn", "", 2, ""},
+        {"--hud-size WxH    the HUD's size in pixels (default 1024x768)",
+         Root() + "Scenarios/ISS.scn", "key F6\nhud -\n", 0, "512\t10\t"}, // centred on W / 2
+        {"--hud-size WxH    the HUD's size in pixels (default 1024x768)",
+         Root() + "--hud-size 800x600 Scenarios/ISS.scn", "key F6\nhud -\n", 0, "400\t10\t"},
+        {"--save FILE       save the scenario to FILE at the end",
+         Root() + "--save saved.scn Scenarios/ISS.scn", "step\n", 0, ""},
         {"Exit codes: 0 done; 1 a script line failed", Root() + "Scenarios/ISS.scn",
          "type nothing is open\n", 1, ""},
         {"2 bad usage", Root() + "--frobnicate Scenarios/ISS.scn", "", 2, ""},
-        {"3 the scenario or the installation could not be loaded", Root() +
-         "Scenarios/NoSuch.scn", "", 3, ""},
-        {"Example: station-sim --root build/demo Scenarios/Crewed.scn", Root() +
-         "Scenarios/Crewed.scn", "", 0, ""},
+        {"3 the scenario or the installation could not be loaded", Root() + "Scenarios/NoSuch.scn",
+         "", 3, ""},
+        {"Example: station-sim --root build/demo Scenarios/Crewed.scn",
+         Root() + "Scenarios/Crewed.scn", "", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claim);
@@ -153,8 +154,9 @@ TEST_F(GuideClaims, TheHelpTextsOptionsDoWhatTheySay) {
                             "with --root DIR"),
               std::string::npos)
         << lost.err;
-    EXPECT_NE(Guide("runner.md").find("is no installation (it has no Config or Modules folder); "
-                                      "name one with --root DIR"),
+    EXPECT_NE(Guide("runner.md")
+                  .find("is no installation (it has no Config or Modules folder); "
+                        "name one with --root DIR"),
               std::string::npos);
 }
 
@@ -171,8 +173,7 @@ TEST_F(GuideClaims, TheRunnerReferencesScriptRulesHold) {
          "100000"},
         {"`warp FACTOR` | time acceleration, 0.1 to 100000", "warp 100001\n", 1, ""},
         {"`dt SECONDS` | real time per step, 0.001 to 60", "dt 61\n", 1, ""},
-        {"`#` starts a comment (except in `type` and `echo`", "echo a # b\n# none\n", 0,
-         "a # b\n"},
+        {"`#` starts a comment (except in `type` and `echo`", "echo a # b\n# none\n", 0, "a # b\n"},
         {"fails while an input box is open", "key M\nstep\nkey F5\n", 1, ""},
         {"fails when none is open", "type Liora\n", 1, ""},
         {"The file name `-` writes to standard output", "print focus\nvessels -\n", 0,
@@ -234,8 +235,8 @@ TEST_F(GuideClaims, WithoutTheCargoSystemTheCargoKeysSayWhatTheGuideLists) {
     ASSERT_EQ(rows.size(), 7u);
     for (const auto& row : rows) {
         SCOPED_TRACE(row[0]);
-        const Run r = StationSim(Root() + "Scenarios/Half.scn",
-                                 "key " + ScriptKey(row[0]) + "\nhud -\n");
+        const Run r =
+            StationSim(Root() + "Scenarios/Half.scn", "key " + ScriptKey(row[0]) + "\nhud -\n");
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_NE(r.out.find("\t" + row[1] + "\n"), std::string::npos) << r.out;
     }
