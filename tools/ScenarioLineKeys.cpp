@@ -8,10 +8,10 @@ namespace runner {
 
 namespace {
 
-const char* const kKeys[] = {"STATUS",  "BASE",     "POS",     "HEADING",   "PRPLEVEL", "FUEL",
-                             "THLEVEL", "ENGINE_",  "DOCKINFO", "RPOS",     "RVEL",     "AROT",
-                             "VROT",    "ALT",      "ELEMENTS", "IDS",      "NAVFREQ",  "XPDR",
-                             "RCSMODE", "AFCMODE",  "ATTACHED", "FLIGHTDATA"};
+const char* const kKeys[] = {"STATUS",  "BASE",    "POS",      "HEADING",   "PRPLEVEL", "FUEL",
+                             "THLEVEL", "ENGINE_", "DOCKINFO", "RPOS",      "RVEL",     "AROT",
+                             "VROT",    "ALT",     "ELEMENTS", "IDS",       "NAVFREQ",  "XPDR",
+                             "RCSMODE", "AFCMODE", "ATTACHED", "FLIGHTDATA"};
 
 } // namespace
 

@@ -223,6 +223,29 @@ TEST_F(GuideClaims, EveryKeyShowsThePageThePlayersGuideNames) {
     EXPECT_GE(checked, 20);
 }
 
+// The player's guide on the selection that nothing shows: the first member at the start
+// and after an EVA, and 1 steps to the second.
+TEST_F(GuideClaims, TheFirstMemberIsSelectedAtTheStartAndAfterAnEva) {
+    EXPECT_NE(Guide("players-guide.md")
+                  .find("the first member\nof the crew list is selected, so E "
+                        "alone sends the first member and 1 selects the\n"
+                        "second"),
+              std::string::npos);
+    const Run one = StationSim(Root() + "Scenarios/Crewed.scn", "key 1\nhud -\n");
+    EXPECT_NE(one.out.find("Sci \"Brannoc Vey\" aged 39 Selected"), std::string::npos) << one.out;
+    // After an EVA the first of the crew list as it is then shown goes next.
+    const Run r =
+        StationSim(Root() + "Scenarios/Crewed.scn", "key E\nstep\nhud -\nkey E\nstep\nhud -\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    const size_t first = r.out.find("EVA OK - Idra Solm left the ship");
+    const size_t listed = r.out.find("\tKesh Morrow - technician");
+    const size_t second = r.out.find("EVA OK - Kesh Morrow left the ship", first);
+    EXPECT_NE(first, std::string::npos) << r.out;
+    EXPECT_NE(listed, std::string::npos) << r.out;
+    EXPECT_LT(listed, r.out.find("\tBrannoc Vey - scientist")) << r.out;
+    EXPECT_NE(second, std::string::npos) << r.out;
+}
+
 // Without the cargo marker the cargo keys post what the player's guide lists, and the
 // debug line advertises the cargo system for the first 30 seconds.
 TEST_F(GuideClaims, WithoutTheCargoSystemTheCargoKeysSayWhatTheGuideLists) {
