@@ -25,6 +25,8 @@ namespace runner {
 namespace {
 
 constexpr const char* kStationModuleName = "KorvaneStation";
+// What a cargo holds, as the station finds it in the description.
+const char* const kContentWords[] = {"oxygen", "food", "fuel"};
 
 // The installation's folders as the simulator and the add-on spell them, for paths that
 // are not on disk (the station writes "sound\\ZAZUROZ", the folder is "Sound/ZAZUROZ").
@@ -223,9 +225,18 @@ void CheckCutTexts(const std::string& shown, const std::vector<std::string>& lin
                                 : "; write the description in ASCII, without \";\", tabs or "
                                   "control bytes"));
         } else if (length > static_cast<size_t>(kCargoDescriptionChars)) {
+            const std::string kept = value.substr(0, kCargoDescriptionChars);
+            std::string lost;
+            for (const char* content : kContentWords)
+                if (FindTextNoCase(value.substr(0, length).c_str(), content) &&
+                    !FindTextNoCase(kept.c_str(), content))
+                    lost = content;
             report.Add(shown, number,
-                       "the description is cut to its first 29 characters, " +
-                           Quoted(value.substr(0, kCargoDescriptionChars)) +
+                       "the description is cut to its first 29 characters, " + Quoted(kept) +
+                           (lost.empty() ? ""
+                                         : ", without the word \"" + lost +
+                                               "\", so that the station does not take it for " +
+                                               lost + " cargo") +
                            "; shorten it to 29 characters");
         }
     }
@@ -238,6 +249,49 @@ void CheckCutTexts(const std::string& shown, const std::vector<std::string>& lin
                        "the name prefix is cut to its first 7 characters, " +
                            Quoted(word.substr(0, kVesselNamePrefixChars)) +
                            "; shorten it to 7 characters");
+    }
+}
+
+// The catalogue (key 9) takes its mass from the last line that holds "mass" in any case
+// and a "=": a description or another key that says "mass" shows another mass there.
+void CheckCatalogueMass(const std::string& name, const std::string& shown,
+                        const std::vector<std::string>& lines, double loadingMassKg,
+                        CheckReport& report) {
+    CatalogueLineValues values;
+    if (!ReadCatalogueLineValues(name.c_str(), &values)) return;
+    const int weighs = static_cast<int>(loadingMassKg);
+    if (values.massKg == weighs) return;
+    int number = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() && lines[i][0] != ';' && lines[i].find('=') != std::string::npos &&
+            FindTextNoCase(lines[i].c_str(), "mass"))
+            number = static_cast<int>(i) + 1;
+    report.AddOnce(shown, number,
+                   "the catalogue (key 9) shows " + std::to_string(values.massKg) +
+                       " kg for this cargo of " + std::to_string(weighs) +
+                       " kg: it takes the last line that holds \"mass\" in any case and a "
+                       "\"=\", which is this one; keep the word mass out of the lines after "
+                       "the Mass entry");
+}
+
+// A description given twice: loading takes the last, the search for oxygen, food or fuel
+// cargo the first.
+void CheckDescriptionTwice(const std::string& shown, const std::vector<std::string>& lines,
+                           CheckReport& report) {
+    int first = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].compare(0, 13, "ZoDescription") != 0 ||
+            lines[i].find('=') == std::string::npos)
+            continue;
+        if (first == 0) {
+            first = static_cast<int>(i) + 1;
+            continue;
+        }
+        report.AddOnce(shown, static_cast<int>(i) + 1,
+                       "a second ZoDescription: the slot shows the last, but the search for "
+                       "oxygen, food or fuel cargo reads the first, on line " +
+                           std::to_string(first) + "; give it once");
+        return;
     }
 }
 
@@ -576,6 +630,9 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                        refusal.reason + ": the station refuses the cargo; " + refusal.remedy);
         }
         CheckCutTexts(shown, lines, report);
+        CheckDescriptionTwice(shown, lines, report);
+        if (status == CargoFileStatus::Read)
+            CheckCatalogueMass(name, shown, lines, entries.massKg, report);
     }
 }
 
@@ -692,6 +749,11 @@ void CheckHelpText(ShuttlePB& probe, CheckReport& report) {
         return;
     }
     report.FileRead();
+    const std::vector<std::string> lines = FileLines(kHelpTextPath);
+    if (!lines.empty() && StartsWithByteOrderMark(lines[0]))
+        report.Add(shown, 1,
+                   ByteOrderMarkText(lines[0], "the help page shows the mark as the first "
+                                               "characters of its first line"));
     if (help.firstLongLine)
         report.Add(shown, help.firstLongLine,
                    "a line longer than 499 characters goes on in the next help line; break it");

@@ -220,6 +220,17 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
     install.Write(cargo + "Note.cfg",
                   CargoFile("MeshName = CargoFuelTank", "Mass = 100\nMassNote = 9000"));
     install.Write(cargo + "Marked.cfg", bom + CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    const std::string marker = "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n";
+    install.Write(cargo + "Lost.cfg", "ZoDescription = Large pressurised bottles of oxygen\n"
+                                      "Mass = 100\nMeshName = CargoFuelTank\n" +
+                                          marker);
+    install.Write(cargo + "Twice.cfg", "ZoDescription = Food crate\nMass = 100\n"
+                                       "MeshName = CargoFuelTank\nZoDescription = Fuel crate\n" +
+                                           marker);
+    install.Write(cargo + "Empty.cfg", "ZoDescription = Crate\nMass = 100\n"
+                                       "MeshName = CargoFuelTank\nEmptyMass = 20\n" +
+                                           marker);
+    install.Write("Sound/ZAZUROZ/InGameHelp.txt", bom + "HELP\n");
     install.Write("Config/Vessels/Marked.cfg", bom + "Mass = 10\nSize = 2\n");
     install.Write("Config/Vessels/Near.cfg", "Mass = 10\nSzie = 2\nMeshName = Korvane_ISS\n"
                                              "  BEGIN_DOCKLIST\n0 0 1  0 0 1  0 1 0\n"
@@ -239,7 +250,6 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
     install.Write("Config/Vessels/KorvaneStation.cfg", station);
     ASSERT_GT(tankLine, 0) << station;
     install.Remove("Config/Vessels/Vask.cfg");
-    install.Remove("Sound/ZAZUROZ/InGameHelp.txt");
     install.Write("Scenarios/Marked.scn", bom + "BEGIN_DESC\nA test\nEND_DESC\nBEGIN_SHIPS\n"
                                                 "END_SHIPS\n");
     install.Write("Scenarios/Masses.scn", "BEGIN_SHIPS\n"
@@ -271,7 +281,14 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
         {tank, "the station gets no propellant tank"},
         {"Config/Vessels/Vask.cfg: ", "every EVA and transfer fails with \"Misc error with VASK"},
         {"Scenarios/Crew.scn:36: ", "no class file Config/Vessels/Vask.cfg"},
-        {"Sound/ZAZUROZ/InGameHelp.txt: ", "the help text is missing"},
+        {cargo + "Lost.cfg:1: ", "\"Large pressurised bottles of \", without the word "
+                                 "\"oxygen\", so that the station does not take it for oxygen"},
+        {cargo + "Twice.cfg:4: ",
+         "a second ZoDescription: the slot shows the last, but the "
+         "search for oxygen, food or fuel cargo reads the first, on line 1"},
+        {cargo + "Empty.cfg:4: ", "the catalogue (key 9) shows 20 kg for this cargo of 100 kg"},
+        {"Sound/ZAZUROZ/InGameHelp.txt:1: ", "byte-order mark, the invisible bytes <EF><BB><BF> "
+                                             "before \"HELP\""},
         {"Scenarios/Marked.scn:1: ", "byte-order mark, the invisible bytes <EF><BB><BF> before "
                                      "\"BEGIN_DESC\""},
         {"Scenarios/Masses.scn:3: ", "cargo entry 1: the mass \"1e30\" is read as 1 kg"},
