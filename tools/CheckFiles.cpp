@@ -128,8 +128,8 @@ void ReportMissingEntry(const std::string& shown, const std::vector<std::string>
         const size_t eq = rest.find('=');
         if (eq == std::string::npos) continue;
         const std::string written(sim::Trim(std::string_view(rest).substr(0, eq)));
-        const ClassFileKey* near = NearKey(written);
-        const bool nearly = near && sim::EqualNoCase(near->name, key) && written != key;
+        const ClassFileKey* nearKey = NearKey(written);
+        const bool nearly = nearKey && sim::EqualNoCase(nearKey->name, key) && written != key;
         if (!StartsWithNoCase(rest, key) && !nearly) continue;
         const int number = static_cast<int>(i) + 1;
         if (marked && start == 0 && rest.compare(0, key.size(), key) == 0) {
@@ -394,13 +394,13 @@ bool CheckClassKeys(const std::string& shown, const std::vector<std::string>& li
                                        "list only there and reads none of its lines; remove the "
                                        "blanks before it");
             else if (!known && first.rfind("BEGIN_", 0) == 0 && words.size() == 1)
-                if (const ClassFileKey* near = NearKey(first); near && near->list) {
-                    const bool tank = station && IsTankKey(near);
+                if (const ClassFileKey* nearKey = NearKey(first); nearKey && nearKey->list) {
+                    const bool tank = station && IsTankKey(nearKey);
                     tankMissed = tankMissed || tank;
                     report.AddOnce(shown, number,
                                    Quoted(first) + " is no list that is read: none of its lines " +
                                        "counts" + (tank ? std::string("; ") + kNoTank : "") +
-                                       "; write " + near->name);
+                                       "; write " + nearKey->name);
                 }
             continue;
         }
@@ -426,16 +426,16 @@ bool CheckClassKeys(const std::string& shown, const std::vector<std::string>& li
         // Any spelling of a key that one of the readers takes is fine for that reader;
         // the cargo keys are judged with the cargo (CheckCargoFiles).
         if (CargoKeyOfLine(std::string(bare)) && cargoFile) continue;
-        const ClassFileKey* near = NearKey(key);
-        if (!near || sim::EqualNoCase(near->name, key)) continue;
-        if (near->reader == KeyReader::CargoSystem && !cargoFile) continue;
-        const bool tank = station && IsTankKey(near);
+        const ClassFileKey* nearKey = NearKey(key);
+        if (!nearKey || sim::EqualNoCase(nearKey->name, key)) continue;
+        if (nearKey->reader == KeyReader::CargoSystem && !cargoFile) continue;
+        const bool tank = station && IsTankKey(nearKey);
         tankMissed = tankMissed || tank;
         report.AddOnce(shown, number,
                        Quoted(key) + " is no key that the simulator" +
                            (cargoFile ? " or the cargo system" : "") + " reads: the line does " +
                            "nothing" + (tank ? std::string("; ") + kNoTank : "") + "; write " +
-                           near->name + (near->numbered ? "1" : ""));
+                           nearKey->name + (nearKey->numbered ? "1" : ""));
     }
     return tankMissed;
 }
@@ -469,8 +469,8 @@ int NearKeyLine(const std::string& windowsPath, const std::string& key, std::str
         const std::string_view text = std::string_view(lines[i]).substr(0, eq);
         *written = std::string(
             sim::Trim(i == 0 && StartsWithByteOrderMark(lines[0]) ? text.substr(3) : text));
-        const ClassFileKey* near = NearKey(*written);
-        if (near && sim::EqualNoCase(near->name, key) && !sim::EqualNoCase(*written, key))
+        const ClassFileKey* nearKey = NearKey(*written);
+        if (nearKey && sim::EqualNoCase(nearKey->name, key) && !sim::EqualNoCase(*written, key))
             return static_cast<int>(i) + 1;
     }
     written->clear();

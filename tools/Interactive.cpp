@@ -30,6 +30,7 @@
 #include "TerminalKeys.h"
 
 #include "platform/Paths.h"
+#include "ui/Dialogs.h"
 
 #include <algorithm>
 #include <chrono>
@@ -427,21 +428,21 @@ void Session::OnPromptKey(const TerminalKey& key) {
     if (key.text != 0 && !key.alt && entry_.size() < kMaxEntry) entry_ += key.text;
 }
 
-// What the session says of an entry that the box refused; the station's crew boxes take
-// 2 to 38 characters, its consumption boxes 1 to 4.
+// What the session says of an entry that the box refused: the entry itself stands in the
+// row above, so the reason comes first and fits 80 columns.
 std::string Session::RefusalText(const std::string& line) const {
-    std::string text = "not accepted: \"" + line + "\"";
     const std::string title = box_ ? box_->title : "";
-    if (line.size() < 2 && title.find("age") != std::string::npos)
-        text += ": the box takes 2 characters or more, so an age of 7 is typed 07";
-    else if (line.size() < 2 && (title.find("crew") != std::string::npos ||
-                                 title.find("function") != std::string::npos))
-        text += ": the box takes 2 characters or more";
-    else if (line.empty())
-        text += ": the box takes no empty entry";
-    else if (box_ && box_->width > 0 && line.size() > static_cast<size_t>(box_->width) &&
-             box_->width < 10)
-        text += ": the box takes at most " + std::to_string(box_->width) + " characters";
+    std::string text = "not accepted (" + std::to_string(line.size()) + " character" +
+                       (line.size() == 1 ? "" : "s") + ")";
+    size_t least = 0, most = 0;
+    if (InputBoxEntryChars(title.c_str(), &least, &most)) {
+        if (line.size() < least) {
+            text += ": the box takes " + std::to_string(least) + " characters or more";
+            if (title.find("age") != std::string::npos) text += ", so an age of 7 is typed 07";
+        } else if (line.size() > most) {
+            text += ": the box takes at most " + std::to_string(most) + " characters";
+        }
+    }
     return text + "; mend it and press Enter, or Escape";
 }
 

@@ -83,8 +83,8 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Expect("\x7f\x7fy Orl", "(or escape): Tamsy Orl_"); // Backspace mends the entry
     Expect("\r", "Enter crew's age: _");
     // One character is refused, and the session says why.
-    Expect("7\r", "not accepted: \"7\": the box takes 2 characters or more, so an age of 7 is "
-                  "typed 07");
+    Expect("7\r", "not accepted (1 character): the box takes 2 characters or more, so an age of 7 "
+                  "is typed 07");
     Expect("\x7f"
            "42\r",
            "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax): _");
@@ -144,7 +144,7 @@ TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
     Expect("m", "Enter new crew's name (or escape): _");
     const std::string tail = "0123456789abcdefghij";
     Expect(std::string(40, 'x') + tail, tail + "_");
-    Expect("\r", "(not accepted: \"xxxx");
+    Expect("\r", "(not accepted (60 characters): the box takes at most 38 characters; mend it");
     Expect("\x15", "Enter new crew's name (or escape): _"); // Ctrl+U empties the entry
 
     // The name, age and function typed ahead in one go, as pasted: each goes to its box.
