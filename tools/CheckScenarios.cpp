@@ -349,7 +349,7 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                     ShownPath(crewLine ? kCrewModuleFile : kCargoMarkerFile) + " is missing): " +
                     (crewLine ? "the member does not come aboard"
                               : "no cargo of this line comes aboard") +
-                    "; the station keeps the line, and every such line of this file, and "
+                    "; the station keeps this line and every other such line of the file, and "
                     "saves them again as they are");
             continue;
         }
