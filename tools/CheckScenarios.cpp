@@ -325,7 +325,13 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
     for (const BlockLine& line : PreparedLines(ship)) {
         ScenarioLineReport r;
         const ScenarioLineReader reader = probe->ReadScenarioLine(line.text.c_str(), &r);
+        const std::string key = FirstWord(line.text);
         if (reader == ScenarioLineReader::Crew) {
+            if (!sim::EqualNoCase(key, kCrewScenarioKey))
+                report.Add(shown, line.number,
+                           "the key " + key + " is read as " + kCrewScenarioKey +
+                               " (the station compares only its first 8 letters); write " +
+                               kCrewScenarioKey);
             ReportCrewLine(r.crew, shown, line.number, report);
             continue;
         }
@@ -334,6 +340,11 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
             continue;
         }
         if (reader == ScenarioLineReader::Cargo) {
+            if (key != "ZOLB")
+                report.Add(shown, line.number,
+                           "the line is read as a cargo line, ZOLB, since it holds \"ZOLB @@\" "
+                           "(the station looks for that anywhere in a line); begin it with "
+                           "ZOLB");
             ReportCargoLine(r.cargo, shown, line.number, report);
             ReportCargoMasses(line.text, shown, line.number, report);
             continue;
@@ -362,8 +373,14 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                 break;
             }
         const std::string crewText = CrewFaultText(r.crew, line.text);
-        const std::string key = FirstWord(line.text);
-        if (!crewText.empty()) {
+        if (!crewText.empty() && !sim::EqualNoCase(key, kCrewScenarioKey)) {
+            report.Add(shown, line.number,
+                       "the key " + key + " is read as " + kCrewScenarioKey +
+                           ", the rest of the word as the start of the crew value (the station "
+                           "compares only the first 8 letters), and the station drops the "
+                           "line; write " +
+                           kCrewScenarioKey);
+        } else if (!crewText.empty()) {
             report.Add(shown, line.number, crewText);
         } else if (sim::EqualNoCase(key, "ZOLB")) {
             if (!cargoSystem && offSaid->cargo) continue;

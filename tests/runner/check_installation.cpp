@@ -256,6 +256,8 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
                                           "ISS:KorvaneStation\n"
                                           "  ZOLB @@0,1,1,1e30,FuelTank,@@1,1,1,480.5,FoodCrate,\n"
                                           "  ALTITUDE 5\n"
+                                          "  VASKCREWS Sci-Ana_Ruiz-30-70-70\n"
+                                          "  MYZOLB @@2,1,0,0,\n"
                                           "END\n"
                                           "END_SHIPS\n");
     const CheckRun r = Check();
@@ -294,6 +296,8 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
         {"Scenarios/Masses.scn:3: ", "cargo entry 1: the mass \"1e30\" is read as 1 kg"},
         {"Scenarios/Masses.scn:4: ", "ALTITUDE begins with ALT, which the simulator reads as its "
                                      "ALT line"},
+        {"Scenarios/Masses.scn:5: ", "the key VASKCREWS is read as VASKCREW"},
+        {"Scenarios/Masses.scn:6: ", "the line is read as a cargo line, ZOLB"},
     };
     for (const Expected& e : expected) {
         int found = 0;

@@ -50,10 +50,14 @@ TEST(ClassFileKeys, AMisspeltKeyIsNearlyTheOneMeant) {
         const char* written;
         const char* meant;
     } const cases[] = {
-        {"Modul", "Module"},           {"Szie", "Size"}, // two letters swapped
-        {"PropellantResorce1", "PropellantResource"}, {"BEGIN_PROPELANT", "BEGIN_PROPELLANT"},
-        {"ZoDescripton", "ZoDescription"}, {"Inertia", "(none)"}, // another key of its own
-        {"EnableFocus", "(none)"},     {"CW", "(none)"},
+        {"Modul", "Module"},
+        {"Szie", "Size"}, // two letters swapped
+        {"PropellantResorce1", "PropellantResource"},
+        {"BEGIN_PROPELANT", "BEGIN_PROPELLANT"},
+        {"ZoDescripton", "ZoDescription"},
+        {"Inertia", "(none)"}, // another key of its own
+        {"EnableFocus", "(none)"},
+        {"CW", "(none)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Name(NearKey(c.written)), c.meant) << c.written;
