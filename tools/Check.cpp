@@ -87,6 +87,19 @@ class ProbeScenario {
     std::string path_;
 };
 
+// The first line of a file of the installation, or "".
+std::string FirstLine(const std::string& windowsPath) {
+    std::string line;
+    if (FILE* file = platform::OpenFile(windowsPath.c_str(), "r")) {
+        char buffer[256];
+        if (std::fgets(buffer, sizeof buffer, file)) line = buffer;
+        std::fclose(file);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
 // The checks that need one station: the cargo files it would load, the help text it
 // reads, and the parts of the installation that switch its crew or cargo off.
 void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, CheckReport& report) {
@@ -103,7 +116,13 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
         const std::string consequence =
             "no station can be made, so no scenario's station loads and the check reads the "
             "cargo files alone";
-        if (line > 0)
+        if (StartsWithByteOrderMark(FirstLine(classFile)))
+            report.Add(ShownPath(classFile), 1,
+                       ByteOrderMarkText(FirstLine(classFile),
+                                         "the simulator does not read line 1's key, and the "
+                                         "station's class names no vessel module: " +
+                                             consequence));
+        else if (line > 0)
             report.Add(ShownPath(classFile), line,
                        "\"" + written + "\" is no key that the simulator reads, so the station's " +
                            "class names no vessel module: " + consequence + "; write Module");

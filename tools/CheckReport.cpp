@@ -42,6 +42,12 @@ bool CheckReport::Has(const std::string& file, int line) const {
     return false;
 }
 
+bool CheckReport::HasFile(const std::string& file) const {
+    for (const Problem& p : problems_)
+        if (p.file == file) return true;
+    return false;
+}
+
 void CheckReport::Print(FILE* out) const {
     // Grouped by file, in line order; problems of one line keep the order found.
     std::vector<Problem> sorted = problems_;

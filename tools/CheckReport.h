@@ -33,6 +33,8 @@ class CheckReport {
     }
     // Whether a problem was already given for this line.
     bool Has(const std::string& file, int line) const;
+    // Whether a problem was given for the file, at any line.
+    bool HasFile(const std::string& file) const;
     void FileRead() { ++filesRead_; }
 
     int Count() const { return static_cast<int>(problems_.size()); }

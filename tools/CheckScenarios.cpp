@@ -481,16 +481,18 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
             report.Add(shown, line.number,
                        UnreadLineText(FirstWord(line.text), "the host or the vessel's module"));
         }
+        const std::string classFile = ShownPath(classes[s].path);
         if (stationLines > 0)
-            report.Add(shown, ship.lineNumber,
-                       "vessel " + ship.name + ": nothing reads its " +
-                           std::to_string(stationLines) + " station line" +
-                           (stationLines == 1 ? "" : "s") + " (from line " +
-                           std::to_string(firstStationLine) + "): the class file " +
-                           ShownPath(classes[s].path) +
-                           " names no vessel module, so the vessel is no station; give the "
-                           "class file a line \"Module = " +
-                           kStationModule + "\" or correct the class");
+            report.Add(
+                shown, ship.lineNumber,
+                "vessel " + ship.name + ": nothing reads its " + std::to_string(stationLines) +
+                    " station line" + (stationLines == 1 ? "" : "s") + " (from line " +
+                    std::to_string(firstStationLine) + "): the class file " + classFile +
+                    " names no vessel module, so the vessel is no station; " +
+                    (report.HasFile(classFile)
+                         ? "mend that file (its problem is given above)"
+                         : "give the class file a line \"Module = " + std::string(kStationModule) +
+                               "\" or correct the class"));
     }
 }
 

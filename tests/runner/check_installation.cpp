@@ -335,6 +335,26 @@ TEST_F(CheckTest, AMisspeltModuleIsSaidAtTheClassFileNotAtEveryLine) {
         << r.out;
 }
 
+// A byte-order mark before the station's Module line is that one mistake, said at line 1.
+TEST_F(CheckTest, AByteOrderMarkBeforeTheModuleLineIsTheOneReason) {
+    std::string station = install.Read("Config/Vessels/KorvaneStation.cfg");
+    const size_t module = station.find("Module = KorvaneStation\n");
+    ASSERT_NE(module, std::string::npos);
+    station.erase(module, 24);
+    install.Write("Config/Vessels/KorvaneStation.cfg",
+                  "\xEF\xBB\xBFModule = KorvaneStation\n" + station);
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    ASSERT_EQ(r.lines.size(), 3u) << r.out;
+    EXPECT_EQ(r.lines[0].rfind("Config/Vessels/KorvaneStation.cfg:1: the file starts with a UTF-8 "
+                               "byte-order mark",
+                               0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.lines[1].find("vessel Base: nothing reads its 4 station lines"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.lines[1].find("mend that file"), std::string::npos) << r.out;
+}
+
 // Without the cargo system's marker the cargo files are read alone: the missing marker is
 // the one reason, said once, and no cargo file is blamed for its name.
 TEST_F(CheckTest, WithoutTheCargoMarkerItIsTheOneReason) {
