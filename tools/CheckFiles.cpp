@@ -266,12 +266,16 @@ void CheckCatalogueMass(const std::string& name, const std::string& shown,
         if (!lines[i].empty() && lines[i][0] != ';' && lines[i].find('=') != std::string::npos &&
             FindTextNoCase(lines[i].c_str(), "mass"))
             number = static_cast<int>(i) + 1;
+    const bool massEntry =
+        number > 0 && lines[static_cast<size_t>(number - 1)].rfind("Mass", 0) == 0;
     report.AddOnce(shown, number,
                    "the catalogue (key 9) shows " + std::to_string(values.massKg) +
-                       " kg for this cargo of " + std::to_string(weighs) +
-                       " kg: it takes the last line that holds \"mass\" in any case and a "
-                       "\"=\", which is this one; keep the word mass out of the lines after "
-                       "the Mass entry");
+                       " kg for this cargo of " + std::to_string(weighs) + " kg: " +
+                       (massEntry ? std::string("it reads the mass as a whole number in digits; "
+                                                "write it so")
+                                  : "it takes the last line that holds \"mass\" in any case "
+                                    "and a \"=\", which is this one; keep the word mass out of "
+                                    "the lines after the Mass entry"));
 }
 
 // A description given twice: loading takes the last, the search for oxygen, food or fuel
