@@ -338,17 +338,17 @@ void CheckCargoKeyPrefixes(const std::string& shown, const std::vector<std::stri
     }
 }
 
-// A key's line in a class file (keys there are matched without regard to case), or 0.
+// The line of a key in a class file that the simulator takes, the first (keys there are
+// matched without regard to case), or 0.
 int KeyLine(const std::vector<std::string>& lines, const std::string& key) {
-    int found = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || !StartsWithNoCase(line.substr(start), key)) continue;
         const size_t after = line.find_first_not_of(" \t", start + key.size());
-        if (after != std::string::npos && line[after] == '=') found = static_cast<int>(i) + 1;
+        if (after != std::string::npos && line[after] == '=') return static_cast<int>(i) + 1;
     }
-    return found;
+    return 0;
 }
 
 const char kNoTank[] = "the station gets no propellant tank: its RCS tank shows empty and "
@@ -699,12 +699,14 @@ void CheckClassFiles(CheckReport& report) {
                            "the vessel module " + cls.module + " (" + ShownPath(moduleFile) +
                                ") is missing: no vessel of this class can be made; install it "
                                "or correct Module");
-        } else if (!cls.meshName.empty() && !cargoFile && !oapiLoadMesh(cls.meshName.c_str())) {
+        }
+        // The simulator loads a class's mesh when it makes a vessel of it, with a module or
+        // without, and ends when the file is not there.
+        if (!cls.meshName.empty() && !cargoFile && !oapiLoadMesh(cls.meshName.c_str()))
             report.Add(shown, KeyLine(lines, "MeshName"),
                        "the mesh file " + MeshPath(cls.meshName) +
-                           " is missing: vessels of this class are drawn without it; add the "
-                           "mesh or correct MeshName");
-        }
+                           " is missing: the simulator ends when it makes a vessel of this "
+                           "class; add the mesh or correct MeshName");
     }
 }
 
