@@ -85,7 +85,7 @@ const char* const kHelpLines[] = {
     "0.2 m/s along his axes, Space stops him against the station; his HUD shows",
     "the way to the active dock's airlock box.",
     "Input boxes: Enter confirms, Escape closes, Backspace deletes, Ctrl+U empties.",
-    "Keys typed after an entry, before the station's next box opens, go to that box.",
+    "Keys typed after an entry or M, before the station's next box opens, go to the box.",
     "A capital letter is Shift and the letter (C is Shift+C): type E, M and S as e, m, s.",
     "",
     "Commands, after ':'",
@@ -195,8 +195,8 @@ class Session {
     LastSoundFunc lastSound_ = nullptr;
 
     std::string pending_; // bytes of a key sequence not complete yet
-    // After an accepted entry the keys wait for the next step, which may open the dialog's
-    // next box; they go to that box, or to the vessel when none opens.
+    // After an accepted entry, or a key the vessel took, the keys wait for the next step,
+    // which may open a dialog's box; they go to that box, or to the vessel when none opens.
     bool holdForBox_ = false;
     Clock::time_point lastByte_{};
     std::string lastFrame_;
@@ -331,6 +331,9 @@ void Session::OnKey(const TerminalKey& key) {
     log_.Catch(host_);
     hudStale_ = true;
     FollowInputBox();
+    // A key the vessel took may arm a dialog (M) whose first box opens at the next step:
+    // what is typed until then is the dialog's too.
+    if (answer > 0 && prompt_ == Prompt::None) holdForBox_ = true;
     if (answer > 0 || prompt_ != Prompt::None || OnRunnerKey(key)) return;
     // The HUDs print their keys in capitals (E=eva, S=info): a capital typed for one is
     // Shift and the letter, which the vessel may not know.

@@ -158,8 +158,11 @@ TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
 
     Expect("S", "Shift+S (a capital S) does nothing on ISS; its key S is typed s");
 
+    // What is typed right after M, before its first box is open, goes to the boxes too.
+    Expect("mEve Lind\r31\rDoc\r", "Crew \"Eve Lind\" aged 31 added to vessel");
+
     pty.Resize(80, 6);
-    Expect("s", "1 souls aboard ISS, 7 seats available");
+    Expect("s", "2 souls aboard ISS, 6 seats available");
 
     pty.Type(kCtrlQ);
     ASSERT_TRUE(WIFEXITED(pty.Wait()));
