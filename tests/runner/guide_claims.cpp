@@ -144,9 +144,15 @@ TEST_F(GuideClaims, TheHelpTextsOptionsDoWhatTheySay) {
         EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
     }
     EXPECT_NE(work.Read("saved.scn").find("ISS:KorvaneStation"), std::string::npos);
-    // Without a terminal and a script the runner loads the scenario and exits: nothing on
-    // standard output.
-    EXPECT_EQ(StationSim(Root() + "Scenarios/Crewed.scn").out, "");
+    // Without a terminal and a script the runner loads the scenario, saves it when --save
+    // asks, and exits: nothing on standard output.
+    EXPECT_NE(Guide("runner.md")
+                  .find("Without a script and without a terminal, `station-sim` "
+                        "loads the scenario, saves it when\n`--save` asks, and "
+                        "exits."),
+              std::string::npos);
+    EXPECT_EQ(StationSim(Root() + "--save quiet.scn Scenarios/Crewed.scn").out, "");
+    EXPECT_NE(work.Read("quiet.scn").find("VASKCREW Capt-Idra_Solm"), std::string::npos);
     // A folder that is no installation is named with --root in a second line.
     const Run lost = StationSim("Scenarios/Crewed.scn");
     EXPECT_EQ(lost.code, 3);
@@ -221,6 +227,12 @@ TEST_F(GuideClaims, EveryKeyShowsThePageThePlayersGuideNames) {
         }
     }
     EXPECT_GE(checked, 20);
+    // "A key with both SHIFT and CTRL ... does nothing": no page, no message.
+    EXPECT_NE(Guide("players-guide.md").find("A key with both SHIFT and CTRL"), std::string::npos);
+    const Run both =
+        StationSim(Root() + "Scenarios/Crewed.scn", "key F8\nkey Shift+Ctrl+C\nhud -\n");
+    EXPECT_NE(both.out.find("[F8]=Config"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("Welcome in VASK & ZOLB ISS"), std::string::npos) << both.out;
 }
 
 // The player's guide on the selection that nothing shows: the first member at the start
