@@ -3,6 +3,7 @@
 // station would do without a word can be told with its reason.
 #include "Check.h"
 
+#include "CheckMeshes.h"
 #include "CheckParts.h"
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
@@ -212,6 +213,7 @@ int RunCheck(int argc, char** argv) {
     CheckCrewAndCargoParts(report);
     CheckWithStation(host, probeScenario, report);
     CheckClassFiles(report);
+    CheckMeshFiles(host.Find(kProbeName), report);
     CheckIdentityFiles(report);
     for (const std::string& scenario : scenarios)
         CheckScenario(host, scenario, probeScenario.Path(), report);

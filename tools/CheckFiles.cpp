@@ -678,7 +678,7 @@ void CheckClassFiles(CheckReport& report) {
             continue;
         }
         const std::vector<std::string> lines = FileLines(windowsPath);
-        // A cargo file's mesh is judged with the cargo (CheckCargoFiles).
+        // A cargo file is a class file that the cargo system reads too.
         const bool cargoFile =
             FindTextNoCase(className.c_str(), kCargoClassPrefix) == className.c_str();
         const bool station = sim::EqualNoCase(cls.module, kStationModuleName);
@@ -700,13 +700,7 @@ void CheckClassFiles(CheckReport& report) {
                                ") is missing: no vessel of this class can be made; install it "
                                "or correct Module");
         }
-        // The simulator loads a class's mesh when it makes a vessel of it, with a module or
-        // without, and ends when the file is not there.
-        if (!cls.meshName.empty() && !cargoFile && !oapiLoadMesh(cls.meshName.c_str()))
-            report.Add(shown, KeyLine(lines, "MeshName"),
-                       "the mesh file " + MeshPath(cls.meshName) +
-                           " is missing: the simulator ends when it makes a vessel of this "
-                           "class; add the mesh or correct MeshName");
+        // A class's mesh is judged with the meshes (CheckMeshFiles).
     }
 }
 

@@ -35,8 +35,8 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult);
 void CheckCargoFiles(ShuttlePB* probe, CheckReport& report);
 // The line of a class file whose key is nearly `key` ("Modul" for Module), or 0.
 int NearKeyLine(const std::string& windowsPath, const std::string& key, std::string* written);
-// Every class file below Config/Vessels: the lines the host passes over, modules and
-// meshes that are not there.
+// Every class file below Config/Vessels: its keys by the simulator's rules, the lines the
+// host passes over, modules that are not there, the station's propellant tank.
 void CheckClassFiles(CheckReport& report);
 // The identity file names.
 void CheckIdentityFiles(CheckReport& report);
