@@ -13,6 +13,7 @@
 #include "platform/BoundedText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -177,4 +178,21 @@ void OpenConsumptionBox(StationControls& station, ReserveKind reserve) {
 
 void ForgetStationBoxes(const StationControls& station) {
     if (gOpenBox.station == &station) gOpenBox = OpenBox{nullptr, BoxPurpose::None};
+}
+
+bool InputBoxEntryChars(const char* title, size_t* leastChars, size_t* mostChars) {
+    if (!title) return false;
+    for (const char* crew : {nameBoxTitle, ageBoxTitle, functionBoxTitle})
+        if (std::strcmp(title, crew) == 0) {
+            *leastChars = kCrewEntryMinChars;
+            *mostChars = kCrewEntryMaxChars;
+            return true;
+        }
+    for (const char* consumption : {oxygenBoxTitle, foodBoxTitle})
+        if (std::strcmp(title, consumption) == 0) {
+            *leastChars = 1;
+            *mostChars = kConsumptionEntryMaxChars;
+            return true;
+        }
+    return false;
 }
