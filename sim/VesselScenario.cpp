@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -299,12 +300,18 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     const bool landed = v->landed && v->root == v;
     Line(writer, "STATUS", std::string(landed ? "Landed " : "Orbiting ") + body.name);
     if (landed) {
-        Line(writer, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
-        Line(writer, "HEADING", FormatFixed(v->heading / kDeg, 4));
+        const std::string lng = Angle(v->lng / kDeg, 7), lat = FormatFixed(v->lat / kDeg, 7);
+        const std::string heading = FormatFixed(v->heading / kDeg, 4);
+        Line(writer, "POS", lng + " " + lat);
+        Line(writer, "HEADING", heading);
         // As the simulator writes a landed vessel: its centre of gravity's height and
-        // its attitude against the body's frame.
+        // its attitude against the body's frame. The attitude is that of the place and
+        // heading as written, so that the file loads back to the same lines.
         Line(writer, "ALT", FormatFixed(length(v->pos) - body.radius, 3));
-        Line(writer, "AROT", Angles(LandedEuler(BodyFrameRotation(v)), 3));
+        const MATRIX3 written = SurfaceFrame(std::strtod(lng.c_str(), nullptr) * kDeg,
+                                             std::strtod(lat.c_str(), nullptr) * kDeg,
+                                             std::strtod(heading.c_str(), nullptr) * kDeg);
+        Line(writer, "AROT", Angles(LandedEuler(written), 3));
     } else {
         Line(writer, "RPOS", Vec(v->pos, 3));
         Line(writer, "RVEL", Vec(v->vel, 4));
