@@ -19,6 +19,14 @@ struct CheckRun {
     std::vector<std::string> lines;
 };
 
+// The run says this once, on a line that begins with the place.
+void ExpectOnce(const CheckRun& r, const std::string& place, const std::string& says) {
+    int found = 0;
+    for (const std::string& line : r.lines)
+        if (line.rfind(place, 0) == 0 && line.find(says) != std::string::npos) ++found;
+    EXPECT_EQ(found, 1) << place << says << "\n" << r.out;
+}
+
 class CheckTest : public ::testing::Test {
   protected:
     void SetUp() override { install.CopyDemo(); }
@@ -197,12 +205,8 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Scenarios/NoClass.scn:2: ", "no class file Config/Vessels/NoClass.cfg"},
         {"Scenarios/Layout.scn:2: ", "vessel X has no END line"},
     };
-    for (const Expected& e : expected) {
-        int found = 0;
-        for (const std::string& line : r.lines)
-            if (line.rfind(e.place, 0) == 0 && line.find(e.says) != std::string::npos) ++found;
-        EXPECT_EQ(found, 1) << e.place << e.says << "\n" << r.out;
-    }
+    for (const Expected& e : expected)
+        ExpectOnce(r, e.place, e.says);
     // Nothing else: every problem line is one of the above, then the summary.
     ASSERT_EQ(r.lines.size(), std::size(expected) + 1) << r.out;
     EXPECT_EQ(
@@ -300,12 +304,8 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
         {"Scenarios/Masses.scn:5: ", "the key VASKCREWS is read as VASKCREW"},
         {"Scenarios/Masses.scn:6: ", "the line is read as a cargo line, ZOLB"},
     };
-    for (const Expected& e : expected) {
-        int found = 0;
-        for (const std::string& line : r.lines)
-            if (line.rfind(e.place, 0) == 0 && line.find(e.says) != std::string::npos) ++found;
-        EXPECT_EQ(found, 1) << e.place << e.says << "\n" << r.out;
-    }
+    for (const Expected& e : expected)
+        ExpectOnce(r, e.place, e.says);
     // One line for each, and every problem line visible text.
     ASSERT_EQ(r.lines.size(), std::size(expected) + 1) << r.out;
     for (const std::string& line : r.lines)
