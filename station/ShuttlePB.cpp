@@ -110,6 +110,13 @@ namespace {
                         station.Crew().GetUnreadTransferName());
 }
 
+// A member whom nobody took aboard in his transfer is back.
+[[gnu::noinline]] void PostTransferReturned(ShuttlePB& station) {
+    station.PostMessage("Transfer failed - nobody took %s aboard, he is back in our ship",
+                        station.Crew().GetLastReturnedCrewName());
+    station.RebuildCrewLines();
+}
+
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
@@ -120,6 +127,7 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
     if (inbound == InboundTransferUnread) PostTransferUnread(*this);
+    if (crew_.AdvancePendingTransfer(simdt) == PendingReturned) PostTransferReturned(*this);
 
     CheckCrash();
     cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);

@@ -44,7 +44,8 @@ std::vector<std::string> FileLines(const std::string& windowsPath) {
     char buffer[1024];
     while (std::fgets(buffer, sizeof buffer, file)) {
         line += buffer;
-        if (line.back() != '\n' && !std::feof(file)) continue;
+        // A NUL byte at the start of a line leaves nothing of it in the text.
+        if (!line.empty() && line.back() != '\n' && !std::feof(file)) continue;
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.pop_back();
         lines.push_back(line);
@@ -292,7 +293,8 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
                     "as another file",
                 "rename " + file};
     return {"the name " + Quoted(cargoName) +
-                " holds a \",\" or a \";\", which a scenario line cannot keep",
+                " holds a \",\", a \";\", a blank or a control character, which a scenario "
+                "line cannot keep",
             "rename " + file};
 }
 

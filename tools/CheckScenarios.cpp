@@ -99,6 +99,10 @@ std::string CrewFaultText(const CrewLineReport& crew, const std::string& line) {
                "remove the line or another member's";
     case CrewLineFault::NoDash:
         return "the crew value has no \"-\"" + dropped + form;
+    case CrewLineFault::NotPendingTransfer:
+        return "a member in transfer is VASKSENT, his transfer vessel's name and his crew "
+               "value, once per station" +
+               dropped + "write it as in VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81";
     case CrewLineFault::EmptyName:
         return "the crew line has no name (only letters and digits count)" + dropped + form;
     case CrewLineFault::NoAge:

@@ -256,8 +256,10 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 }
 
 // 5: a scenario saved while a transfer vessel is outside. Its first load takes the member
-// aboard from the record; a second load of the same scenario finds no record and brings
-// nobody aboard, while the member in the airlock behind the vessel comes in.
+// aboard from the record; a second load of the same scenario finds no record, and the
+// sender, who saved the member in transfer, puts it back: he comes aboard once in that
+// run too. A save whose sender kept no such line (an older one, or another vessel's)
+// brings nobody aboard, while the member in the airlock behind the vessel comes in.
 TEST_F(NobodyLost, APendingTransferLoadedTwiceBringsItsMemberAboardOnce) {
     install.CopyDemo();
     install.Write("Scenarios/Case.scn",
@@ -266,30 +268,38 @@ TEST_F(NobodyLost, APendingTransferLoadedTwiceBringsItsMemberAboardOnce) {
                             Ship("ISS2", "KorvaneStation", "6771000 -1.5 62",
                                  {"DOCKINFO 2:0,ISS", "VASKCREW Surg-Sela_Quint-29-74-58"})}));
     ASSERT_EQ(RunScript("key E\nsave Pending.scn\n", "Scenarios/Case.scn"), 0) << Err();
-    ASSERT_NE(install.Read("Pending.scn").find("VaskTISS2:Vask"), std::string::npos);
+    const std::string pending = install.Read("Pending.scn");
+    ASSERT_NE(pending.find("VaskTISS2:Vask"), std::string::npos);
+    const std::string sent = "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n";
+    ASSERT_NE(pending.find(sent), std::string::npos) << pending;
 
-    ASSERT_EQ(RunScript("run 1\nsave first.scn\n", "Pending.scn"), 0) << Err();
-    ExpectOnce("first.scn", {"ISS2|VASKCREW Sci-Brannoc_Vey-39-72-81",
-                             "ISS2|VASKCREW Surg-Sela_Quint-29-74-58"});
-    EXPECT_EQ(install.Read("first.scn").find("VaskT"), std::string::npos);
-    ExpectSaveLoadsBackToItself("first.scn");
+    for (const char* run : {"first.scn", "second.scn"}) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(RunScript(std::string("run 1\nsave ") + run + "\n", "Pending.scn"), 0) << Err();
+        ExpectOnce(run, {"ISS2|VASKCREW Sci-Brannoc_Vey-39-72-81",
+                         "ISS2|VASKCREW Surg-Sela_Quint-29-74-58"});
+        EXPECT_EQ(install.Read(run).find("VaskT"), std::string::npos);
+        ExpectSaveLoadsBackToItself(run);
+    }
 
-    // Again, with a member in ISS2's airlock behind the transfer vessel.
-    std::string again = install.Read("Pending.scn");
+    // Without the sender's line, with a member in ISS2's airlock behind the vessel.
+    std::string again = pending;
+    again.erase(again.find(sent), sent.size());
     const std::string eve = Ship("Vask_Sci-Eve", "Vask", "6771000 -7.3 79.5", {"MEMBER 31 69 58"});
     again.insert(again.find("END_SHIPS"), eve);
     install.Write("Again.scn", again);
-    ASSERT_EQ(RunScript("run 1\nfocus ISS2\nkey F6\nhud -\nsave second.scn\n", "Again.scn"), 0)
+    install.Remove("Config/VasktmpT.cfg");
+    ASSERT_EQ(RunScript("run 1\nfocus ISS2\nkey F6\nhud -\nsave third.scn\n", "Again.scn"), 0)
         << Err();
-    const std::string second = install.Read("second.scn");
-    EXPECT_EQ(second.find("VASKCREW -ISS2"), std::string::npos) << second;
-    EXPECT_EQ(second.find("Brannoc"), std::string::npos) << second;
-    ExpectOnce("second.scn", {"ISS2|VASKCREW Surg-Sela_Quint-29-74-58",
-                              "ISS2|VASKCREW Sci-Eve-31-69-58", "VaskTISS2|MEMBER 39 72 81"});
+    const std::string third = install.Read("third.scn");
+    EXPECT_EQ(third.find("VASKCREW -ISS2"), std::string::npos) << third;
+    EXPECT_EQ(third.find("Brannoc"), std::string::npos) << third;
+    ExpectOnce("third.scn", {"ISS2|VASKCREW Surg-Sela_Quint-29-74-58",
+                             "ISS2|VASKCREW Sci-Eve-31-69-58", "VaskTISS2|MEMBER 39 72 81"});
     EXPECT_NE(Out().find("Transfer vessel VaskTISS2 has no transfer record: it stays outside"),
               std::string::npos)
         << Out();
-    ExpectSaveLoadsBackToItself("second.scn");
+    ExpectSaveLoadsBackToItself("third.scn");
 }
 
 // 6: without the crew vessel module and the cargo marker the crew and cargo lines are
