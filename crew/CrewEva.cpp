@@ -286,7 +286,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         target->Local2Rel(centre, status.rpos);
 
         MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
-        if (EarlierTransferWaiting(baseName)) return SpawnTransferWaiting;
+        // This station keeps one member in transfer at a time, until it has seen him
+        // aboard elsewhere or back.
+        if (pending_.active || EarlierTransferWaiting(baseName)) return SpawnTransferWaiting;
         exchangeFile = kTransferExchangeFile;
     } else {
         // A turning station throws the member out along its +z axis.

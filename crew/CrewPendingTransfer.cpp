@@ -20,8 +20,8 @@ constexpr size_t kLineChars = 400;
 constexpr double kRetrySeconds = 1.0;
 
 bool SameRecord(const CrewTransferRecord& a, const CrewTransferRecord& b) {
-    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.mesh, b.mesh) == 0 &&
-           a.age == b.age && a.pulse == b.pulse && a.weight == b.weight;
+    return std::strcmp(a.name, b.name) == 0 && std::strcmp(a.mesh, b.mesh) == 0 && a.age == b.age &&
+           a.pulse == b.pulse && a.weight == b.weight;
 }
 
 // oapiGetObjectByName takes the name as a writable text.
@@ -68,8 +68,7 @@ int CrewManager::AdvancePendingTransfer(double stepSeconds) {
     // and, once it has gone or his wait is over, whether his record went with him.
     if (!(pending_.sinceLookSeconds > kInboundScanSeconds)) return PendingNone;
     pending_.sinceLookSeconds = 0;
-    if (VesselNamed(pending_.vesselName) &&
-        !(pending_.waitedSeconds >= kTransferReturnSeconds))
+    if (VesselNamed(pending_.vesselName) && !(pending_.waitedSeconds >= kTransferReturnSeconds))
         return PendingNone;
     return SettlePendingTransfer();
 }
@@ -117,9 +116,7 @@ void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
     // A dead member is not loaded again, in transfer as aboard.
     if (!pending_.active || !scn || pending_.member.pulse < 1) return;
     // A member who has just come aboard elsewhere is no longer in transfer.
-    if (!VesselNamed(pending_.vesselName) ||
-        (pending_.recordHeld && !PendingRecordThere()))
-        return;
+    if (!VesselNamed(pending_.vesselName) || (pending_.recordHeld && !PendingRecordThere())) return;
     const CrewMember& member = pending_.member;
     char code[kCrewCodeChars + 1];
     WriteFunctionCode(member.functionCode, code, sizeof code);

@@ -89,6 +89,10 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     install.Write(cargo + "Words.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = lots"));
     install.Write(cargo + "Semi;colon.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
     install.Write(cargo + "Dot.v2.cfg.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    install.Write(cargo + "Big Fuel.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    // A NUL byte at the start of a line: the line reads as an empty one, and is no mistake.
+    install.Write(cargo + "Nul.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100") + std::string("\0x\n", 3));
     install.Write("Config/Vessels/Broken.cfg", "Size = 2\n"
                                                "Module = Nothing\n"
                                                "BEGIN_DOCKLIST\n"
@@ -158,6 +162,7 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
         {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\", a \";\", a blank"},
         {"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg: ", "holds \".cfg\" before its extension"},
+        {"Config/Vessels/ZOLB/Cargos/Big Fuel.cfg: ", "a blank or a control character"},
         {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
         {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
         {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT has no END line"},
