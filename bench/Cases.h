@@ -231,5 +231,6 @@ void RegisterKeyCases();
 void RegisterScenarioCases();
 void RegisterScanCases();
 void RegisterSoakCases();
+void RegisterFileSearchCases();
 
 } // namespace bench

@@ -18,10 +18,10 @@ class TransferDeliveryTest : public EvaStationTest {
     // 5 km away, listed first or last.
     bool LoadLikeNamed(const std::string& sender, const std::string& receiver,
                        const std::string& far, bool farFirst) {
-        const Ship s = StationShip(sender, {"DOCKINFO 0:0," + receiver,
-                                            "VASKCREW Capt-John_Doe-35-70-80"});
-        const Ship r = StationShip(receiver, {"AROT 0 180 0", "DOCKINFO 0:0," + sender},
-                                   "6771000 0 41");
+        const Ship s =
+            StationShip(sender, {"DOCKINFO 0:0," + receiver, "VASKCREW Capt-John_Doe-35-70-80"});
+        const Ship r =
+            StationShip(receiver, {"AROT 0 180 0", "DOCKINFO 0:0," + sender}, "6771000 0 41");
         const Ship f = StationShip(far, {}, "6771000 5000 0");
         return LoadShips(farFirst ? ShipsScenario(sender, {f, s, r})
                                   : ShipsScenario(sender, {s, r, f}));
@@ -77,7 +77,8 @@ TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
     EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
     EXPECT_STREQ(iss.GetCrewFunctionByName("Idra Solm"), "Capt");
     EXPECT_DOUBLE_EQ(EmptyMass("ISS"), mass);
-    EXPECT_EQ(Message("ISS"), "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
+    EXPECT_EQ(Message("ISS"),
+              "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
 
     ASSERT_EQ(iss.EvaCrewMember("Brannoc Vey"), TransferDone);
     host.Run(1.0);
