@@ -30,8 +30,8 @@ class ListIdentityFiles {
         // Written in an order that is not the sorted one.
         for (int i = 0; i < files; ++i) {
             const int n = (i * 7919) % files;
-            const std::string name = ids + "/vask" + std::to_string(n) + "-crew-C" +
-                                     std::to_string(n % 100) + ".cfg";
+            const std::string name =
+                ids + "/vask" + std::to_string(n) + "-crew-C" + std::to_string(n % 100) + ".cfg";
             if (FILE* f = std::fopen(name.c_str(), "w")) std::fclose(f);
         }
         folder_ = ids;

@@ -213,7 +213,7 @@ int CrewManager::EvaCrewMember(const char* name) {
         RemoveCrewMember(leaving.name);
         platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving.name);
         // The sender keeps the member until someone takes him aboard.
-        if (spawned == SpawnedTransfer) BeginPendingTransfer(leaving, spawnedName_, true);
+        if (spawned == SpawnedTransfer) BeginPendingTransfer(leaving, spawnedName_);
         return spawned;
     }
     case SpawnTargetClosed:

@@ -175,9 +175,8 @@ struct PendingTransfer {
     CrewMember member;
     double waitedSeconds;
     double sinceLookSeconds; // since the sender last looked for his vessel
-    // The exchange file held this member's record when the wait began: whoever takes the
-    // record from it takes the member.
-    bool recordHeld;
+    // His vessel was seen carrying him without his record at the last look.
+    bool seenWithoutRecord;
 };
 
 // Start-up results of InitCrewManager and CheckCrewModule.
@@ -235,6 +234,13 @@ class CrewManager {
     int AdvancePendingTransfer(double stepSeconds);
     const char* GetLastReturnedCrewName() const { return lastReturnedName_; }
     bool HasPendingTransfer() const { return pending_.active; }
+    // The member in transfer and his vessel; empty texts when there is none.
+    const char* GetPendingTransferName() const {
+        return pending_.active ? pending_.member.name : "";
+    }
+    const char* GetPendingTransferVessel() const {
+        return pending_.active ? pending_.vesselName : "";
+    }
 
     // Scenario lines.
     int SaveCrewToScenario(FILEHANDLE scn) const;
@@ -259,7 +265,7 @@ class CrewManager {
     // ProcessInboundCrew once the scan found someone (a result of DetectInboundCrew).
     int TakeInboundAboard(int found);
     // The member sent, his record as written and the values his vessel carries.
-    void BeginPendingTransfer(const CrewMember& member, const char* vesselName, bool recordHeld);
+    void BeginPendingTransfer(const CrewMember& member, const char* vesselName);
     CrewTransferRecord PendingRecord() const;
     bool PendingRecordThere() const;
     int SettlePendingTransfer();

@@ -1,9 +1,11 @@
 // A member in transfer, as his sender keeps him: until a receiver takes him aboard, or,
 // when none has after kTransferReturnSeconds, until he comes back aboard the sender. The
 // transfer record in the exchange file is the token: a receiver takes the member only
-// with it and removes it, so the sender takes him back only while it is still there, or
-// when it never was and his vessel still carries him. The sender saves the member in a
-// "VASKSENT" line, so that a scenario saved during the transfer knows his name again.
+// with it, and removes it and his vessel as he comes aboard. So the sender takes him back
+// while the record is still there, or when his vessel still carries him at two looks
+// without it (a vessel deleted in a frame goes only at the frame's end). The sender saves
+// the member in a "VASKSENT" line, so that a scenario saved during the transfer knows
+// his name again.
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
 
@@ -51,13 +53,11 @@ CrewTransferRecord CrewManager::PendingRecord() const {
     return record;
 }
 
-void CrewManager::BeginPendingTransfer(const CrewMember& member, const char* vesselName,
-                                       bool recordHeld) {
+void CrewManager::BeginPendingTransfer(const CrewMember& member, const char* vesselName) {
     pending_ = PendingTransfer{};
     pending_.active = true;
     pending_.member = member;
     platform::CopyText(pending_.vesselName, sizeof pending_.vesselName, vesselName);
-    pending_.recordHeld = recordHeld;
 }
 
 int CrewManager::AdvancePendingTransfer(double stepSeconds) {
@@ -91,10 +91,17 @@ int CrewManager::SettlePendingTransfer() {
         ReadCrewDataPoint(crewVessel, age, pulse, weight) && age == sent.age &&
         pulse == sent.pulse && weight == sent.weight;
 
-    // A record taken from the file went with the member to his receiver.
-    if (!recordThere && (pending_.recordHeld || !carriesHim)) {
-        pending_ = PendingTransfer{};
-        return PendingArrived;
+    if (!recordThere) {
+        // His record and his vessel went with him to his receiver.
+        if (!carriesHim) {
+            pending_ = PendingTransfer{};
+            return PendingArrived;
+        }
+        // Nobody can take him without his record; seen so twice, he is not being taken.
+        if (!pending_.seenWithoutRecord) {
+            pending_.seenWithoutRecord = true;
+            return PendingNone;
+        }
     }
     // Nobody took him. He waits outside until a seat is free and the record is used up,
     // so that no receiver can take him after he is back.
@@ -115,8 +122,9 @@ int CrewManager::SettlePendingTransfer() {
 void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
     // A dead member is not loaded again, in transfer as aboard.
     if (!pending_.active || !scn || pending_.member.pulse < 1) return;
-    // A member who has just come aboard elsewhere is no longer in transfer.
-    if (!VesselNamed(pending_.vesselName) || (pending_.recordHeld && !PendingRecordThere())) return;
+    // A member whose vessel and record are both gone has come aboard elsewhere. (A save
+    // comes between frames, when the vessels deleted in a frame are gone.)
+    if (!VesselNamed(pending_.vesselName) && !PendingRecordThere()) return;
     const CrewMember& member = pending_.member;
     char code[kCrewCodeChars + 1];
     WriteFunctionCode(member.functionCode, code, sizeof code);
@@ -159,13 +167,11 @@ int CrewManager::LoadPendingTransferLine(const char* line) {
     CrewMember member;
     if (ReadCrewLine(crewLine, member) != CrewLineFault::None) return 0;
 
-    BeginPendingTransfer(member, vesselName, false);
+    BeginPendingTransfer(member, vesselName);
     const CrewTransferRecord ours = PendingRecord();
     CrewTransferRecord onDisk;
     const bool read = ReadTransferRecord(kTransferExchangeFile, onDisk);
-    if (read && SameRecord(onDisk, ours))
-        pending_.recordHeld = true;
-    else if (!read || std::strcmp(onDisk.mesh, vesselName) == 0)
-        pending_.recordHeld = WriteTransferRecord(kTransferExchangeFile, ours);
+    if (!read || (std::strcmp(onDisk.mesh, vesselName) == 0 && !SameRecord(onDisk, ours)))
+        WriteTransferRecord(kTransferExchangeFile, ours);
     return 1;
 }

@@ -109,6 +109,25 @@ TEST_F(TransferDeliveryTest, AMemberComingBackWaitsForAFreeSeat) {
     EXPECT_EQ(iss.GetCrewCount(), 8);
 }
 
+// Without his record nobody can take him aboard: his vessel still carrying him at two
+// looks after his wait, he comes back all the same.
+TEST_F(TransferDeliveryTest, AMemberWhoseRecordIsGoneComesBack) {
+    install.CopyDemo();
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    CrewManager& iss = Crew("ISS");
+    ASSERT_EQ(iss.SetActiveDock(1), 1);
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
+    install.Remove(kTransferFile);
+
+    host.Run(kTransferReturnSeconds);
+    EXPECT_TRUE(iss.HasPendingTransfer());
+    host.Run(1.0);
+    EXPECT_EQ(Vessel("VaskTTender"), nullptr);
+    EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
+    EXPECT_FALSE(iss.HasPendingTransfer());
+}
+
 // A record left by a later transfer names the same vessel, with another member: the
 // receiver leaves it, and the vessel that carries someone else stays outside.
 TEST_F(TransferDeliveryTest, ARecordOfAnotherMemberForTheSameVesselIsNotTaken) {
