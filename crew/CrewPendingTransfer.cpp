@@ -120,8 +120,7 @@ int CrewManager::SettlePendingTransfer() {
 }
 
 void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
-    // A dead member is not loaded again, in transfer as aboard.
-    if (!pending_.active || !scn || pending_.member.pulse < 1) return;
+    if (!pending_.active || !scn) return;
     // A member whose vessel and record are both gone has come aboard elsewhere. (A save
     // comes between frames, when the vessels deleted in a frame are gone.)
     if (!VesselNamed(pending_.vesselName) && !PendingRecordThere()) return;
@@ -164,8 +163,12 @@ int CrewManager::LoadPendingTransferLine(const char* line) {
     // The member's part reads as a crew line's value.
     char crewLine[kLineChars + 1];
     platform::FormatText(crewLine, sizeof crewLine, "%s%s", kCrewScenarioKey, p + n);
+    // A dead member in transfer comes back as he left, unlike a dead one aboard.
     CrewMember member;
-    if (ReadCrewLine(crewLine, member) != CrewLineFault::None) return 0;
+    const CrewLineFault fault = ReadCrewLine(crewLine, member);
+    if (fault != CrewLineFault::None &&
+        !(fault == CrewLineFault::PulseOutOfRange && member.pulse == 0))
+        return 0;
 
     BeginPendingTransfer(member, vesselName);
     const CrewTransferRecord ours = PendingRecord();

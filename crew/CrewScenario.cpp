@@ -122,12 +122,16 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     if (age < kCrewAgeMin || age > kCrewAgeMax) return finish(CrewLineFault::AgeOutOfRange);
     if (!NextNumber(dash, pulse)) return finish(CrewLineFault::NoPulse);
     member.pulse = pulse;
-    // A pulse of 0 is a dead member, who is not brought back.
-    if (pulse < 1 || pulse > kCrewPulseMax) return finish(CrewLineFault::PulseOutOfRange);
+    const bool dead = pulse == 0;
+    if ((pulse < 1 && !dead) || pulse > kCrewPulseMax)
+        return finish(CrewLineFault::PulseOutOfRange);
     if (!NextNumber(dash, weight)) return finish(CrewLineFault::NoWeight);
     member.weight = weight;
     if (weight < kCrewWeightMin || weight > kCrewWeightMax)
         return finish(CrewLineFault::WeightOutOfRange);
+    // A pulse of 0 is a dead member, who is not brought back aboard; every other field of
+    // his line is read all the same.
+    if (dead) return finish(CrewLineFault::PulseOutOfRange);
     return finish(CrewLineFault::None);
 }
 
