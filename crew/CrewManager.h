@@ -177,6 +177,8 @@ struct PendingTransfer {
     double sinceLookSeconds; // since the sender last looked for his vessel
     // His vessel was seen carrying him without his record at the last look.
     bool seenWithoutRecord;
+    // Loaded from a scenario, his record is yet to be put back (RestorePendingRecord).
+    bool recordToRestore;
 };
 
 // Start-up results of InitCrewManager and CheckCrewModule.
@@ -234,6 +236,10 @@ class CrewManager {
     int AdvancePendingTransfer(double stepSeconds);
     const char* GetLastReturnedCrewName() const { return lastReturnedName_; }
     bool HasPendingTransfer() const { return pending_.active; }
+    // After a scenario load: puts the record of a member it holds in transfer back into
+    // the exchange file when the file holds none, or one for his vessel but another
+    // member; left from a later run, since one vessel name has one transfer at a time.
+    void RestorePendingRecord();
     // The member in transfer and his vessel; empty texts when there is none.
     const char* GetPendingTransferName() const {
         return pending_.active ? pending_.member.name : "";

@@ -62,6 +62,7 @@ void CrewManager::BeginPendingTransfer(const CrewMember& member, const char* ves
 
 int CrewManager::AdvancePendingTransfer(double stepSeconds) {
     if (!pending_.active) return PendingNone;
+    RestorePendingRecord(); // for a host that made no clbkPostCreation call
     pending_.waitedSeconds += stepSeconds;
     pending_.sinceLookSeconds += stepSeconds;
     // Looked at about as often as the receivers scan: whether his vessel is still out,
@@ -139,11 +140,8 @@ void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
     oapiWriteScenario_string(scn, key, value);
 }
 
-// "VASKSENT vessel code-name-age-pulse-weight". The record is put back in the exchange
-// file when the file holds none, or one for the same vessel but another member: such a
-// record is left from a later run, after a newer transfer, since one vessel name has one
-// transfer at a time. A record for another vessel is left alone; the member then comes
-// back when his wait is over.
+// "VASKSENT vessel code-name-age-pulse-weight". Reading the line changes no file: the
+// record is put back once the scenario is loaded (RestorePendingRecord).
 int CrewManager::LoadPendingTransferLine(const char* line) {
     if (pending_.active) return 0; // one transfer at a time
     const char* p = line + kKeyChars;
@@ -171,10 +169,18 @@ int CrewManager::LoadPendingTransferLine(const char* line) {
         return 0;
 
     BeginPendingTransfer(member, vesselName);
+    pending_.recordToRestore = true;
+    return 1;
+}
+
+// A record for another vessel is left alone; the member then comes back when his wait
+// is over.
+void CrewManager::RestorePendingRecord() {
+    if (!pending_.active || !pending_.recordToRestore) return;
+    pending_.recordToRestore = false;
     const CrewTransferRecord ours = PendingRecord();
     CrewTransferRecord onDisk;
     const bool read = ReadTransferRecord(kTransferExchangeFile, onDisk);
-    if (!read || (std::strcmp(onDisk.mesh, vesselName) == 0 && !SameRecord(onDisk, ours)))
+    if (!read || (std::strcmp(onDisk.mesh, pending_.vesselName) == 0 && !SameRecord(onDisk, ours)))
         WriteTransferRecord(kTransferExchangeFile, ours);
-    return 1;
 }

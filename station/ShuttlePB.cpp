@@ -86,6 +86,8 @@ void ShuttlePB::InitStation() {
 
 void ShuttlePB::clbkPostCreation() {
     sounds_.Connect(GetHandle());
+    // Once every vessel of the scenario is there, before the first step.
+    crew_.RestorePendingRecord();
 }
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
