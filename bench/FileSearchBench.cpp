@@ -8,7 +8,9 @@
 #include "platform/FileSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <dirent.h>
 #include <string>
@@ -35,6 +37,7 @@ class ListIdentityFiles {
             if (FILE* f = std::fopen(name.c_str(), "w")) std::fclose(f);
         }
         folder_ = ids;
+        names_.reserve(static_cast<size_t>(files) + 2);
         if (chdir(root_.c_str()) != 0) Fail("cannot enter the temporary folder");
     }
     ~ListIdentityFiles() {
@@ -54,27 +57,36 @@ class ListIdentityFiles {
         if (count != files_) Fail("the search missed identity files");
     }
 
+    // Into room made beforehand, so that the floor allocates nothing of its own.
     void Floor() {
         names_.clear();
         DIR* dir = ::opendir(folder_.c_str());
-        while (struct dirent* entry = dir ? ::readdir(dir) : nullptr)
-            if (entry->d_name[0] != '.') names_.emplace_back(entry->d_name);
+        while (struct dirent* entry = dir ? ::readdir(dir) : nullptr) {
+            if (entry->d_name[0] == '.' || names_.size() == names_.capacity()) continue;
+            names_.emplace_back();
+            Name& name = names_.back();
+            const size_t n = std::min(std::strlen(entry->d_name), name.size() - 1);
+            std::memcpy(name.data(), entry->d_name, n);
+            name[n] = '\0';
+        }
         if (dir) ::closedir(dir);
-        std::sort(names_.begin(), names_.end());
+        std::sort(names_.begin(), names_.end(),
+                  [](const Name& a, const Name& b) { return std::strcmp(a.data(), b.data()) < 0; });
     }
 
   private:
+    using Name = std::array<char, 256>;
     int files_;
     std::string root_, folder_;
-    std::vector<std::string> names_;
+    std::vector<Name> names_;
 };
 
 } // namespace
 
 void RegisterFileSearchCases() {
     for (int files : {500, 5000})
-        RegisterPair<ListIdentityFiles>("FileSearch/identities/" + std::to_string(files),
-                                        {.noAllocations = false}, files);
+        RegisterPair<ListIdentityFiles>("FileSearch/identities/" + std::to_string(files), {},
+                                        files);
 }
 
 } // namespace bench
