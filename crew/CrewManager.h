@@ -236,7 +236,8 @@ class CrewManager {
     int AdvancePendingTransfer(double stepSeconds);
     const char* GetLastReturnedCrewName() const { return lastReturnedName_; }
     bool HasPendingTransfer() const { return pending_.active; }
-    // After a scenario load: puts the record of a member it holds in transfer back into
+    // Before the first step after a scenario load: puts the record of a member it holds in
+    // transfer back into
     // the exchange file when the file holds none, or one for his vessel but another
     // member; left from a later run, since one vessel name has one transfer at a time.
     void RestorePendingRecord();

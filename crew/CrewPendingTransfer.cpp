@@ -62,7 +62,6 @@ void CrewManager::BeginPendingTransfer(const CrewMember& member, const char* ves
 
 int CrewManager::AdvancePendingTransfer(double stepSeconds) {
     if (!pending_.active) return PendingNone;
-    RestorePendingRecord(); // for a host that made no clbkPostCreation call
     pending_.waitedSeconds += stepSeconds;
     pending_.sinceLookSeconds += stepSeconds;
     // Looked at about as often as the receivers scan: whether his vessel is still out,
@@ -141,7 +140,7 @@ void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
 }
 
 // "VASKSENT vessel code-name-age-pulse-weight". Reading the line changes no file: the
-// record is put back once the scenario is loaded (RestorePendingRecord).
+// record is put back before the first step (RestorePendingRecord).
 int CrewManager::LoadPendingTransferLine(const char* line) {
     if (pending_.active) return 0; // one transfer at a time
     const char* p = line + kKeyChars;

@@ -86,7 +86,12 @@ void ShuttlePB::InitStation() {
 
 void ShuttlePB::clbkPostCreation() {
     sounds_.Connect(GetHandle());
-    // Once every vessel of the scenario is there, before the first step.
+}
+
+void ShuttlePB::clbkPreStep(double, double, double) {
+    // Before any station's first scan, which comes after every vessel's PreStep; not at
+    // the load, so that a scenario loaded only to be read (as the check does) changes no
+    // file.
     crew_.RestorePendingRecord();
 }
 

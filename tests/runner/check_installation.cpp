@@ -209,6 +209,18 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         << r.out;
 }
 
+// A member in transfer is a line the station takes; checking the scenario that holds him
+// changes no file of the installation (his record is put back only once a run steps).
+TEST_F(CheckTest, AMemberInTransferIsTakenAndTheCheckWritesNoFile) {
+    install.Write("Scenarios/Sent.scn", "BEGIN_SHIPS\nISS:KorvaneStation\n  STATUS Orbiting Earth\n"
+                                        "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n"
+                                        "END\nEND_SHIPS\n");
+    install.Remove("Config/VasktmpT.cfg");
+    const CheckRun r = Check("Scenarios/Sent.scn");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_FALSE(install.Exists("Config/VasktmpT.cfg"));
+}
+
 TEST_F(CheckTest, TheGuidesExampleIsWhatItPrints) {
     Edit("Config/Vessels/ZOLB/Cargos/FuelTank.cfg", "Mass = 500\n", "Mass = 12000\n");
     Edit("Scenarios/Landed.scn", "  HEADING 90.00\n", "  HEADING 90.00\n  CFG_MONTH_O2 six\n");
