@@ -14,15 +14,15 @@ class TransferDeliveryTest : public EvaStationTest {
         return "Station_with_a_name_that_runs_on_" + end;
     }
 
-    // `sender` docked port 0 to port 0 with `receiver` (turned half round), and `far`
+    // `sender` docked port 0 to port 0 with `receiver` (turned half round), and `remote`
     // 5 km away, listed first or last.
     bool LoadLikeNamed(const std::string& sender, const std::string& receiver,
-                       const std::string& far, bool farFirst) {
+                       const std::string& remote, bool farFirst) {
         const Ship s =
             StationShip(sender, {"DOCKINFO 0:0," + receiver, "VASKCREW Capt-John_Doe-35-70-80"});
         const Ship r =
             StationShip(receiver, {"AROT 0 180 0", "DOCKINFO 0:0," + sender}, "6771000 0 41");
-        const Ship f = StationShip(far, {}, "6771000 5000 0");
+        const Ship f = StationShip(remote, {}, "6771000 5000 0");
         return LoadShips(farFirst ? ShipsScenario(sender, {f, s, r})
                                   : ShipsScenario(sender, {s, r, f}));
     }
@@ -32,7 +32,7 @@ TEST_F(TransferDeliveryTest, StationsOfLikeNamesTakeOnlyTheTransferSentToThem) {
     ASSERT_EQ(Like("").size(), 33u);
     const struct {
         const char* why;
-        std::string sender, receiver, far;
+        std::string sender, receiver, remote;
     } cases[] = {
         {"a receiver and a station far away of like names", "ISS", Like("Docked"), Like("Far")},
         {"a sender of the receiver's like name", Like("Sender"), Like("Docked"), "Far"},
@@ -41,12 +41,12 @@ TEST_F(TransferDeliveryTest, StationsOfLikeNamesTakeOnlyTheTransferSentToThem) {
         for (bool farFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.why) + (farFirst ? ", far one first" : ", far one last"));
             host.Unload();
-            ASSERT_TRUE(LoadLikeNamed(c.sender, c.receiver, c.far, farFirst));
+            ASSERT_TRUE(LoadLikeNamed(c.sender, c.receiver, c.remote, farFirst));
             ASSERT_EQ(Crew(c.sender).EvaCrewMember("John Doe"), TransferDone);
             host.Run(2.0);
             EXPECT_EQ(Crew(c.receiver).GetCrewCount(), 1);
             EXPECT_STREQ(Crew(c.receiver).GetCrewNameByIndex(0), "John Doe");
-            EXPECT_EQ(Crew(c.far).GetCrewCount(), 0);
+            EXPECT_EQ(Crew(c.remote).GetCrewCount(), 0);
             EXPECT_EQ(Crew(c.sender).GetCrewCount(), 0);
             EXPECT_FALSE(Crew(c.sender).HasPendingTransfer());
         }
