@@ -1,11 +1,10 @@
-// One HUD frame of each of the four pages on the host's recording canvas, against a
-// floor that draws the same texts, already formatted, on the same canvas: one call per
-// text, with a colour or alignment change only where the text's differs from the one
-// before it.
+// One HUD frame of each of the four pages through the Sketchpad, on the host's recording
+// canvas, against a floor that draws the same texts, already formatted, on the same
+// canvas: one Text call per text, with a colour or alignment change only where the text's
+// differs from the one before it. Both call the canvas through its table, as a module does.
 #include "BenchWorld.h"
 #include "Cases.h"
 
-#include "platform/Gdi.h"
 #include "sim/Host.h"
 
 #include <vector>
@@ -26,6 +25,7 @@ class HudFrame {
         world.StepOnce(1.0);
         station_->SetPage(page);
         canvas_ = &world.Host().HudCanvas();
+        sketchpad_ = canvas_;
         hps_.W = kHudWidth;
         hps_.H = kHudHeight;
         hps_.CX = kHudWidth / 2;
@@ -40,25 +40,27 @@ class HudFrame {
 
     void Module() {
         canvas_->BeginFrame();
-        station_->clbkDrawHUD(HUD_SURFACE, &hps_, canvas_);
+        station_->clbkDrawHUD(HUD_SURFACE, &hps_, sketchpad_);
     }
 
     void Floor() {
         canvas_->BeginFrame();
-        HDC dc = canvas_;
-        SetBkMode(dc, TRANSPARENT);
-        COLORREF colour = sim::Canvas::kDefaultColour;
-        unsigned align = TA_LEFT;
+        oapi::Sketchpad* skp = sketchpad_;
+        skp->SetBackgroundMode(oapi::Sketchpad::BK_TRANSPARENT);
+        DWORD colour = sim::Canvas::kDefaultColour;
+        unsigned align = oapi::Sketchpad::LEFT;
         for (const sim::HudText& t : texts_) {
-            if (t.colour != colour) SetTextColor(dc, colour = t.colour);
-            if (t.align != align) SetTextAlign(dc, align = t.align);
-            TextOutA(dc, t.x, t.y, t.text.c_str(), static_cast<int>(t.text.size()));
+            if (t.colour != colour) skp->SetTextColor(colour = t.colour);
+            if (t.align != align)
+                skp->SetTextAlign(static_cast<oapi::Sketchpad::TAlign_horizontal>(align = t.align));
+            skp->Text(t.x, t.y, t.text.c_str(), static_cast<int>(t.text.size()));
         }
     }
 
   private:
     ShuttlePB* station_;
     sim::Canvas* canvas_;
+    oapi::Sketchpad* sketchpad_; // the canvas as the module sees it
     HUDPAINTSPEC hps_{};
     std::vector<sim::HudText> texts_; // the page's frame, drawn by the floor
 };

@@ -8,6 +8,7 @@
 #   Meshes/Korvane_ISS.msh, Cargo*.msh   the station's and the cargo's meshes
 #   Sound/ZAZUROZ/*.wav, InGameHelp.txt  the station's sounds and its help text
 #   Scenarios/ZOLB ISS/*.scn             sample scenarios with only the add-on's vessels
+#   KorvaneStation-ReadMe.txt            what it is, where it goes, what else it needs
 #
 # Not in it: what only the headless host and the demo need (the stand-in crew vessel module
 # and sound engine with their class files, the tender, the crew identity files and the
@@ -59,15 +60,40 @@ foreach(scenario IN ITEMS Crewed ISS CargoNearby LowOxygen Landed)
           DESTINATION "${STATION_PACKAGE_SCENARIO_DIR}" COMPONENT addon)
 endforeach()
 
-# `cmake --build BUILD --target package`: BUILD/KorvaneStation-addon-<system>.zip.
+# Which simulator the package is for: the 32-bit module serves Orbiter 2016 and the
+# 32-bit Orbiter 2024, the 64-bit one the 64-bit Orbiter 2024. Both packages hold the
+# same files; each has its own module.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(station_package_system win64)
+  set(STATION_PACKAGE_FOR "the 64-bit Orbiter 2024")
+  set(STATION_PACKAGE_OTHER "For Orbiter 2016 and the 32-bit Orbiter 2024, take\nKorvaneStation-${PROJECT_VERSION}-win32.zip.")
+elseif(WIN32)
+  set(station_package_system win32)
+  set(STATION_PACKAGE_FOR "Orbiter 2016 and the 32-bit Orbiter 2024")
+  set(STATION_PACKAGE_OTHER "For the 64-bit Orbiter 2024, take KorvaneStation-${PROJECT_VERSION}-win64.zip.")
+else()
+  set(station_package_system ${CMAKE_SYSTEM_NAME})
+  set(STATION_PACKAGE_FOR "the project's headless host on ${CMAKE_SYSTEM_NAME}, not for the simulator")
+  set(STATION_PACKAGE_OTHER "The simulator's packages are KorvaneStation-${PROJECT_VERSION}-win32.zip and -win64.zip.")
+endif()
+
+# The readme, with the line ends of Windows that players of the simulator expect.
+set(STATION_PACKAGE_README KorvaneStation-ReadMe.txt)
+configure_file(${CMAKE_SOURCE_DIR}/docs/package-readme.txt.in
+               ${CMAKE_BINARY_DIR}/package/${STATION_PACKAGE_README} @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/package/${STATION_PACKAGE_README} DESTINATION . COMPONENT addon)
+
+# `cmake --build BUILD --target package`: BUILD/KorvaneStation-VERSION-SYSTEM.zip. Before
+# packing, CheckStockNames.cmake refuses a file that a stock installation has.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME KorvaneStation)
-set(CPACK_PACKAGE_VERSION 1.0)
-set(CPACK_PACKAGE_FILE_NAME KorvaneStation-addon-${CMAKE_SYSTEM_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME KorvaneStation-${PROJECT_VERSION}-${station_package_system})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_COMPONENTS_ALL addon)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/CheckStockNames.cmake)
 include(CPack)
 
 # A test installs the add-on into a folder of its own and compares what landed there with
@@ -76,6 +102,7 @@ if(STATION_TESTS)
   add_test(NAME AddonPackage.Layout
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
       -DPREFIX=${CMAKE_BINARY_DIR}/addon-layout-test -DMODULE=${station_module_name}
-      "-DSCENARIO_DIR=${STATION_PACKAGE_SCENARIO_DIR}"
+      "-DSCENARIO_DIR=${STATION_PACKAGE_SCENARIO_DIR}" -DREADME=${STATION_PACKAGE_README}
+      -DCHECK_NAMES=${CMAKE_SOURCE_DIR}/cmake/CheckStockNames.cmake
       -P ${CMAKE_SOURCE_DIR}/cmake/CheckAddonLayout.cmake)
 endif()

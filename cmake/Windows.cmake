@@ -85,7 +85,7 @@ function(station_windows_finish)
   endforeach()
 
   set(resource_script ${CMAKE_SOURCE_DIR}/station/ShuttlePB.rc)
-  target_sources(KorvaneStation PRIVATE ${resource_script})
+  target_sources(KorvaneStation PRIVATE ${resource_script} ${STATION_VERSION_RESOURCE})
   target_sources(station_static INTERFACE ${resource_script})
 
   # Vessel modules and plug-ins (the station, the stand-in crew module and sound engine

@@ -35,6 +35,7 @@ typedef void* ATTACHMENTHANDLE;
 typedef void* PROPELLANT_HANDLE;
 typedef void* FILEHANDLE;
 typedef void* SURFHANDLE;
+typedef void* PANELHANDLE;
 
 // The simulator's records are unions of named members and an array over the same values.
 // The named members come first, so that a brace list initialises them.

@@ -1,6 +1,6 @@
 // The simulator's vessel classes as the station module uses them: VESSEL, the interface
-// to one vessel of the simulation, and VESSEL2, the base class whose virtual callbacks a
-// vessel module overrides. The host defines every VESSEL method.
+// to one vessel of the simulation, and VESSEL2 and VESSEL3, the base classes whose virtual
+// callbacks a vessel module overrides. The host defines every VESSEL method.
 //
 // VESSEL has no virtual function, not even a destructor: the simulator's VESSEL2 table
 // starts with clbkSetClassCaps. So nothing deletes a vessel through VESSEL* or VESSEL2*;
@@ -8,6 +8,7 @@
 #pragma once
 
 #include "SimulatorInterface.h"
+#include "Sketchpad.h"
 
 #ifdef _WIN32
 #ifdef stationhost_EXPORTS
@@ -110,11 +111,12 @@ class VESSELAPI VESSEL {
 
   private:
     friend class VESSEL2;
+    friend class VESSEL3;
     friend struct VesselLayout;
     // The simulator's own record of this vessel; the host keeps its vessel record here.
     void* vessel;
     short flightmodel;
-    short version; // 0 for VESSEL, 1 for VESSEL2
+    short version; // 0 for VESSEL, 1 for VESSEL2, 2 for VESSEL3
 };
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -159,15 +161,48 @@ class VESSELAPI VESSEL2 : public VESSEL {
     virtual bool clbkVCRedrawEvent(int id, int event, SURFHANDLE surf);
 };
 
+// The base class of vessel modules that draw their HUD through the simulator's Sketchpad,
+// which the simulator tells apart by the version its constructor sets (2). Its callbacks
+// follow VESSEL2's in the table, in this order; the defaults do what the simulator does
+// for a vessel that does not override them. VESSEL2's callbacks of the same names keep
+// their own slots and are called as well (see each).
+class VESSELAPI VESSEL3 : public VESSEL2 {
+  public:
+    VESSEL3(OBJHANDLE hVessel, int fmodel = 1);
+
+    // Asked before VESSEL2's form, which is called only when this answers false.
+    virtual bool clbkPanelMouseEvent(int id, int event, int mx, int my, void* context);
+    virtual bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf, void* context);
+    virtual int clbkGeneric(int msgid = 0, int prm = 0, void* context = 0);
+    virtual bool clbkLoadPanel2D(int id, PANELHANDLE hPanel, DWORD viewW, DWORD viewH);
+    // The HUD, each frame, in every graphics client. Only when it answers false, and only
+    // with the simulator's built-in graphics, is VESSEL2's device-context form called too.
+    virtual bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp);
+    virtual void clbkRenderHUD(int mode, const HUDPAINTSPEC* hps, SURFHANDLE hDefaultTex);
+    virtual void clbkGetRadiationForce(const VECTOR3& mflux, VECTOR3& F, VECTOR3& pos);
+
+    // VESSEL2's forms stay callable beside these. Declared after them: Microsoft's compiler
+    // places a class's new callbacks by the first declaration of each name in the class,
+    // so these before them would move clbkDrawHUD ahead of the panel events.
+    using VESSEL2::clbkDrawHUD;
+    using VESSEL2::clbkPanelMouseEvent;
+    using VESSEL2::clbkPanelRedrawEvent;
+};
+
 // The classes' layouts as the simulator reads them: VESSEL is its record pointer, the flight
-// model and the version; VESSEL2 adds the table pointer in front.
+// model and the version; VESSEL2 adds the table pointer in front; VESSEL3 adds no data.
 struct VesselLayout {
+    // The version the module object's constructor set, by which the simulator chooses
+    // the HUD callback.
+    static int Version(const VESSEL& v) { return v.version; }
+
     static_assert(HOST_RECORD_OFFSET(VESSEL, vessel) == 0, "VESSEL layout");
     static_assert(HOST_RECORD_OFFSET(VESSEL, flightmodel) == sizeof(void*) &&
                       HOST_RECORD_OFFSET(VESSEL, version) == sizeof(void*) + 2,
                   "VESSEL layout");
-    static_assert(sizeof(VESSEL) == 2 * sizeof(void*) && sizeof(VESSEL2) == 3 * sizeof(void*),
-                  "VESSEL and VESSEL2 sizes");
+    static_assert(sizeof(VESSEL) == 2 * sizeof(void*) && sizeof(VESSEL2) == 3 * sizeof(void*) &&
+                      sizeof(VESSEL3) == sizeof(VESSEL2),
+                  "VESSEL, VESSEL2 and VESSEL3 sizes");
 };
 
 // Entry points every vessel module exports.

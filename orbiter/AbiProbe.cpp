@@ -1,9 +1,13 @@
 // The ABI probe run: the simulator's view of a module, written out without the project's
-// declarations of the table or the records. Slot i of VESSEL2's table is called as the
-// simulator calls it, with its own types, and must reach the callback of that name in the
-// probe module with the arguments given; the records the probe fills by member names are
-// read at the simulator's byte offsets. A callback moved in host/VesselInterface.h, or a
-// record laid out otherwise, makes this run fail.
+// declarations of the tables or the records. Slot i of VESSEL3's table (VESSEL2's 28
+// callbacks, then VESSEL3's 7) is called as the simulator calls it, with its own types,
+// and must reach the callback of that name in the probe module with the arguments given;
+// the HUD callback gets a Sketchpad of the simulator's layout, whose slots 1 to 12 the
+// probe calls through host/'s declaration, each of which must reach its own member with
+// its arguments and bring its answer back; the records the probe fills by member names
+// are read at the simulator's byte offsets. A callback moved in host/VesselInterface.h, a
+// Sketchpad member moved in host/Sketchpad.h, or a record laid out otherwise, makes this
+// run fail.
 #include "orbiter/AbiProbe.h"
 
 #include "orbiter/Win32.h"
@@ -61,6 +65,110 @@ template <typename T> void Put(unsigned char* bytes, int offset, T value) {
 template <typename T> T Get(const unsigned char* bytes, int offset) {
     return *reinterpret_cast<const T*>(bytes + offset);
 }
+
+// A text put together without a C runtime.
+class Line {
+  public:
+    void Clear() {
+        n_ = 0;
+        text_[0] = 0;
+    }
+    Line& Add(const char* text) {
+        while (*text && n_ < kChars - 1)
+            text_[n_++] = *text++;
+        text_[n_] = 0;
+        return *this;
+    }
+    Line& Hex(unsigned long long value) {
+        char digits[17];
+        int k = 0;
+        do {
+            digits[k++] = "0123456789abcdef"[value % 16];
+            value /= 16;
+        } while (value && k < 16);
+        while (k > 0 && n_ < kChars - 1)
+            text_[n_++] = digits[--k];
+        text_[n_] = 0;
+        return *this;
+    }
+    Line& Int(int value) {
+        if (value < 0) {
+            Add("-");
+            value = -value;
+        }
+        char digits[12];
+        int k = 0;
+        do {
+            digits[k++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value && k < 11);
+        while (k > 0 && n_ < kChars - 1)
+            text_[n_++] = digits[--k];
+        text_[n_] = 0;
+        return *this;
+    }
+    const char* Text() const { return text_; }
+
+  private:
+    static constexpr int kChars = 512;
+    char text_[kChars] = {};
+    int n_ = 0;
+};
+
+// The simulator's Sketchpad as far as slot 12, in its own order: the destructor takes
+// slot 0 of Microsoft's table. Each member writes its slot, its name and its arguments,
+// and answers a value that tells it apart.
+class ProbeSketchpad {
+  public:
+    virtual ~ProbeSketchpad() {}
+    virtual void* SetFont(void* font) { return Note(1, "SetFont", font, 0x401); }
+    virtual void* SetPen(void* pen) { return Note(2, "SetPen", pen, 0x402); }
+    virtual void* SetBrush(void* brush) { return Note(3, "SetBrush", brush, 0x403); }
+    virtual void SetTextAlign(int tah, int tav) {
+        calls.Add("4 SetTextAlign ").Int(tah).Add(" ").Int(tav).Add("|");
+    }
+    virtual unsigned long SetTextColor(unsigned long col) {
+        calls.Add("5 SetTextColor ").Hex(col).Add("|");
+        return 0x405;
+    }
+    virtual unsigned long SetBackgroundColor(unsigned long col) {
+        calls.Add("6 SetBackgroundColor ").Hex(col).Add("|");
+        return 0x406;
+    }
+    virtual void SetBackgroundMode(int mode) {
+        calls.Add("7 SetBackgroundMode ").Int(mode).Add("|");
+    }
+    virtual unsigned long GetCharSize() {
+        calls.Add("8 GetCharSize|");
+        return 0x408;
+    }
+    virtual unsigned long GetTextWidth(const char* str, int len) {
+        calls.Add("9 GetTextWidth ").Add(str).Add(" ").Int(len).Add("|");
+        return 0x409;
+    }
+    virtual void SetOrigin(int x, int y) {
+        calls.Add("10 SetOrigin ").Int(x).Add(" ").Int(y).Add("|");
+    }
+    virtual void GetOrigin(int* x, int* y) const {
+        *x = 0x410;
+        *y = 0x411;
+        calls.Add("11 GetOrigin|");
+    }
+    virtual bool Text(int x, int y, const char* str, int len) {
+        calls.Add("12 Text ").Int(x).Add(" ").Int(y).Add(" ").Add(str).Add(" ").Int(len).Add("|");
+        return true;
+    }
+
+    mutable Line calls; // GetOrigin, a const member, writes here too
+
+  private:
+    void* Note(int slot, const char* name, void* value, unsigned long long answer) {
+        calls.Int(slot).Add(" ").Add(name).Add(" ").Hex(
+            reinterpret_cast<unsigned long long>(value));
+        calls.Add("|");
+        return reinterpret_cast<void*>(answer);
+    }
+};
 
 typedef const char* (*LastCallFunc)();
 typedef void* (*InitFunc)(Handle hVessel, int flightmodel);
@@ -163,11 +271,47 @@ void CallEverySlot(void* v) {
     const bool vcRedraw = Slot<bool(SIM_THISCALL*)(void*, int, int, Handle)>(v, 27)(
         v, 33, 34, reinterpret_cast<Handle>(0x121));
     Expect(27, "clbkVCRedrawEvent 33 34 121");
-    const int own = Slot<int(SIM_THISCALL*)(void*, int)>(v, 28)(v, 41);
-    Expect(28, "ProbeOwnSlot 41");
-    Check(played && cockpit && panel && mouse && redraw && vc && vcMouse && vcRedraw,
+    const bool mouse3 = Slot<bool(SIM_THISCALL*)(void*, int, int, int, int, void*)>(v, 28)(
+        v, 35, 36, 37, 38, reinterpret_cast<void*>(0x127));
+    Expect(28, "clbkPanelMouseEvent 35 36 37 38 127");
+    const bool redraw3 = Slot<bool(SIM_THISCALL*)(void*, int, int, Handle, void*)>(v, 29)(
+        v, 39, 40, reinterpret_cast<Handle>(0x12a), reinterpret_cast<void*>(0x22a));
+    Expect(29, "clbkPanelRedrawEvent 39 40 12a 22a");
+    const int generic = Slot<int(SIM_THISCALL*)(void*, int, int, void*)>(v, 30)(
+        v, 42, 43, reinterpret_cast<void*>(0x12c));
+    Expect(30, "clbkGeneric 42 43 12c");
+    const bool panel2d =
+        Slot<bool(SIM_THISCALL*)(void*, int, Handle, unsigned long, unsigned long)>(v, 31)(
+            v, 44, reinterpret_cast<Handle>(0x12d), 1024, 768);
+    Expect(31, "clbkLoadPanel2D 44 12d 1024 768");
+    ProbeSketchpad skp;
+    const bool hud =
+        Slot<bool(SIM_THISCALL*)(void*, int, const void*, void*)>(v, 32)(v, 2, &hps, &skp);
+    Expect(32, "clbkDrawHUD 2 640 480 320 240 240.5 12 sketchpad 401 402 403 405 406 408 409 "
+               "410 411 1");
+    const char* expectedCalls =
+        "1 SetFont 301|2 SetPen 302|3 SetBrush 303|4 SetTextAlign 2 2|5 SetTextColor 305|"
+        "6 SetBackgroundColor 306|7 SetBackgroundMode 1|8 GetCharSize|9 GetTextWidth width 3|"
+        "10 SetOrigin 310 311|11 GetOrigin|12 Text 312 313 text 4|";
+    Check(Same(skp.calls.Text(), expectedCalls),
+          "Sketchpad slots 1 to 12, called by the probe's clbkDrawHUD",
+          Same(skp.calls.Text(), expectedCalls) ? nullptr : skp.calls.Text());
+    Slot<void(SIM_THISCALL*)(void*, int, const void*, Handle)>(v, 33)(
+        v, 3, &hps, reinterpret_cast<Handle>(0x131));
+    Expect(33, "clbkRenderHUD 3 640 480 131");
+    const Vector3 flux{1.5, 2.5, 3.5};
+    Vector3 force{0, 0, 0}, at{0, 0, 0};
+    Slot<void(SIM_THISCALL*)(void*, const Vector3&, Vector3&, Vector3&)>(v, 34)(v, flux, force, at);
+    Expect(34, "clbkGetRadiationForce 1.5 2.5 3.5");
+    Check(force.x == 3 && force.y == 5 && force.z == 7 && at.x == 7 && at.y == 8 && at.z == 9,
+          "clbkGetRadiationForce fills the force and its point");
+    const int own = Slot<int(SIM_THISCALL*)(void*, int)>(v, 35)(v, 41);
+    Expect(35, "ProbeOwnSlot 41");
+    Check(played && cockpit && panel && mouse && redraw && vc && vcMouse && vcRedraw && mouse3 &&
+              redraw3 && panel2d && hud,
           "bool results of the probe's callbacks");
-    Check(direct == 21 && buffered == 22 && own == 42, "int results of the probe's callbacks");
+    Check(direct == 21 && buffered == 22 && generic == 23 && own == 42,
+          "int results of the probe's callbacks");
 }
 
 // A record's bytes at the simulator's size, with a guard behind it.
@@ -249,15 +393,15 @@ int RunAbiProbe(const char* path) {
     Check(init && exit && gLastCall && fill, "the probe's exports, found by GetProcAddress");
     if (!init || !exit || !gLastCall || !fill) return 1;
 
-    // The object is a VESSEL2: the table's pointer first, then the VESSEL part, whose
-    // pointer ovcInit answers: the handle, the flight model and the version 1.
+    // The object is a VESSEL3: the table's pointer first, then the VESSEL part, whose
+    // pointer ovcInit answers: the handle, the flight model and the version 2.
     Handle handle = reinterpret_cast<Handle>(0x5151);
     unsigned char* vessel = static_cast<unsigned char*>(init(handle, 1));
     Check(vessel != nullptr, "ovcInit gives a vessel");
     if (!vessel) return 1;
     Check(Get<Handle>(vessel, 0) == handle && Get<short>(vessel, sizeof(void*)) == 1 &&
-              Get<short>(vessel, sizeof(void*) + 2) == 1,
-          "VESSEL: the simulator's record 0, flightmodel, version (1 for VESSEL2)");
+              Get<short>(vessel, sizeof(void*) + 2) == 2,
+          "VESSEL: the simulator's record 0, flightmodel, version (2 for VESSEL3)");
     void* object = vessel - sizeof(void*);
     CallEverySlot(object);
     CheckRecords(fill);

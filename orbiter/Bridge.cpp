@@ -33,6 +33,13 @@ extern "C" {
 STATION_SIMULATOR_INTERFACE(STATION_BRIDGE_F, STATION_BRIDGE_F0, STATION_BRIDGE_M,
                             STATION_BRIDGE_M0)
 
+#define STATION_BRIDGE_SKETCHPAD(ret, fn, params, args, qualifier)                                 \
+    ret StationBridge_Sketchpad_##fn STATION_SKETCHPAD_SELF params {                               \
+        return self->fn args;                                                                      \
+    }
+STATION_SKETCHPAD_INTERFACE(STATION_BRIDGE_SKETCHPAD)
+#undef STATION_BRIDGE_SKETCHPAD
+
 void StationBridge_VESSEL_Construct(VESSEL* self, OBJHANDLE hVessel, int fmodel) {
     ::new (static_cast<void*>(self)) VESSEL(hVessel, fmodel);
 }

@@ -1,8 +1,8 @@
 // The C interface between the stand-in simulator (orbiter.exe, the simulator's ABI) and the
 // bridge library (built with the host's compiler): one entry point per function of the
-// interface table, the vessel constructor, the registration of the simulator's table of
-// calls into modules, and the runner. C functions and plain records are the same in both
-// ABIs (__cdecl), so each side can call the other through these.
+// interface table and per member of the host's Sketchpad, the vessel constructor, the registration
+// of the simulator's table of calls into modules, and the runner. C functions and plain records are
+// the same in both ABIs (__cdecl), so each side can call the other through these.
 #pragma once
 
 #include "orbiter/Interface.h"
@@ -35,6 +35,12 @@ STATION_SIMULATOR_INTERFACE(STATION_BRIDGE_F, STATION_BRIDGE_F0, STATION_BRIDGE_
 #undef STATION_BRIDGE_F0
 #undef STATION_BRIDGE_M
 #undef STATION_BRIDGE_M0
+
+// The members of the host's Sketchpad (its HUD canvas), called on `self`.
+#define STATION_BRIDGE_SKETCHPAD(ret, fn, params, args, qualifier)                                 \
+    STATION_BRIDGE_API ret StationBridge_Sketchpad_##fn STATION_SKETCHPAD_SELF params;
+STATION_SKETCHPAD_INTERFACE(STATION_BRIDGE_SKETCHPAD)
+#undef STATION_BRIDGE_SKETCHPAD
 
 // Constructs the VESSEL part of a module's object, as the host's VESSEL constructor does.
 STATION_BRIDGE_API void StationBridge_VESSEL_Construct(VESSEL* self, OBJHANDLE hVessel, int fmodel);

@@ -1,5 +1,5 @@
 # Writes the definition file of orbiter.exe's exports: every function of the simulator's
-# interface (oapi functions, VESSEL and VESSEL2 members) that its objects define, under its
+# interface (oapi functions, VESSEL, VESSEL2 and VESSEL3 members) that its objects define, under its
 # Microsoft C++ name.
 #   cmake -DNM=llvm-nm -DOUTPUT=orbiter.def "-DOBJECTS=a.obj|b.obj" -P ExportsDef.cmake
 string(REPLACE "|" ";" OBJECTS "${OBJECTS}")
@@ -16,7 +16,7 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   set(name ${CMAKE_MATCH_1})
-  if(name MATCHES "^\\?[A-Za-z_0-9]+@VESSEL2?@@" OR name MATCHES "^\\?\\?0VESSEL2?@@" OR
+  if(name MATCHES "^\\?[A-Za-z_0-9]+@VESSEL[23]?@@" OR name MATCHES "^\\?\\?0VESSEL[23]?@@" OR
      name MATCHES "^\\?oapi[A-Za-z_0-9]*@@")
     list(APPEND exports "${name}")
   endif()

@@ -156,3 +156,25 @@
     M(SaveDefaultState, void, VESSEL, SaveDefaultState, (FILEHANDLE scn), (scn))                   \
     M(ParseScenarioLineEx, void, VESSEL, ParseScenarioLineEx, (char* line, void* status),          \
       (line, status))
+
+// The Sketchpad's members that a module may call (slots 1 to 12), for the stand-in's own
+// Sketchpad, which hands each call across to the host's canvas:
+//   S(return type, member, parameters, arguments, qualifier)
+#define STATION_SKETCHPAD_INTERFACE(S)                                                             \
+    S(oapi::Font*, SetFont, (oapi::Font * font), (font), )                                         \
+    S(oapi::Pen*, SetPen, (oapi::Pen * pen), (pen), )                                              \
+    S(oapi::Brush*, SetBrush, (oapi::Brush * brush), (brush), )                                    \
+    S(void, SetTextAlign,                                                                          \
+      (oapi::Sketchpad::TAlign_horizontal tah, oapi::Sketchpad::TAlign_vertical tav),              \
+      (tah, tav), )                                                                                \
+    S(DWORD, SetTextColor, (DWORD col), (col), )                                                   \
+    S(DWORD, SetBackgroundColor, (DWORD col), (col), )                                             \
+    S(void, SetBackgroundMode, (oapi::Sketchpad::BkgMode mode), (mode), )                          \
+    S(DWORD, GetCharSize, (), (), )                                                                \
+    S(DWORD, GetTextWidth, (const char* str, int len), (str, len), )                               \
+    S(void, SetOrigin, (int x, int y), (x, y), )                                                   \
+    S(void, GetOrigin, (int* x, int* y), (x, y), const)                                            \
+    S(bool, Text, (int x, int y, const char* str, int len), (x, y, str, len), )
+
+// The parameters of a Sketchpad member's C entry point: the Sketchpad first.
+#define STATION_SKETCHPAD_SELF(...) (oapi::Sketchpad * self __VA_OPT__(, ) __VA_ARGS__)

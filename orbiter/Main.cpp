@@ -1,5 +1,6 @@
 // orbiter.exe, the stand-in simulator: a program in the simulator's ABI that exports the
-// simulator's functions (Exports.cpp) and VESSEL2's constructor and default callbacks,
+// simulator's functions (Exports.cpp) and VESSEL2's and VESSEL3's constructors and default
+// callbacks,
 // makes every call into vessel modules itself (Calls.cpp), and runs the runner's scripts
 // on the headless host through the bridge library. Its command line is station-sim's;
 // "orbiter.exe --abi-probe PATH" runs the ABI probe instead.
@@ -10,6 +11,11 @@
 
 // The compiler's marker that the program uses floating point, which a C runtime would give.
 extern "C" int _fltused = 0;
+
+// The deleting destructor in a Sketchpad's table names the C++ runtime's operator delete;
+// the stand-in has no C++ runtime and deletes no Sketchpad, which live on the stack.
+void operator delete(void*) noexcept {}
+void operator delete(void*, decltype(sizeof 0)) noexcept {}
 
 namespace {
 

@@ -416,7 +416,9 @@ std::string FormatHud(const std::vector<HudText>& texts) {
     std::string out;
     char head[96];
     for (const HudText& t : texts) {
-        const char* align = t.align == TA_CENTER ? "C" : t.align == TA_RIGHT ? "R" : "L";
+        const char* align = t.align == oapi::Sketchpad::CENTER  ? "C"
+                            : t.align == oapi::Sketchpad::RIGHT ? "R"
+                                                                : "L";
         std::snprintf(head, sizeof head, "%d\t%d\t%02X%02X%02X\t%s\t", t.x, t.y,
                       static_cast<unsigned>(t.colour & 0xFF),
                       static_cast<unsigned>((t.colour >> 8) & 0xFF),

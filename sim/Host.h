@@ -19,8 +19,10 @@
 // clbkVisualCreated of every vessel. A vessel created while running gets ovcInit,
 // clbkSetClassCaps, clbkPostCreation and then its visual. A step is clbkPreStep of
 // every vessel, the motion, clbkPostStep of every vessel, then one clbkDrawHUD frame of
-// the focus vessel. Vessels deleted during an operation leave the vessel list at once
-// and are ended (clbkVisualDestroyed, ovcExit) when the operation returns.
+// the focus vessel (VESSEL3's, on the host's recording Sketchpad; a VESSEL2 class draws
+// no HUD, as in the simulator's external graphics clients). Vessels deleted during an operation
+// leave the vessel list at once and are ended (clbkVisualDestroyed, ovcExit) when the operation
+// returns.
 //
 // Time: a step lasts StepLength() real seconds times Warp(). The system time advances by
 // the real step only, so that scripted runs repeat exactly. oapiRand draws from a
@@ -160,7 +162,7 @@ class Host {
     // Forgets the events recorded so far, for a caller that repeats an operation many
     // times and looks at none of them.
     void ClearEvents();
-    // The HUD's recording device context: the canvas every HUD frame is drawn on.
+    // The HUD's recording Sketchpad: the canvas every HUD frame is drawn on.
     Canvas& HudCanvas();
     const std::string& BodyName() const;
     double BodyRadius() const;

@@ -9,11 +9,13 @@
 
 namespace sim {
 
-// One TextOut on the HUD canvas, with the colour and alignment in force then.
+// One Text call on the HUD canvas, with the colour, alignment and background mode in
+// force then.
 struct HudText {
     int x = 0, y = 0;
     COLORREF colour = 0; // 0x00BBGGRR
-    unsigned align = 0;  // TA_LEFT, TA_CENTER or TA_RIGHT
+    unsigned align = 0;  // oapi::Sketchpad::LEFT, CENTER or RIGHT
+    int bkMode = 0;      // oapi::Sketchpad::BK_TRANSPARENT or BK_OPAQUE
     std::string text;
 };
 

@@ -24,6 +24,10 @@ void VesselExit(VesselExitFunc exit, VESSEL* vessel) {
 STATION_HOST_CALLBACKS(STATION_OWN_CALL)
 #undef STATION_OWN_CALL
 
+bool Own_clbkDrawHUD(VESSEL3* v, int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
+    return v->clbkDrawHUD(mode, hps, skp);
+}
+
 const StationVesselCalls kOwnCalls = {sim::os::OpenLibrary,
                                       sim::os::FindSymbol,
                                       sim::os::CloseLibrary,
@@ -33,7 +37,7 @@ const StationVesselCalls kOwnCalls = {sim::os::OpenLibrary,
 #define STATION_OWN_ENTRY(ret, name, params, args) Own_##name,
                                       STATION_HOST_CALLBACKS(STATION_OWN_ENTRY)
 #undef STATION_OWN_ENTRY
-};
+                                          Own_clbkDrawHUD};
 
 const StationVesselCalls* gCalls = &kOwnCalls;
 

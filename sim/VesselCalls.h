@@ -7,8 +7,9 @@
 
 #include "host/VesselInterface.h"
 
-// The callbacks the host makes, in the order of VESSEL2's table:
-// X(return type, callback, parameters, arguments).
+// The callbacks the host makes of every vessel, in the order of VESSEL2's table:
+// X(return type, callback, parameters, arguments). VESSEL3's HUD callback, which passes a
+// Sketchpad across, has an entry of its own.
 #define STATION_HOST_CALLBACKS(X)                                                                  \
     X(void, clbkSetClassCaps, (VESSEL2 * v, FILEHANDLE cfg), (cfg))                                \
     X(void, clbkSaveState, (VESSEL2 * v, FILEHANDLE scn), (scn))                                   \
@@ -21,8 +22,6 @@
       (simt, simdt, mjd))                                                                          \
     X(void, clbkVisualCreated, (VESSEL2 * v, VISHANDLE vis, int refcount), (vis, refcount))        \
     X(void, clbkVisualDestroyed, (VESSEL2 * v, VISHANDLE vis, int refcount), (vis, refcount))      \
-    X(void, clbkDrawHUD, (VESSEL2 * v, int mode, const HUDPAINTSPEC* hps, HDC hDC),                \
-      (mode, hps, hDC))                                                                            \
     X(void, clbkADCtrlMode, (VESSEL2 * v, DWORD mode), (mode))                                     \
     X(void, clbkHUDMode, (VESSEL2 * v, int mode), (mode))                                          \
     X(int, clbkConsumeBufferedKey, (VESSEL2 * v, DWORD key, bool down, char* kstate),              \
@@ -46,6 +45,8 @@ struct StationVesselCalls {
 #define STATION_CALL_POINTER(ret, name, params, args) ret(*name) params;
     STATION_HOST_CALLBACKS(STATION_CALL_POINTER)
 #undef STATION_CALL_POINTER
+    // Of a vessel whose version is 2 or more; the Sketchpad is the host's canvas.
+    bool (*clbkDrawHUD)(VESSEL3* v, int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp);
 };
 
 // Makes `calls` the table the host uses from now on (null: the host's own). The table must

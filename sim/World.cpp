@@ -266,9 +266,12 @@ void World::DrawHud() {
     hps.CY = hudHeight / 2;
     hps.Scale = hudHeight / 2.0;
     hps.Markersize = hudHeight / 40;
+    // The simulator draws through the Sketchpad callback of a VESSEL3 (version 2). A
+    // VESSEL2 class would be asked for the device-context form only by the built-in
+    // graphics, which the host, like every external graphics client, does not have.
+    if (VesselLayout::Version(*focus->iface) < 2) return;
     running = focus;
-    VesselCalls().clbkDrawHUD(focus->iface, hudMode, &hps, canvas.Dc());
-    canvas.EndFrame();
+    VesselCalls().clbkDrawHUD(static_cast<VESSEL3*>(focus->iface), hudMode, &hps, &canvas);
     running = nullptr;
 }
 

@@ -29,7 +29,7 @@ constexpr int kStationMeshVisibility = 0x13;
 // The text buffers start cleared: lines past what the station formats (crew lines past the
 // roster's count, the rest of a shorter text) hold nothing stale.
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
-    : VESSEL2(hVessel, flightmodel), helpText_{}, cargoLines_{}, messageLine_{}, crewLines_{} {}
+    : VESSEL3(hVessel, flightmodel), helpText_{}, cargoLines_{}, messageLine_{}, crewLines_{} {}
 
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);

@@ -24,12 +24,20 @@ constexpr double kStationSize = 55.0;
 constexpr double kStationEmptyMass = 450000.0;
 constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 
-// The simulator drives the station through VESSEL2; the operator interface (HUD, keys,
-// dialogs) reaches it through StationControls. Final, so that the station's own files call
-// the interface's functions directly rather than through the table.
-class ShuttlePB final : public VESSEL2, public StationControls {
+// The simulator drives the station through VESSEL3, whose Sketchpad HUD callback every
+// graphics client calls; the operator interface (HUD, keys, dialogs) reaches it through
+// StationControls. Final, so that the station's own files call the interface's functions
+// directly rather than through the table.
+class ShuttlePB final : public VESSEL3, public StationControls {
   public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
+
+    // VESSEL3's panel events keep their defaults, which pass each event on to the
+    // VESSEL2 forms below; VESSEL2's device-context HUD keeps its default, which no
+    // graphics client calls for a station that draws through the Sketchpad.
+    using VESSEL3::clbkDrawHUD;
+    using VESSEL3::clbkPanelMouseEvent;
+    using VESSEL3::clbkPanelRedrawEvent;
 
     // Simulator callbacks.
     void clbkSetClassCaps(FILEHANDLE cfg) override;
@@ -40,7 +48,7 @@ class ShuttlePB final : public VESSEL2, public StationControls {
     void clbkPreStep(double simt, double simdt, double mjd) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
     void clbkVisualCreated(VISHANDLE vis, int refcount) override;
-    void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC hDC) override;
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override;
     int clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) override;
     bool clbkLoadGenericCockpit() override;
     bool clbkLoadPanel(int id) override;

@@ -6,8 +6,8 @@
 #include "ui/Hud.h"
 #include "ui/Keys.h"
 
-void ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) {
-    DrawHud(*this, hps, hDC);
+bool ShuttlePB::clbkDrawHUD(int, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
+    return DrawHud(*this, hps, skp);
 }
 
 int ShuttlePB::clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) {

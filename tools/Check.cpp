@@ -3,6 +3,7 @@
 // station would do without a word can be told with its reason.
 #include "Check.h"
 
+#include "CheckMeshes.h"
 #include "CheckParts.h"
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
@@ -153,6 +154,7 @@ int RunCheck(int argc, char** argv) {
     // too, the cargo system's reason is the one given.
     CheckWithStation(host, probeScenario, report);
     CheckClassFiles(report);
+    CheckMeshFiles(host.Find(kProbeName), report);
     CheckIdentityFiles(report);
     for (const std::string& scenario : scenarios)
         CheckScenario(host, scenario, probeScenario.Path(), report);

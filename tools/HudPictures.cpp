@@ -1,7 +1,7 @@
 // SVG and ANSI pictures of a recorded HUD frame.
 #include "HudPictures.h"
 
-#include "platform/Gdi.h"
+#include "host/Sketchpad.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +16,7 @@ int LineHeight(int height) {
     return StationLineHeight(height);
 }
 
-// The canvas keeps GDI colours (blue in the high byte); pictures want red first.
+// The canvas keeps the simulator's colours (blue in the high byte); pictures want red first.
 uint32_t Rgb(COLORREF colour) {
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
@@ -25,14 +25,14 @@ uint32_t Rgb(COLORREF colour) {
 int StartColumn(const sim::HudText& t, int columnWidth) {
     const int length = static_cast<int>(t.text.size());
     const int column = t.x / columnWidth;
-    if (t.align == TA_CENTER) return column - length / 2;
-    if (t.align == TA_RIGHT) return column - length;
+    if (t.align == oapi::Sketchpad::CENTER) return column - length / 2;
+    if (t.align == oapi::Sketchpad::RIGHT) return column - length;
     return column;
 }
 
 const char* SvgAnchor(unsigned align) {
-    if (align == TA_CENTER) return " text-anchor=\"middle\"";
-    if (align == TA_RIGHT) return " text-anchor=\"end\"";
+    if (align == oapi::Sketchpad::CENTER) return " text-anchor=\"middle\"";
+    if (align == oapi::Sketchpad::RIGHT) return " text-anchor=\"end\"";
     return "";
 }
 

@@ -79,6 +79,7 @@ const char* HelpText() {
            "  --interactive     the interactive session (the default when standard input\n"
            "                    and output are terminals and no script is given)\n"
            "  -h, --help        this text\n"
+           "  --version         the version of station-sim and of the station module\n"
            "\n"
            "Options take their value as the next argument or after \"=\" (--dt=0.5). Files\n"
            "you name are taken from the folder you started in.\n"
@@ -87,6 +88,10 @@ const char* HelpText() {
            "2 bad usage; 3 the scenario or the installation could not be loaded.\n"
            "\n"
            "Example: station-sim --root build/demo Scenarios/Crewed.scn\n";
+}
+
+const char* VersionText() {
+    return "station-sim " STATION_VERSION "\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
@@ -99,6 +104,10 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
         std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             o->help = true;
+            return true;
+        }
+        if (arg == "--version") {
+            o->version = true;
             return true;
         }
         if (arg.size() < 2 || arg[0] != '-' || arg == "-") {

@@ -31,6 +31,7 @@ struct Options {
     std::string save;
     bool interactive = false;
     bool help = false;
+    bool version = false; // --version: the project's version
     std::string scenario;
     std::string program; // the runner as it was started (argv[0])
 };
@@ -40,5 +41,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
 const char* UsageText();
 // The usage text with every option, for --help.
 const char* HelpText();
+// "station-sim VERSION", the project's version, for --version.
+const char* VersionText();
 
 } // namespace runner

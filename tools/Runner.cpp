@@ -71,6 +71,10 @@ int runner::Main(int argc, char** argv) {
         std::fputs(runner::HelpText(), stdout);
         return kDone;
     }
+    if (options.version) {
+        std::fputs(runner::VersionText(), stdout);
+        return kDone;
+    }
 
     // Everything the user named is found from here, before the host moves into the
     // installation folder.

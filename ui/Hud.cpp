@@ -6,7 +6,6 @@
 #include "ui/Hud.h"
 
 #include "platform/BoundedText.h"
-#include "platform/Gdi.h"
 #include "ui/LineBuilder.h"
 #include "ui/RemainingTime.h"
 
@@ -14,13 +13,13 @@
 
 namespace {
 
-// GDI colour values: blue in the high byte, red in the low one.
-constexpr COLORREF kAmber = 0x00C8E4;
-constexpr COLORREF kGrey = 0xE4E4E4;
-constexpr COLORREF kGreen = 0x00FF00;
-constexpr COLORREF kDimGreen = 0x00E400;
-constexpr COLORREF kRed = 0x0000FF;
-constexpr COLORREF kWhite = 0xFFFFFF;
+// The simulator's colour values: blue in the high byte, red in the low one.
+constexpr DWORD kAmber = 0x00C8E4;
+constexpr DWORD kGrey = 0xE4E4E4;
+constexpr DWORD kGreen = 0x00FF00;
+constexpr DWORD kDimGreen = 0x00E400;
+constexpr DWORD kRed = 0x0000FF;
+constexpr DWORD kWhite = 0xFFFFFF;
 
 constexpr int kFrameTop = 10;
 constexpr int kFrameX = 5;
@@ -39,18 +38,18 @@ const char* const kSelectorLines[] = {
 };
 
 // Draws a fixed text.
-void DrawLabel(HDC dc, int x, int y, const char* text) {
-    TextOutA(dc, x, y, text, static_cast<int>(std::strlen(text)));
+void DrawLabel(oapi::Sketchpad* skp, int x, int y, const char* text) {
+    skp->Text(x, y, text, static_cast<int>(std::strlen(text)));
 }
 
 // Draws the text held in a buffer, never reading past the buffer's end.
-template <size_t N> void DrawBuffer(HDC dc, int x, int y, const char (&text)[N]) {
-    TextOutA(dc, x, y, text, static_cast<int>(platform::BoundedLength(text, N)));
+template <size_t N> void DrawBuffer(oapi::Sketchpad* skp, int x, int y, const char (&text)[N]) {
+    skp->Text(x, y, text, static_cast<int>(platform::BoundedLength(text, N)));
 }
 
 // Draws a line just built, whose length is known.
-void DrawLine(HDC dc, int x, int y, const char* text, size_t length) {
-    TextOutA(dc, x, y, text, static_cast<int>(length));
+void DrawLine(oapi::Sketchpad* skp, int x, int y, const char* text, size_t length) {
+    skp->Text(x, y, text, static_cast<int>(length));
 }
 
 // The words of one reserve's block; the oxygen and food blocks differ only in these.
@@ -68,15 +67,15 @@ constexpr ReserveWords kFoodWords = {ReserveKind::Food, "Food consumption disabl
 
 // Draws one reserve block from y and returns the y of what follows it: a disabled reserve
 // takes one line and a gap, an enabled one two lines and a gap.
-int DrawReserveBlock(const StationControls& station, HDC dc, int y, int lineHeight,
+int DrawReserveBlock(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight,
                      const ReserveWords& words) {
     if (station.ReserveMonths(words.reserve) == 0) {
-        DrawLabel(dc, kBlockX, y, words.disabledText);
+        DrawLabel(skp, kBlockX, y, words.disabledText);
         return y + 2 * lineHeight;
     }
     const double level = station.ReserveLevel(words.reserve);
     const bool low = level < kLowReservePercent;
-    if (low) SetTextColor(dc, kRed);
+    if (low) skp->SetTextColor(kRed);
 
     char line[kScratchChars];
     size_t length = LineBuilder(line, sizeof line)
@@ -85,7 +84,7 @@ int DrawReserveBlock(const StationControls& station, HDC dc, int y, int lineHeig
                         .Fixed(level, 2)
                         .Text("%")
                         .Length();
-    DrawLine(dc, kBlockX, y, line, length);
+    DrawLine(skp, kBlockX, y, line, length);
     const int livingCrew = station.LivingCrewCount();
     if (livingCrew <= 0)
         length = platform::CopyText(line, sizeof line, "No one aboard - no consumption");
@@ -93,20 +92,20 @@ int DrawReserveBlock(const StationControls& station, HDC dc, int y, int lineHeig
         length = FormatRemainingTime(line, sizeof line, words.timeName, level,
                                      station.ReserveUsedLastStep(words.reserve),
                                      station.LastStepLength(), livingCrew);
-    DrawLine(dc, kBlockX, y + lineHeight, line, length);
+    DrawLine(skp, kBlockX, y + lineHeight, line, length);
 
-    if (low) SetTextColor(dc, kGreen);
+    if (low) skp->SetTextColor(kGreen);
     return y + 3 * lineHeight;
 }
 
 // The status of the five ports on the crew page. Ports the simulator gives no dock for
 // take no line. The active port's line is grey; the lines after it, and the active-dock
 // line below them, are a dimmer green than those before it. Returns the y of the page.
-int DrawDockBlock(const StationControls& station, HDC dc, int y, int lineHeight) {
-    SetTextColor(dc, kGrey);
-    DrawLabel(dc, kBlockX, y, "Dock display  (numpad key + or - to select active dock)");
-    DrawLabel(dc, kBlockX, y + lineHeight, "------------");
-    SetTextColor(dc, kGreen);
+int DrawDockBlock(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight) {
+    skp->SetTextColor(kGrey);
+    DrawLabel(skp, kBlockX, y, "Dock display  (numpad key + or - to select active dock)");
+    DrawLabel(skp, kBlockX, y + lineHeight, "------------");
+    skp->SetTextColor(kGreen);
     y += 2 * lineHeight;
 
     char line[kScratchChars];
@@ -125,11 +124,11 @@ int DrawDockBlock(const StationControls& station, HDC dc, int y, int lineHeight)
             text.Text("free");
         }
         if (port == station.ActiveDock()) {
-            SetTextColor(dc, kGrey);
-            DrawLine(dc, kBlockX, y, line, text.Length());
-            SetTextColor(dc, kDimGreen);
+            skp->SetTextColor(kGrey);
+            DrawLine(skp, kBlockX, y, line, text.Length());
+            skp->SetTextColor(kDimGreen);
         } else {
-            DrawLine(dc, kBlockX, y, line, text.Length());
+            DrawLine(skp, kBlockX, y, line, text.Length());
         }
         y += lineHeight;
     }
@@ -138,49 +137,50 @@ int DrawDockBlock(const StationControls& station, HDC dc, int y, int lineHeight)
                               .Text("Active dock for EVA,ingress or transfer: ")
                               .Int(station.ActiveDock() + 1)
                               .Length();
-    DrawLine(dc, kBlockX, y + lineHeight, line, length);
+    DrawLine(skp, kBlockX, y + lineHeight, line, length);
     return y + 4 * lineHeight;
 }
 
 // The help page below the selector line.
-void DrawHelpPage(const StationControls& station, HDC dc, int y, int lineHeight) {
-    SetTextColor(dc, kGrey);
-    DrawLabel(dc, kFrameX, y, "VASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
-    DrawLabel(dc, kFrameX, y + lineHeight, "-------------------");
+void DrawHelpPage(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight) {
+    skp->SetTextColor(kGrey);
+    DrawLabel(skp, kFrameX, y, "VASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
+    DrawLabel(skp, kFrameX, y + lineHeight, "-------------------");
     // Empty lines are drawn too, so the help block always takes the same height.
     const HelpLines& help = station.HelpText();
     for (int k = 0; k < kHelpLineCount; ++k)
-        DrawBuffer(dc, kFrameX, y + (2 + k) * lineHeight, help[k]);
-    SetTextColor(dc, kAmber);
-    DrawLabel(dc, kFrameX, y + (2 + kHelpLineCount + 1) * lineHeight,
+        DrawBuffer(skp, kFrameX, y + (2 + k) * lineHeight, help[k]);
+    skp->SetTextColor(kAmber);
+    DrawLabel(skp, kFrameX, y + (2 + kHelpLineCount + 1) * lineHeight,
               "ALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
 }
 
-void DrawCrewPage(const StationControls& station, HDC dc, int y, int lineHeight) {
-    SetTextColor(dc, kGrey);
-    DrawLabel(dc, kBlockX, y, "Vask display (1,2=select for EVA, E=eva, M=add a crew, S=info)");
-    DrawLabel(dc, kBlockX, y + lineHeight, "-----------");
-    SetTextColor(dc, kGreen);
+void DrawCrewPage(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight) {
+    skp->SetTextColor(kGrey);
+    DrawLabel(skp, kBlockX, y, "Vask display (1,2=select for EVA, E=eva, M=add a crew, S=info)");
+    DrawLabel(skp, kBlockX, y + lineHeight, "-----------");
+    skp->SetTextColor(kGreen);
 
     const CrewLines& crewLines = station.CrewDisplay();
     int count = crewLines.count;
     if (count > kCrewLineCount) count = kCrewLineCount;
     if (count <= 0) {
-        DrawLabel(dc, kBlockX, y + 2 * lineHeight, "No one aboard");
+        DrawLabel(skp, kBlockX, y + 2 * lineHeight, "No one aboard");
         return;
     }
     for (int i = 0; i < count; ++i)
-        DrawBuffer(dc, kBlockX, y + (2 + i) * lineHeight, crewLines.lines[i]);
+        DrawBuffer(skp, kBlockX, y + (2 + i) * lineHeight, crewLines.lines[i]);
 }
 
-void DrawConsumablesPage(const StationControls& station, HDC dc, int y, int lineHeight) {
-    SetTextColor(dc, kGrey);
-    DrawLabel(dc, kBlockX, y, "Consumable");
-    DrawLabel(dc, kBlockX, y + lineHeight, "----------");
-    SetTextColor(dc, kGreen);
+void DrawConsumablesPage(const StationControls& station, oapi::Sketchpad* skp, int y,
+                         int lineHeight) {
+    skp->SetTextColor(kGrey);
+    DrawLabel(skp, kBlockX, y, "Consumable");
+    DrawLabel(skp, kBlockX, y + lineHeight, "----------");
+    skp->SetTextColor(kGreen);
 
-    const int foodY = DrawReserveBlock(station, dc, y + 3 * lineHeight, lineHeight, kOxygenWords);
-    const int fuelY = DrawReserveBlock(station, dc, foodY, lineHeight, kFoodWords);
+    const int foodY = DrawReserveBlock(station, skp, y + 3 * lineHeight, lineHeight, kOxygenWords);
+    const int fuelY = DrawReserveBlock(station, skp, foodY, lineHeight, kFoodWords);
 
     char line[kScratchChars];
     const size_t fuelLength = LineBuilder(line, sizeof line)
@@ -188,13 +188,13 @@ void DrawConsumablesPage(const StationControls& station, HDC dc, int y, int line
                                   .Fixed(station.PropellantKg(), 1)
                                   .Text("kg")
                                   .Length();
-    DrawLine(dc, kBlockX, fuelY, line, fuelLength);
+    DrawLine(skp, kBlockX, fuelY, line, fuelLength);
 
-    SetTextColor(dc, kWhite);
-    DrawLabel(dc, kBlockX, fuelY + 3 * lineHeight,
+    skp->SetTextColor(kWhite);
+    DrawLabel(skp, kBlockX, fuelY + 3 * lineHeight,
               "Cargos (up/down arrow=select slot 9=Select from disk SHF+9=Add last selected)");
-    DrawLabel(dc, kBlockX, fuelY + 4 * lineHeight, "------");
-    SetTextColor(dc, kGreen);
+    DrawLabel(skp, kBlockX, fuelY + 4 * lineHeight, "------");
+    skp->SetTextColor(kGreen);
     const CargoLines& cargoLines = station.CargoDisplay();
     const int selectedSlot = station.SelectedCargoSlot();
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
@@ -202,108 +202,110 @@ void DrawConsumablesPage(const StationControls& station, HDC dc, int y, int line
         if (slot == selectedSlot) {
             platform::CopyText(line, sizeof line, cargoLines[slot], kCargoLineChars - 1);
             platform::AppendText(line, sizeof line, "  (C=Grapple SHF+C=release)");
-            SetTextColor(dc, kGrey);
-            DrawBuffer(dc, kBlockX, lineY, line);
-            SetTextColor(dc, kGreen);
+            skp->SetTextColor(kGrey);
+            DrawBuffer(skp, kBlockX, lineY, line);
+            skp->SetTextColor(kGreen);
         } else {
             // The prepared line as it is, without a copy: at most the characters the
             // line's "%s" would give.
-            TextOutA(
-                dc, kBlockX, lineY, cargoLines[slot],
+            skp->Text(
+                kBlockX, lineY, cargoLines[slot],
                 static_cast<int>(platform::BoundedLength(cargoLines[slot], kCargoLineChars - 1)));
         }
     }
 
-    SetTextColor(dc, kWhite);
-    DrawLabel(dc, kBlockX, fuelY + 15 * lineHeight, "CTL+O=Consume closest O2 cargo");
-    DrawLabel(dc, kBlockX, fuelY + 16 * lineHeight, "CTL+F=Consume closest food cargo");
-    DrawLabel(dc, kBlockX, fuelY + 17 * lineHeight,
+    skp->SetTextColor(kWhite);
+    DrawLabel(skp, kBlockX, fuelY + 15 * lineHeight, "CTL+O=Consume closest O2 cargo");
+    DrawLabel(skp, kBlockX, fuelY + 16 * lineHeight, "CTL+F=Consume closest food cargo");
+    DrawLabel(skp, kBlockX, fuelY + 17 * lineHeight,
               "CTL+S=Consume closest fuel cargo (For RCS tank)");
 }
 
-void DrawConfigPage(const StationControls& station, HDC dc, int y, int lineHeight) {
-    SetTextColor(dc, kGrey);
-    DrawLabel(dc, kBlockX, y, "Configuration");
-    DrawLabel(dc, kBlockX, y + lineHeight, "-------------");
-    DrawLabel(dc, kBlockX, y + 3 * lineHeight,
+void DrawConfigPage(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight) {
+    skp->SetTextColor(kGrey);
+    DrawLabel(skp, kBlockX, y, "Configuration");
+    DrawLabel(skp, kBlockX, y + lineHeight, "-------------");
+    DrawLabel(skp, kBlockX, y + 3 * lineHeight,
               "You can set O2 and food consumption in month for a full crew of 8 aboard.");
-    DrawLabel(dc, kBlockX, y + 4 * lineHeight,
+    DrawLabel(skp, kBlockX, y + 4 * lineHeight,
               "Max 100 month, set to 0 to disable consumption. Setting are saved in scenario.");
 
     char line[kScratchChars];
-    SetTextColor(dc, kGreen);
+    skp->SetTextColor(kGreen);
     size_t length = LineBuilder(line, sizeof line)
                         .Text("Current O2 consumption setting in month: ")
                         .Fixed(station.ReserveMonths(ReserveKind::Oxygen), 0)
                         .Text("  (SHF+O to change)")
                         .Length();
-    DrawLine(dc, kBlockX, y + 7 * lineHeight, line, length);
+    DrawLine(skp, kBlockX, y + 7 * lineHeight, line, length);
     length = LineBuilder(line, sizeof line)
                  .Text("Current Food consumption setting in month: ")
                  .Fixed(station.ReserveMonths(ReserveKind::Food), 0)
                  .Text("  (SHF+F to change)")
                  .Length();
-    DrawLine(dc, kBlockX, y + 8 * lineHeight, line, length);
+    DrawLine(skp, kBlockX, y + 8 * lineHeight, line, length);
 }
 
 } // namespace
 
-void DrawHud(const StationControls& station, const HUDPAINTSPEC* hps, HDC dc) {
-    if (!dc || !hps) return;
+bool DrawHud(const StationControls& station, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) {
+    if (!skp || !hps) return false;
     const int lineHeight = hps->H / kLinesPerHud;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextAlign(dc, TA_LEFT);
+    skp->SetBackgroundMode(oapi::Sketchpad::BK_TRANSPARENT);
+    skp->SetTextAlign(oapi::Sketchpad::LEFT, oapi::Sketchpad::TOP);
 
     const HudPage page = station.Page();
     if (page == HudPage::Help) {
-        SetTextColor(dc, kAmber);
-        DrawLabel(dc, kFrameX, kFrameTop, kSelectorLines[static_cast<int>(HudPage::Help)]);
-        SetTextColor(dc, kGrey);
-        DrawHelpPage(station, dc, kFrameTop + 2 * lineHeight, lineHeight);
-        return;
+        skp->SetTextColor(kAmber);
+        DrawLabel(skp, kFrameX, kFrameTop, kSelectorLines[static_cast<int>(HudPage::Help)]);
+        skp->SetTextColor(kGrey);
+        DrawHelpPage(station, skp, kFrameTop + 2 * lineHeight, lineHeight);
+        return true;
     }
-    if (page != HudPage::Crew && page != HudPage::Consumables && page != HudPage::Config) return;
+    if (page != HudPage::Crew && page != HudPage::Consumables && page != HudPage::Config)
+        return true;
 
     char line[kScratchChars];
-    SetTextColor(dc, kAmber);
-    SetTextAlign(dc, TA_CENTER);
+    skp->SetTextColor(kAmber);
+    skp->SetTextAlign(oapi::Sketchpad::CENTER, oapi::Sketchpad::TOP);
     const size_t length = LineBuilder(line, sizeof line)
                               .Text("CAMERA ON ACTIVE DOCK ")
                               .Int(station.ActiveDock() + 1)
                               .Length();
-    DrawLine(dc, hps->W / 2, kFrameTop, line, length);
-    SetTextAlign(dc, TA_LEFT);
+    DrawLine(skp, hps->W / 2, kFrameTop, line, length);
+    skp->SetTextAlign(oapi::Sketchpad::LEFT, oapi::Sketchpad::TOP);
 
-    SetTextColor(dc, kGrey);
-    DrawLabel(dc, kFrameX, kFrameTop + lineHeight, "VASK & ZOLB ISS");
-    DrawLabel(dc, kFrameX, kFrameTop + 2 * lineHeight, "------------------------");
-    SetTextColor(dc, kAmber);
-    DrawLabel(dc, kFrameX, kFrameTop + 4 * lineHeight, kSelectorLines[static_cast<int>(page)]);
-    SetTextColor(dc, kGrey);
+    skp->SetTextColor(kGrey);
+    DrawLabel(skp, kFrameX, kFrameTop + lineHeight, "VASK & ZOLB ISS");
+    DrawLabel(skp, kFrameX, kFrameTop + 2 * lineHeight, "------------------------");
+    skp->SetTextColor(kAmber);
+    DrawLabel(skp, kFrameX, kFrameTop + 4 * lineHeight, kSelectorLines[static_cast<int>(page)]);
+    skp->SetTextColor(kGrey);
 
     int y = kFrameTop + 7 * lineHeight;
     int messageX = kFrameX;
     if (page == HudPage::Crew) {
-        y = DrawDockBlock(station, dc, y, lineHeight);
+        y = DrawDockBlock(station, skp, y, lineHeight);
         messageX = kBlockX;
     }
 
-    SetTextColor(dc, kGrey);
+    skp->SetTextColor(kGrey);
     switch (page) {
     case HudPage::Crew:
-        DrawCrewPage(station, dc, y, lineHeight);
+        DrawCrewPage(station, skp, y, lineHeight);
         break;
     case HudPage::Consumables:
-        DrawConsumablesPage(station, dc, y, lineHeight);
+        DrawConsumablesPage(station, skp, y, lineHeight);
         break;
     default:
-        DrawConfigPage(station, dc, y, lineHeight);
+        DrawConfigPage(station, skp, y, lineHeight);
         break;
     }
 
-    SetTextColor(dc, kGreen);
-    DrawLabel(dc, messageX, hps->H - kMessageTitleRise, "Last message:");
+    skp->SetTextColor(kGreen);
+    DrawLabel(skp, messageX, hps->H - kMessageTitleRise, "Last message:");
     const char* message = station.MessageText();
-    TextOutA(dc, messageX, hps->H - kMessageTextRise, message,
-             static_cast<int>(platform::BoundedLength(message, kMessageChars)));
+    skp->Text(messageX, hps->H - kMessageTextRise, message,
+              static_cast<int>(platform::BoundedLength(message, kMessageChars)));
+    return true;
 }

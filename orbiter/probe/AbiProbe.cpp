@@ -1,9 +1,11 @@
 // The ABI probe: a vessel module built as the station is, whose class overrides every
-// callback of VESSEL2 and adds one slot of its own. Each callback writes its name and the
-// arguments it received, so that the stand-in simulator, calling the table slot by slot in
-// the simulator's order, sees which callback each slot reaches and how its arguments came
-// through. It also fills the simulator's records by their members' names, for the stand-in
-// to read at the simulator's offsets.
+// callback of VESSEL2 and VESSEL3 and adds one slot of its own. Each callback writes its
+// name and the arguments it received, so that the stand-in simulator, calling the table
+// slot by slot in the simulator's order, sees which callback each slot reaches and how its
+// arguments came through. The Sketchpad HUD callback calls every member of the Sketchpad
+// it is given that a module may call, through host/'s declaration, and writes what each
+// answered. It also fills the simulator's records by their members' names, for the
+// stand-in to read at the simulator's offsets.
 #include "host/VesselInterface.h"
 
 #include <cstdint>
@@ -19,9 +21,9 @@ unsigned long long Bits(const void* p) {
     return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p));
 }
 
-class AbiProbe final : public VESSEL2 {
+class AbiProbe final : public VESSEL3 {
   public:
-    AbiProbe(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
+    AbiProbe(OBJHANDLE hVessel, int flightmodel) : VESSEL3(hVessel, flightmodel) {}
 
     void clbkSetClassCaps(FILEHANDLE cfg) override { Note("clbkSetClassCaps %llx", Bits(cfg)); }
     void clbkSaveState(FILEHANDLE scn) override { Note("clbkSaveState %llx", Bits(scn)); }
@@ -100,7 +102,51 @@ class AbiProbe final : public VESSEL2 {
         return true;
     }
 
-    // A module's own slot, after VESSEL2's.
+    bool clbkPanelMouseEvent(int id, int event, int mx, int my, void* context) override {
+        Note("clbkPanelMouseEvent %d %d %d %d %llx", id, event, mx, my, Bits(context));
+        return true;
+    }
+    bool clbkPanelRedrawEvent(int id, int event, SURFHANDLE surf, void* context) override {
+        Note("clbkPanelRedrawEvent %d %d %llx %llx", id, event, Bits(surf), Bits(context));
+        return true;
+    }
+    int clbkGeneric(int msgid, int prm, void* context) override {
+        Note("clbkGeneric %d %d %llx", msgid, prm, Bits(context));
+        return 23;
+    }
+    bool clbkLoadPanel2D(int id, PANELHANDLE hPanel, DWORD viewW, DWORD viewH) override {
+        Note("clbkLoadPanel2D %d %llx %lu %lu", id, Bits(hPanel), viewW, viewH);
+        return true;
+    }
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override {
+        oapi::Font* font = skp->SetFont(reinterpret_cast<oapi::Font*>(0x301));
+        oapi::Pen* pen = skp->SetPen(reinterpret_cast<oapi::Pen*>(0x302));
+        oapi::Brush* brush = skp->SetBrush(reinterpret_cast<oapi::Brush*>(0x303));
+        skp->SetTextAlign(oapi::Sketchpad::RIGHT, oapi::Sketchpad::BOTTOM);
+        const DWORD colour = skp->SetTextColor(0x305);
+        const DWORD background = skp->SetBackgroundColor(0x306);
+        skp->SetBackgroundMode(oapi::Sketchpad::BK_OPAQUE);
+        const DWORD cell = skp->GetCharSize();
+        const DWORD width = skp->GetTextWidth("width", 3);
+        skp->SetOrigin(310, 311);
+        int x = 0, y = 0;
+        skp->GetOrigin(&x, &y);
+        const bool drawn = skp->Text(312, 313, "text", 4);
+        Note("clbkDrawHUD %d %d %d %d %d %g %d sketchpad %llx %llx %llx %lx %lx %lx %lx %x %x %d",
+             mode, hps->W, hps->H, hps->CX, hps->CY, hps->Scale, hps->Markersize, Bits(font),
+             Bits(pen), Bits(brush), colour, background, cell, width, x, y, drawn);
+        return true;
+    }
+    void clbkRenderHUD(int mode, const HUDPAINTSPEC* hps, SURFHANDLE hDefaultTex) override {
+        Note("clbkRenderHUD %d %d %d %llx", mode, hps->W, hps->H, Bits(hDefaultTex));
+    }
+    void clbkGetRadiationForce(const VECTOR3& mflux, VECTOR3& F, VECTOR3& pos) override {
+        Note("clbkGetRadiationForce %g %g %g", mflux.x, mflux.y, mflux.z);
+        F = mflux * 2.0;
+        pos = _V(7, 8, 9);
+    }
+
+    // A module's own slot, after VESSEL3's.
     virtual int ProbeOwnSlot(int value) {
         Note("ProbeOwnSlot %d", value);
         return value + 1;

@@ -27,7 +27,6 @@
 //   and direction (in its own axes) to that dock's airlock box, its speed against the
 //   station, and whether it is inside the box (AirlockGuide.h).
 #include "host/VesselInterface.h"
-#include "platform/Gdi.h"
 #include "sim/crewmodule/AirlockGuide.h"
 #include "sim/crewmodule/MemberRecord.h"
 
@@ -51,9 +50,10 @@ constexpr const char* kTransferPrefix = "VaskT";
 constexpr const char* kDefaultMesh = "vask/vask";
 constexpr int kHudLines = 60; // one line of the HUD is its height / 60, as the station's
 constexpr int kHudX = 15;
-constexpr COLORREF kHudTitle = RGB(0xE4, 0xC8, 0x00);
-constexpr COLORREF kHudText = RGB(0x00, 0xFF, 0x00);
-constexpr COLORREF kHudGrey = RGB(0xE4, 0xE4, 0xE4);
+// Colours as the simulator gives them, 0x00BBGGRR.
+constexpr DWORD kHudTitle = 0x00C8E4;
+constexpr DWORD kHudText = 0x00FF00;
+constexpr DWORD kHudGrey = 0xE4E4E4;
 
 struct Member {
     int age = 30;
@@ -112,9 +112,12 @@ bool RecordNamesVessel(const std::string& recordName, const std::string& vesselN
     return true;
 }
 
-class CrewVessel final : public VESSEL2 {
+// A VESSEL3, so that every graphics client has it draw its HUD through the Sketchpad.
+class CrewVessel final : public VESSEL3 {
   public:
-    CrewVessel(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
+    CrewVessel(OBJHANDLE hVessel, int flightmodel) : VESSEL3(hVessel, flightmodel) {}
+
+    using VESSEL3::clbkDrawHUD;
 
     void clbkSetClassCaps(FILEHANDLE) override {
         SetSize(kCrewVesselSize);
@@ -223,18 +226,18 @@ class CrewVessel final : public VESSEL2 {
         return 1;
     }
 
-    void clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC hDC) override {
-        if (!hps || !hDC) return;
+    bool clbkDrawHUD(int, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override {
+        if (!hps || !skp) return false;
         const int a = hps->H / kHudLines > 0 ? hps->H / kHudLines : 1;
         int row = 1;
         char line[160];
-        auto draw = [&](COLORREF colour) {
-            SetTextColor(hDC, colour);
-            TextOutA(hDC, kHudX, row * a, line, static_cast<int>(std::strlen(line)));
+        auto draw = [&](DWORD colour) {
+            skp->SetTextColor(colour);
+            skp->Text(kHudX, row * a, line, static_cast<int>(std::strlen(line)));
             ++row;
         };
-        SetBkMode(hDC, TRANSPARENT);
-        SetTextAlign(hDC, TA_LEFT);
+        skp->SetBackgroundMode(oapi::Sketchpad::BK_TRANSPARENT);
+        skp->SetTextAlign(oapi::Sketchpad::LEFT, oapi::Sketchpad::TOP);
         std::snprintf(line, sizeof line, "CREW MEMBER ON EVA: %s", GetName());
         draw(kHudTitle);
         std::snprintf(line, sizeof line, "------------------");
@@ -300,6 +303,7 @@ class CrewVessel final : public VESSEL2 {
                       "Keys: Up/Down z, Right/Left x, +/- y: %.1f m/s a press; Space stops",
                       kKeyPushSpeed);
         draw(kHudGrey);
+        return true;
     }
 
   private:

@@ -1,8 +1,9 @@
-// The simulator calls a module's callbacks by their place in VESSEL2's table: each has
-// its slot in the simulator's order, nothing else is in the table (no destructor), and a
-// module's own virtual functions come after them. Read from the compiler's member
-// pointers, which name a virtual function by its slot in the Itanium C++ ABI of GCC and
-// clang; the Microsoft ABI build is checked by the Windows stand-in.
+// The simulator calls a module's callbacks by their place in VESSEL2's and VESSEL3's
+// table, and a module calls the Sketchpad's members by theirs: each has its slot in the
+// simulator's order, nothing else is in the table (no destructor of a vessel; the
+// Sketchpad's one destructor slot), and a module's own virtual functions come after them. Read from
+// the compiler's member pointers, which name a virtual function by its slot in the Itanium C++ ABI
+// of GCC and clang; the Microsoft ABI build is checked by the Windows stand-in.
 #include "host/VesselInterface.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,17 @@ class ModuleWithOwnSlot : public VESSEL2 {
     using VESSEL2::VESSEL2;
     virtual int OwnCallback() { return 0; }
 };
+
+class Module3WithOwnSlot : public VESSEL3 {
+  public:
+    using VESSEL3::VESSEL3;
+    virtual int OwnCallback() { return 0; }
+};
+
+// The member pointer of one overload among those of a name.
+template <typename Sig, typename C> Sig C::*Overload(Sig C::*member) {
+    return member;
+}
 #endif
 
 TEST(InterfaceLayout, CallbacksSitInTheSimulatorsOrder) {
@@ -71,6 +83,61 @@ TEST(InterfaceLayout, CallbacksSitInTheSimulatorsOrder) {
 #endif
 }
 
+TEST(InterfaceLayout, Vessel3CallbacksFollowVessel2s) {
+#if defined(_MSC_VER)
+    GTEST_SKIP() << "member pointers of the Microsoft ABI do not show the slot";
+#else
+    typedef bool PanelMouse(int, int, int, int, void*);
+    typedef bool PanelRedraw(int, int, SURFHANDLE, void*);
+    typedef bool SketchpadHud(int, const HUDPAINTSPEC*, oapi::Sketchpad*);
+    const long slots[] = {
+        Slot(Overload<PanelMouse>(&VESSEL3::clbkPanelMouseEvent)),
+        Slot(Overload<PanelRedraw>(&VESSEL3::clbkPanelRedrawEvent)),
+        Slot(&VESSEL3::clbkGeneric),
+        Slot(&VESSEL3::clbkLoadPanel2D),
+        Slot(Overload<SketchpadHud>(&VESSEL3::clbkDrawHUD)),
+        Slot(&VESSEL3::clbkRenderHUD),
+        Slot(&VESSEL3::clbkGetRadiationForce),
+    };
+    for (long i = 0; i < 7; ++i)
+        EXPECT_EQ(slots[i], 28 + i) << "callback " << i << " of VESSEL3's order";
+    typedef void DeviceContextHud(int, const HUDPAINTSPEC*, HDC);
+    EXPECT_EQ(Slot(Overload<DeviceContextHud>(&VESSEL3::clbkDrawHUD)), 11)
+        << "VESSEL2's forms keep their slots";
+    EXPECT_EQ(Slot(&Module3WithOwnSlot::OwnCallback), 35)
+        << "a module's own virtual function follows the 35 callbacks";
+#endif
+}
+
+TEST(InterfaceLayout, SketchpadSlotsAreTheSimulators) {
+#if defined(_MSC_VER)
+    GTEST_SKIP() << "member pointers of the Microsoft ABI do not show the slot";
+#else
+    // Slot 0 is the destructor's in the simulator's table; a module calls 1 to 12.
+    const long slots[] = {
+        Slot(&oapi::Sketchpad::DestructorSlot),
+        Slot(&oapi::Sketchpad::SetFont),
+        Slot(&oapi::Sketchpad::SetPen),
+        Slot(&oapi::Sketchpad::SetBrush),
+        Slot(&oapi::Sketchpad::SetTextAlign),
+        Slot(&oapi::Sketchpad::SetTextColor),
+        Slot(&oapi::Sketchpad::SetBackgroundColor),
+        Slot(&oapi::Sketchpad::SetBackgroundMode),
+        Slot(&oapi::Sketchpad::GetCharSize),
+        Slot(&oapi::Sketchpad::GetTextWidth),
+        Slot(&oapi::Sketchpad::SetOrigin),
+        Slot(&oapi::Sketchpad::GetOrigin),
+        Slot(&oapi::Sketchpad::Text),
+    };
+    for (long i = 0; i < 13; ++i)
+        EXPECT_EQ(slots[i], i) << "slot " << i << " of the Sketchpad";
+    EXPECT_EQ(sizeof(oapi::Sketchpad), sizeof(void*)) << "the table pointer, no data";
+    EXPECT_EQ(oapi::Sketchpad::CENTER, 1);
+    EXPECT_EQ(oapi::Sketchpad::BASELINE, 1);
+    EXPECT_EQ(oapi::Sketchpad::BK_OPAQUE, 1);
+#endif
+}
+
 TEST(InterfaceLayout, VesselIsItsRecordPointerFlightModelAndVersion) {
     // VESSEL has no table; VESSEL2 puts its table pointer in front of it.
     EXPECT_EQ(sizeof(VESSEL), 2 * sizeof(void*));
@@ -89,6 +156,11 @@ TEST(InterfaceLayout, VesselIsItsRecordPointerFlightModelAndVersion) {
     EXPECT_EQ(words[0], 2);
     EXPECT_EQ(words[1], 1) << "VESSEL2's version";
     EXPECT_EQ(plain.GetFlightModel(), 3);
+
+    VESSEL3 third(&third, 1);
+    EXPECT_EQ(VesselLayout::Version(third), 2) << "VESSEL3's version, which chooses the HUD";
+    EXPECT_EQ(VesselLayout::Version(derived), 1);
+    EXPECT_EQ(sizeof(VESSEL3), sizeof(VESSEL2)) << "VESSEL3 adds no data";
 }
 
 } // namespace

@@ -15,6 +15,12 @@ class UseModule : public VESSEL2 {
     UseModule(OBJHANDLE hVessel, int flightmodel) : VESSEL2(hVessel, flightmodel) {}
 };
 
+// The same on VESSEL3, whose table adds VESSEL3's defaults.
+class UseModule3 : public VESSEL3 {
+  public:
+    UseModule3(OBJHANDLE hVessel, int flightmodel) : VESSEL3(hVessel, flightmodel) {}
+};
+
 bool UseKey(void*, char*, void*) {
     return true;
 }
@@ -91,9 +97,16 @@ double UseVessel(VESSEL* v, OBJHANDLE h, char* text, MESHHANDLE mesh, VISHANDLE 
 
     UseModule module(h, 1);
     module.VESSEL2::clbkSetClassCaps(h);
+    UseModule3 module3(h, 1);
+    sum += module3.VESSEL3::clbkGeneric();
     VESSEL plain(h, 1);
     sum += plain.GetFlightModel();
     return sum + oapiRand() + UseKey(nullptr, text, nullptr);
+}
+
+// A call through the Sketchpad's table, which makes the compiler lay the table out.
+bool UseSketchpad(oapi::Sketchpad* skp, const char* text) {
+    return skp->Text(0, 0, text, 1);
 }
 
 double UseOapi(OBJHANDLE h, char* text, FILEHANDLE scn, HBITMAP bitmap) {

@@ -20,11 +20,12 @@ struct StepSeen {
     VECTOR3 airspeed;
 };
 
-class Probe : public VESSEL2 {
+// A VESSEL3, as the station is, so that the host has it draw its HUD.
+class Probe : public VESSEL3 {
   public:
-    Probe(OBJHANDLE h, int fmodel) : VESSEL2(h, fmodel) {}
+    Probe(OBJHANDLE h, int fmodel) : VESSEL3(h, fmodel) {}
     // Tests derive their own probes, which Exit deletes as probes; the slot this adds
-    // comes after VESSEL2's callbacks.
+    // comes after VESSEL3's callbacks.
     virtual ~Probe() = default;
 
     void Note(const std::string& what) { Log().push_back(std::string(GetName()) + ":" + what); }
@@ -67,11 +68,14 @@ class Probe : public VESSEL2 {
         visual = vis;
     }
     void clbkVisualDestroyed(VISHANDLE, int) override { Note("clbkVisualDestroyed"); }
-    void clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, HDC) override {
+    bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad*) override {
         Note("clbkDrawHUD");
         hudMode = mode;
         hudWidth = hps->W;
+        return true;
     }
+    // The host has no built-in graphics: this form is never called.
+    void clbkDrawHUD(int, const HUDPAINTSPEC*, HDC) override { Note("clbkDrawHUD(HDC)"); }
     int clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) override {
         Note(std::string("key ") + std::to_string(key) + (down ? " down" : " up") +
              (KEYDOWN(kstate, OAPI_KEY_LSHIFT) ? " shift" : ""));

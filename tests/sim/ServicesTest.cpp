@@ -1,7 +1,6 @@
 // The host's services to a module: meshes and visuals, input boxes, time and time
 // acceleration, random numbers, the debug line, the HUD canvas and the event log.
 #include "Probe.h"
-#include "platform/Gdi.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -211,13 +210,15 @@ TEST_F(ServicesTest, DebugLineIsLoggedWhenItChanges) {
 
 TEST_F(ServicesTest, HudCanvasRecordsTextColourAndAlignment) {
     struct Painter : probe::Probe {
+        using Probe::clbkDrawHUD;
         using Probe::Probe;
-        void clbkDrawHUD(int, const HUDPAINTSPEC* hps, HDC dc) override {
-            TextOutA(dc, 10, 20, "first", 5);
-            SetTextColor(dc, RGB(255, 128, 0));
-            SetTextAlign(dc, TA_CENTER);
-            TextOutA(dc, hps->W / 2, 40, "centred\tand cut here", 7);
-            TextOutA(dc, 0, 60, "short", 99); // a count past the end stops at the end
+        bool clbkDrawHUD(int, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override {
+            skp->Text(10, 20, "first", 5);
+            skp->SetTextColor(0x0080FF);
+            skp->SetTextAlign(oapi::Sketchpad::CENTER);
+            skp->Text(hps->W / 2, 40, "centred\tand cut here", 7);
+            skp->Text(0, 60, "short", 99); // a count past the end stops at the end
+            return true;
         }
     };
     host.Unload();
@@ -232,18 +233,20 @@ TEST_F(ServicesTest, HudCanvasRecordsTextColourAndAlignment) {
                                      "0\t60\tFF8000\tC\tshort\n");
     host.Step();
     EXPECT_EQ(host.LastHud().size(), 3u) << "each frame starts empty";
-    EXPECT_EQ(host.LastHud()[0].colour, RGB(0, 255, 0)) << "and with the HUD's colour";
+    EXPECT_EQ(host.LastHud()[0].colour, 0x00FF00u) << "and with the HUD's colour";
 }
 
 TEST_F(ServicesTest, FramesOfChangingLengthsRecordTheirOwnTexts) {
     // The canvas keeps the strings of earlier frames for reuse; what a frame records must
     // still be its own texts, whatever was longer or shorter before.
     struct Painter : probe::Probe {
+        using Probe::clbkDrawHUD;
         using Probe::Probe;
-        void clbkDrawHUD(int, const HUDPAINTSPEC*, HDC dc) override {
+        bool clbkDrawHUD(int, const HUDPAINTSPEC*, oapi::Sketchpad* skp) override {
             for (const char* text : frames[frame % 3])
-                if (text) TextOutA(dc, 0, 0, text, static_cast<int>(std::strlen(text)));
+                if (text) skp->Text(0, 0, text, static_cast<int>(std::strlen(text)));
             ++frame;
+            return true;
         }
         const char* frames[3][3] = {{"a rather long first text of the frame", "b", nullptr},
                                     {"c", "a second text longer than anything before", "e"},
@@ -266,6 +269,37 @@ TEST_F(ServicesTest, FramesOfChangingLengthsRecordTheirOwnTexts) {
                 texts.push_back(t.text);
             EXPECT_EQ(texts, frame) << "round " << round;
         }
+}
+
+TEST_F(ServicesTest, OnlyAVessel3IsAskedForItsHud) {
+    // The host draws as the simulator's external graphics clients do: through VESSEL3's
+    // Sketchpad callback, never the device-context form; a VESSEL2 class (version 1) gets
+    // no HUD call at all.
+    struct OldPainter final : VESSEL2 {
+        using VESSEL2::VESSEL2;
+        void clbkDrawHUD(int, const HUDPAINTSPEC*, HDC) override { ++calls; }
+        int calls = 0;
+    };
+    static OldPainter* painter = nullptr;
+    host.Unload();
+    host.RegisterModule(
+        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return painter = new OldPainter(h, f); },
+        [](VESSEL* v) { delete static_cast<OldPainter*>(v); });
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    ASSERT_NE(painter, nullptr);
+    host.Step(2);
+    EXPECT_TRUE(host.DrawHud().empty());
+    EXPECT_EQ(painter->calls, 0);
+    host.Unload();
+    painter = nullptr;
+
+    host.RegisterModule("Probe", &probe::Init, &probe::Exit);
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    probe::Log().clear();
+    host.Step();
+    host.DrawHud();
+    EXPECT_EQ(probe::Log(), (std::vector<std::string>{"P:clbkPreStep", "P:clbkPostStep",
+                                                      "P:clbkDrawHUD", "P:clbkDrawHUD"}));
 }
 
 TEST_F(ServicesTest, StepsDrawNoFrameWhenFramesAreDrawnApart) {

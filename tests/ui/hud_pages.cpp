@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kCentre = TA_CENTER;
+constexpr unsigned kCentre = oapi::Sketchpad::CENTER;
 
 void ExpectText(const Frame& frame, const std::string& text, int x, int y, COLORREF colour) {
     const sim::HudText* t = frame.Find(text);
@@ -18,7 +18,8 @@ void ExpectText(const Frame& frame, const std::string& text, int x, int y, COLOR
     EXPECT_EQ(t->x, x) << text;
     EXPECT_EQ(t->y, y) << text;
     EXPECT_EQ(t->colour, colour) << text;
-    EXPECT_EQ(t->align, static_cast<unsigned>(TA_LEFT)) << text;
+    EXPECT_EQ(t->align, static_cast<unsigned>(oapi::Sketchpad::LEFT)) << text;
+    EXPECT_EQ(t->bkMode, oapi::Sketchpad::BK_TRANSPARENT) << text;
 }
 
 using HudHelpPage = StationHudTest;
@@ -82,7 +83,8 @@ TEST_F(HudCrewPage, FrameAndDockBlockAroundTheActiveDock) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->x, 500);
     EXPECT_EQ(camera->y, 10);
-    EXPECT_EQ(camera->align, static_cast<unsigned>(kCentre));
+    EXPECT_EQ(camera->align, kCentre);
+    EXPECT_EQ(camera->bkMode, oapi::Sketchpad::BK_TRANSPARENT);
     EXPECT_EQ(camera->colour, kHudAmber);
     ExpectText(frame, "VASK & ZOLB ISS", 5, 10 + a, kHudGrey);
     ExpectText(frame, "------------------------", 5, 10 + 2 * a, kHudGrey);
@@ -355,18 +357,20 @@ TEST_F(HudConfigPage, SettingsAndMessageAtTheLeftEdge) {
 
 using HudFrame = StationHudTest;
 
-TEST_F(HudFrame, NothingIsDrawnWithoutContextOrPaintRecord) {
+TEST_F(HudFrame, NothingIsDrawnWithoutSketchpadOrPaintRecord) {
+    // A frame drawn answers true, so that the simulator draws no device-context form
+    // after it; one not drawn answers false.
     Load();
     station->SetPage(HudPage::Crew);
     sim::Canvas canvas;
+    oapi::Sketchpad* skp = &canvas;
     canvas.BeginFrame();
     HUDPAINTSPEC hps{1024, 768, 512, 384, 384, 19};
-    station->clbkDrawHUD(HUD_ORBIT, nullptr, canvas.Dc());
-    canvas.EndFrame();
+    EXPECT_FALSE(station->clbkDrawHUD(HUD_ORBIT, nullptr, skp));
     EXPECT_TRUE(canvas.Texts().empty());
-    station->clbkDrawHUD(HUD_ORBIT, &hps, nullptr); // must not touch anything
-    station->clbkDrawHUD(HUD_ORBIT, &hps, canvas.Dc());
-    canvas.EndFrame();
+    oapi::Sketchpad* none = nullptr;
+    EXPECT_FALSE(station->clbkDrawHUD(HUD_ORBIT, &hps, none)); // must not touch anything
+    EXPECT_TRUE(station->clbkDrawHUD(HUD_ORBIT, &hps, skp));
     EXPECT_FALSE(canvas.Texts().empty());
 }
 

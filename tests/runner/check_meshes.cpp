@@ -1,0 +1,51 @@
+// `station-sim check` and the meshes: a mesh file that is no mesh of the simulator's
+// format is reported at its line, for the mesh the station's module shows as for a
+// cargo's; a missing one at the class file that names it.
+#include "support/RunStationSim.h"
+#include "support/TempInstall.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
+    testsupport::TempInstall install, work;
+    install.CopyDemo();
+    const std::string clean = install.Path("clean.txt");
+    ASSERT_EQ(testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'",
+                                         clean, clean),
+              0)
+        << install.Read("clean.txt");
+
+    // The placeholder the station once shipped, and a cargo mesh cut short.
+    install.Write("Meshes/Korvane_ISS.msh", "; Placeholder for the station's mesh.\n");
+    std::string fuel = install.Read("Meshes/CargoFuelTank.msh");
+    install.Write("Meshes/CargoFuelTank.msh", fuel.substr(0, fuel.size() / 2));
+    install.Remove("Meshes/CargoSpaceTrash.msh");
+    const std::string out = install.Path("out.txt");
+    EXPECT_EQ(
+        testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'", out, out),
+        1);
+    const std::string text = install.Read("out.txt");
+    EXPECT_NE(text.find("Meshes/Korvane_ISS.msh:1: the file does not begin with MSHX1: the "
+                        "simulator cannot load this mesh of Config/Vessels/KorvaneStation.cfg"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Meshes/CargoFuelTank.msh:"), std::string::npos) << text;
+    EXPECT_NE(text.find("of Config/Vessels/ZOLB/Cargos/FuelTank.cfg"), std::string::npos) << text;
+    EXPECT_NE(text.find("Config/Vessels/ZOLB/Cargos/CargoSpaceTrashR34.cfg:6: the mesh file "
+                        "Meshes/CargoSpaceTrash.msh is missing"),
+              std::string::npos)
+        << text;
+
+    install.Remove("Meshes/Korvane_ISS.msh");
+    EXPECT_EQ(
+        testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'", out, out),
+        1);
+    EXPECT_NE(install.Read("out.txt").find("Config/Vessels/KorvaneStation.cfg: the mesh file "
+                                           "Meshes/Korvane_ISS.msh is missing"),
+              std::string::npos)
+        << install.Read("out.txt");
+}
+
+} // namespace
