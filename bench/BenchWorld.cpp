@@ -1,6 +1,9 @@
 // The benchmarks' installation and worlds.
 #include "BenchWorld.h"
 
+#include "sim/Bodies.h"
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -101,7 +104,12 @@ void BenchWorld::MakeInstallation() {
 }
 
 std::string BenchWorld::ScenarioText(const WorldShape& shape) {
+    // Every vessel turns with the station's circular orbit, so that the world keeps its
+    // shape over the soak's year of steps.
+    const double rate = std::sqrt(sim::FindBody("Earth")->gm / (kStationX * kStationX * kStationX));
+    const double speed = rate * kStationX;
     std::ostringstream s;
+    s.precision(17);
     s << "BEGIN_DESC\nA benchmark world: the station, its tug and " << shape.others
       << " plain vessels.\nEND_DESC\n\n"
       << "BEGIN_ENVIRONMENT\n  Body Earth\n  Date MJD 60000.000000\nEND_ENVIRONMENT\n\n"
@@ -110,7 +118,7 @@ std::string BenchWorld::ScenarioText(const WorldShape& shape) {
       << "ISS:KorvaneStation\n"
       << "  STATUS Orbiting Earth\n"
       << "  RPOS " << kStationX << " 0 0\n"
-      << "  RVEL 0 0 0\n"
+      << "  RVEL 0 0 " << speed << "\n"
       << "  AROT 0 0 0\n"
       << "  CFG_MONTH_O2 " << shape.months << "\n"
       << "  CFG_MONTH_FOOD " << shape.months << "\n";
@@ -119,13 +127,15 @@ std::string BenchWorld::ScenarioText(const WorldShape& shape) {
     for (const char* line : kCargoLines)
         s << "  " << line << "\n";
     s << "END\n"
-      << "Tug:Tug\n  STATUS Orbiting Earth\n  RPOS " << kStationX << " 0 100\nEND\n";
+      << "Tug:Tug\n  STATUS Orbiting Earth\n  RPOS " << kStationX << " 0 100\n  RVEL 0 0 " << speed
+      << "\nEND\n";
     // A grid in a plane 300 m beside the station: the nearest is 500 m away.
     for (int i = 0; i < shape.others; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "SAT%05d", i);
         s << name << ":Satellite\n  STATUS Orbiting Earth\n  RPOS "
-          << kStationX + 500 + 10 * (i % 100) << " " << 10 * (i / 100) << " 300\nEND\n";
+          << kStationX + 500 + 10 * (i % 100) << " " << 10 * (i / 100) << " 300\n  RVEL "
+          << -rate * 300 << " 0 " << rate * (kStationX + 500 + 10 * (i % 100)) << "\nEND\n";
     }
     s << "END_SHIPS\n";
     return s.str();

@@ -55,15 +55,6 @@ void CargoManager::CargoVisualCreated(VISHANDLE visual) {
 }
 
 void CargoManager::ShowCargoNotices(const char* addonName, const char* siteAddress) {
-    // Most steps have nothing to show; the writing is out of line so that they cost
-    // only these two tests.
-    const bool setupError = systemPresent_ && setupState_ != CargoSetupState::SlotsDeclared;
-    if (!setupError && !(noticeEndTime_ > 0.0)) return;
-    WriteCargoNotices(addonName, siteAddress);
-}
-
-[[gnu::noinline]] void CargoManager::WriteCargoNotices(const char* addonName,
-                                                       const char* siteAddress) {
     if (systemPresent_ && setupState_ != CargoSetupState::SlotsDeclared) {
         WriteDebugLine(setupState_ == CargoSetupState::Initialised
                            ? "ZOLB SDK ERROR: You forgot to call DeclareCargoSlot() in your "

@@ -55,29 +55,10 @@ int LoadResultOf(CargoFileStatus status) {
 } // namespace
 
 int CargoManager::Init(OBJHANDLE station) {
-    for (CargoSlot& slot : slots_) {
-        slot = CargoSlot{};
-        slot.usable = 1;
-    }
-
-    systemPresent_ = platform::FileExists(kCargoMarkerFile) ? 1 : 0;
-
-    setupState_ = CargoSetupState::NotSetUp;
+    // Every member back to its initialiser: a second Init starts as a new station does.
+    *this = CargoManager{};
+    systemPresent_ = platform::FileExists(kCargoMarkerFile);
     station_ = station;
-    vessel_ = nullptr;
-    grappleRange_ = 50.0;
-    releaseSpeed_ = 0.05;
-    cargoCount_ = 0;
-    cargoMass_ = 0.0;
-    maxCargoMass_ = 1000000.0;
-    baseEmptyMass_ = -1.0;
-    noticeEndTime_ = -1.0;
-    platform::CopyText(descriptionBuffer_, sizeof descriptionBuffer_, "none");
-    for (auto& entry : catalogue_)
-        entry[0] = '\0';
-    catalogueCount_ = 0;
-    selectedCatalogueEntry_ = -1;
-    platform::CopyText(catalogueLine_, sizeof catalogueLine_, "none");
 
     if (systemPresent_) {
         for (int k = 0; k < kCargoSlots; ++k) {
@@ -105,15 +86,15 @@ void CargoManager::DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation
     if (!IsValidSlot(slot) || !systemPresent_) return;
     // Declaring before a successful Init switches the cargo system off until the next Init.
     if (setupState_ == CargoSetupState::NotSetUp) {
-        systemPresent_ = 0;
+        systemPresent_ = false;
         return;
     }
     CargoSlot& cargoSlot = slots_[slot];
     cargoSlot.position = position;
     cargoSlot.rotation = rotation;
-    cargoSlot.declared = 1;
-    cargoSlot.usable = 1;
-    cargoSlot.occupied = 0;
+    cargoSlot.declared = true;
+    cargoSlot.usable = true;
+    cargoSlot.occupied = false;
     cargoSlot.description[0] = '\0';
     cargoSlot.cargoName[0] = '\0';
     cargoSlot.vesselNamePrefix[0] = '\0';
@@ -207,13 +188,13 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
         mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &cargoSlot.position);
     vessel_->SetMeshVisibilityMode(meshIndex, kMeshVisibleExternal);
 
-    cargoSlot.occupied = 1;
+    cargoSlot.occupied = true;
     platform::CopyText(cargoSlot.description, sizeof cargoSlot.description, entries.description,
                        kCargoDescriptionChars);
     platform::CopyText(cargoSlot.vesselNamePrefix, sizeof cargoSlot.vesselNamePrefix,
                        entries.vesselNamePrefix, kVesselNamePrefixChars);
     cargoSlot.mass = entries.massKg;
-    cargoSlot.outsideTotals = entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg ? 0 : 1;
+    cargoSlot.outsideTotals = !(entries.massKg > 0.0 && entries.massKg < kCargoMaxMassKg);
     KeptCargoName(name, cargoSlot.cargoName, sizeof cargoSlot.cargoName);
 
     OrientCargoMesh(slot, nullptr);
@@ -238,7 +219,7 @@ int CargoManager::AddCargo(const char* cargoName, int slot) {
 int CargoManager::FirstFreeUsableSlot() const {
     for (int k = 0; k < kCargoSlots; ++k) {
         const CargoSlot& cargoSlot = slots_[k];
-        if (cargoSlot.declared && !cargoSlot.occupied && cargoSlot.usable == 1) return k;
+        if (cargoSlot.declared && !cargoSlot.occupied && cargoSlot.usable) return k;
     }
     return -1;
 }
@@ -247,11 +228,11 @@ void CargoManager::EmptySlot(int slot) {
     CargoSlot& cargoSlot = slots_[slot];
     vessel_->DelMesh(static_cast<unsigned int>(slot + kCargoMeshBase));
     cargoSlot.mass = 0.0;
-    cargoSlot.occupied = 0;
+    cargoSlot.occupied = false;
     cargoSlot.description[0] = '\0';
     cargoSlot.cargoName[0] = '\0';
     cargoSlot.vesselNamePrefix[0] = '\0';
-    cargoSlot.outsideTotals = 0;
+    cargoSlot.outsideTotals = false;
     // Recounted rather than lowered by the slot's mass: a cargo of exactly 0 or 10000 kg
     // never entered the totals, so taking it out must not change them.
     RecountCargo();

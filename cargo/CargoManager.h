@@ -12,6 +12,9 @@
 // The cargo system counts as installed when this file is there.
 constexpr const char* kCargoMarkerFile = "Meshes\\Drevanik\\bin\\ConfigDarkScreen.msh";
 
+// The cargo system's slots, 0 to 39, which any vessel that uses the system has; a vessel
+// declares those it fills (the station its first kStationCargoSlots), and scenario lines
+// and the cargo interface number slots up to 39 whatever the vessel declared.
 constexpr int kCargoSlots = 40;
 // Slot rotations are given in degrees; the simulator turns by radians.
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
@@ -69,11 +72,12 @@ struct CargoLineReport {
 };
 
 struct CargoSlot {
-    int32_t declared; // 0 or 1; undeclared slots take part in nothing
-    int32_t occupied; // 0 or 1
-    // 1 after declaration; a scenario line may set it. A slot chosen by the system
-    // (slot -1) must have exactly 1; a slot given by number must have non-zero.
-    int32_t usable;
+    // The flags are saved as 0 and 1 in the cargo scenario line.
+    bool declared; // undeclared slots take part in nothing
+    bool occupied;
+    // Until a scenario line clears it. Grapple and release refuse a slot that is not
+    // usable, and the system never picks one for slot -1.
+    bool usable = true;
     VECTOR3 position;            // m, station frame: where the mesh sits, release point
     VECTOR3 groundReleaseOffset; // m, station frame: release point when landed
     VECTOR3 rotation;            // degrees about x, y, z
@@ -81,10 +85,10 @@ struct CargoSlot {
     double mass;                         // kg
     char cargoName[kCargoNameChars + 1]; // the name below the cargo folder, without ".cfg"
     char vesselNamePrefix[kVesselNamePrefixChars + 1]; // empty = default name
-    // 1 for a cargo whose file gives exactly 0 or 10000 kg: it stays out of the totals
-    // for as long as it is aboard, however much is taken from it, so that using it up
-    // never makes the station heavier.
-    int32_t outsideTotals;
+    // A cargo whose file gives exactly 0 or 10000 kg stays out of the totals for as long
+    // as it is aboard, however much is taken from it, so that using it up never makes the
+    // station heavier.
+    bool outsideTotals;
 };
 
 // The vessel the closest-cargo search chose.
@@ -161,12 +165,10 @@ class CargoManager {
     bool HasStation() const { return station_ != nullptr && vessel_ != nullptr; }
     // Sets the station's empty mass to the base plus the cargo aboard.
     void UpdateStationMass();
-    // ShowCargoNotices once there is a notice or a set-up error to write.
-    void WriteCargoNotices(const char* addonName, const char* siteAddress);
     // Fills the catalogue from the cargo folder (part of Init).
     void BuildCatalogue();
-    // Lowest slot that is declared, empty and usable exactly 1 (what the system picks
-    // for slot -1 when cargo comes aboard), or -1.
+    // Lowest slot that is declared, empty and usable (what the system picks for slot -1
+    // when cargo comes aboard), or -1.
     int FirstFreeUsableSlot() const;
     // Takes the cargo out of a slot (its mesh too) and recounts the totals; the slot
     // stays declared with its flags and geometry.
@@ -178,7 +180,7 @@ class CargoManager {
                                      const char* className);
 
     CargoSlot slots_[kCargoSlots] = {};
-    int32_t systemPresent_ = 0;
+    bool systemPresent_ = false;
     CargoSetupState setupState_ = CargoSetupState::NotSetUp;
     OBJHANDLE station_ = nullptr;
     VESSEL* vessel_ = nullptr;

@@ -1,8 +1,9 @@
 # Checks every quoted include of the repository against the folder graph:
 #   cmake -DSOURCE_DIR=<repository> -DRULES=<rules file> -P CheckIncludes.cmake
-# The rules file sets USES_<folder> (the folders that <folder> may include, itself among
-# them) and PRIVATE_HEADERS (headers no other folder may include). Tests, benchmarks and
-# fuzz targets may include any folder but not a private header. An include is resolved as
+# The rules file is the folder graph, cmake/FolderGraph.cmake: STATION_RULED_FOLDERS with
+# STATION_FOLDER_USES_<folder> (the folders that <folder> may include, itself among them),
+# STATION_OPEN_FOLDERS (which may include any folder) and STATION_PRIVATE_HEADERS (headers
+# no other folder may include, open folders neither). An include is resolved as
 # the compiler resolves it, beside the including file first, so a relative path such as
 # "../station/ShuttlePB.h" is judged by where it leads. Fails listing every violation.
 cmake_minimum_required(VERSION 3.25)
@@ -13,8 +14,8 @@ endif()
 include(${RULES})
 file(REAL_PATH ${SOURCE_DIR} root)
 
-set(ruled_folders host platform crew cargo sound ui station sim tools orbiter)
-set(open_folders tests bench fuzz)
+set(ruled_folders ${STATION_RULED_FOLDERS})
+set(open_folders ${STATION_OPEN_FOLDERS})
 set(violations "")
 
 foreach(folder IN LISTS ruled_folders open_folders)
@@ -48,10 +49,10 @@ foreach(folder IN LISTS ruled_folders open_folders)
       file(RELATIVE_PATH target_name ${root} ${resolved})
       string(REGEX REPLACE "/.*" "" target_folder "${target_name}")
 
-      if(target_name IN_LIST PRIVATE_HEADERS AND NOT target_folder STREQUAL folder)
+      if(target_name IN_LIST STATION_PRIVATE_HEADERS AND NOT target_folder STREQUAL folder)
         list(APPEND violations
              "${source_name}: \"${included}\" is private to ${target_folder}/")
-      elseif(folder IN_LIST ruled_folders AND NOT target_folder IN_LIST USES_${folder})
+      elseif(folder IN_LIST ruled_folders AND NOT target_folder IN_LIST STATION_FOLDER_USES_${folder})
         list(APPEND violations
              "${source_name}: ${folder}/ may not include ${target_folder}/ (\"${included}\")")
       endif()

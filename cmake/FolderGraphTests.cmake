@@ -1,8 +1,10 @@
-# Tests of the folder graph's two guards, so that neither can quietly stop working:
+# Tests of the folder graph's two guards, so that neither can quietly stop working, and
+# of its picture in docs/folders.md:
 # - a compile probe: a ui/ source that includes station/ must not compile with ui/'s
 #   include root, while one that includes crew/ does;
 # - the include check: run over a small tree with one forbidden include of each kind,
-#   it must name each of them.
+#   it must name each of them;
+# - the layers and the table of docs/folders.md are those the graph makes.
 set(probe_dir ${CMAKE_BINARY_DIR}/folder-graph-probes)
 file(WRITE ${probe_dir}/ui_includes_station.cpp "#include \"station/ShuttlePB.h\"\n")
 file(WRITE ${probe_dir}/ui_includes_crew.cpp "#include \"crew/CrewManager.h\"\n")
@@ -29,9 +31,13 @@ file(WRITE ${tree}/sound/Upward.cpp "#include \"station/ShuttlePB.h\"\n")
 file(WRITE ${tree}/tools/Internal.cpp "#include \"sim/OsCalls.h\"\n")
 file(WRITE ${tree}/bench/Internal.cpp "#include \"sim/World.h\"\n")
 add_test(NAME FolderGraph.CheckNamesEveryForbiddenInclude
-         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DRULES=${STATION_INCLUDE_RULES}
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DRULES=${STATION_FOLDER_GRAPH}
                  -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake)
 set_tests_properties(FolderGraph.CheckNamesEveryForbiddenInclude PROPERTIES
   PASS_REGULAR_EXPRESSION
   "sound/Upward.cpp: sound/ may not include station/.*ui/Relative.cpp: ui/ may not include station/.*tools/Internal.cpp: \"sim/OsCalls.h\" is private to sim/.*bench/Internal.cpp: \"sim/World.h\" is private to sim/"
   FAIL_REGULAR_EXPRESSION "ui/Allowed.cpp")
+
+add_test(NAME FolderGraph.DocsShowTheGraph
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DMODE=check
+                 -P ${CMAKE_SOURCE_DIR}/cmake/FolderGraphDoc.cmake)

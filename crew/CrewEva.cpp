@@ -20,11 +20,6 @@ constexpr int kDisplayNameChars = kCrewCodeChars + 1 + kCrewNameChars;
 // Room for "." and the number that makes a taken name free.
 constexpr size_t kVesselNameBytes = kCrewVesselNameChars + 5;
 
-// Limits of what a crew vessel is sent; a value outside them is replaced, not clamped.
-constexpr int kSentAgeMax = 120, kSentAgeDefault = 41;
-constexpr int kSentAuxMax = 4000, kSentAuxDefault = 100;
-constexpr int kSentPulseMax = 140, kSentPulseDefault = 60;
-
 // Push out of the airlock per radian per second of the station's turn about x and y.
 constexpr double kEvaPushPerTurn = 5.0;
 
@@ -37,11 +32,6 @@ bool IsAirlockPoint(const VESSEL* vessel, ATTACHMENTHANDLE point) {
 
 int SentValue(int value, int max, int replacement) {
     return value < 0 || value > max ? replacement : value;
-}
-
-void SpacesToUnderscores(char* text) {
-    for (; *text; ++text)
-        if (*text == ' ') *text = '_';
 }
 
 // The first of base, base.1 … base.399 that names no object. False when every one of
@@ -146,12 +136,10 @@ MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& a) {
     return mul(mul(mul(R, rx), ry), rz);
 }
 
-void ApplyDoorRotation(const VECTOR3& angles, OBJHANDLE vessel) {
+void ApplyDoorRotation(const VECTOR3& angles, const MATRIX3& base, OBJHANDLE vessel) {
     VESSEL* created = oapiGetVesselInterface(vessel);
     if (!created) return;
-    MATRIX3 R;
-    created->GetRotationMatrix(R);
-    created->SetRotationMatrix(RotateByDoorAngles(R, angles));
+    created->SetRotationMatrix(RotateByDoorAngles(base, angles));
 }
 
 OBJHANDLE CrewManager::DockedAtActivePort() const {
@@ -254,6 +242,7 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
 
     char baseName[kCrewVesselNameChars + 1];
     VESSELSTATUS status;
+    MATRIX3 leftRotation; // of the vessel the member leaves from
     const char* exchangeFile = kEvaExchangeFile;
     OBJHANDLE docked = DockedAtActivePort();
 
@@ -283,6 +272,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         status.eng_main = 0;
         status.eng_hovr = 0;
         status.status = 0;
+        // Free flight: the spin is the vessel's own, never a landed record's height.
+        target->GetAngularVel(status.vrot);
+        target->GetRotationMatrix(leftRotation);
         target->Local2Rel(centre, status.rpos);
 
         MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
@@ -300,6 +292,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         status.eng_main = 0;
         status.eng_hovr = 0;
         status.status = 0;
+        // Free flight: the spin is the station's own, never a landed record's height.
+        status.vrot = turn;
+        station->GetRotationMatrix(leftRotation);
         VECTOR3 pushGlobal{};
         station->GlobalRot(_V(0, 0, push), pushGlobal);
         status.rvel = status.rvel + pushGlobal;
@@ -324,7 +319,7 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
 
     OBJHANDLE created = oapiCreateVessel(vesselName, kCrewVesselClass, status);
     if (created) platform::CopyText(spawnedName_, sizeof spawnedName_, vesselName);
-    if (created) ApplyDoorRotation(doorRotation_, created);
+    if (created) ApplyDoorRotation(doorRotation_, leftRotation, created);
 
     if (!docked) return created ? SpawnedEva : SpawnNotCreated;
 

@@ -117,9 +117,8 @@ int CrewAirlock::DetectInboundCrew() {
     return ScanForInbound(0);
 }
 
-// The scan itself, out of line: the step between scans, which every station takes after
-// every simulation step, is then only the timer.
-[[gnu::noinline]] int CrewAirlock::ScanForInbound(int first) {
+// The scan itself, from the vessel at index `first` on.
+int CrewAirlock::ScanForInbound(int first) {
     if (open != 1) return ScanNothing;
     if (!station || !stationHandle) return ScanNoStation;
     // A full station leaves everyone outside, and a transfer file unread, until a seat
@@ -209,8 +208,7 @@ int CrewManager::ProcessInboundCrew() {
     return InboundNone;
 }
 
-// Out of line for the same reason as the scan: most steps find nobody.
-[[gnu::noinline]] int CrewManager::TakeInboundAboard(int found) {
+int CrewManager::TakeInboundAboard(int found) {
     // After the prefix: "code-name", or the name alone.
     char text[kInboundTextChars + 1];
     const size_t nameLength = platform::BoundedLength(airlock_.inboundName, kInboundNameChars + 1);

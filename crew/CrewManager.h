@@ -5,6 +5,7 @@
 
 #include "crew/CrewAirlock.h"
 #include "crew/CrewTransferRecord.h"
+#include "crew/CrewLimits.h"
 #include "host/VesselInterface.h"
 
 #include <cstddef>
@@ -15,16 +16,9 @@ constexpr int kCrewNameChars = 25;      // longest crew name kept
 constexpr int kCrewCodeChars = 4;       // longest function code kept
 constexpr int kCrewNameQueryLimit = 40; // names of this length or longer are refused
 constexpr int kMaxSeatsLimit = 100;     // largest capacity SetMaxSeats accepts
+// The crew system's seats until the vessel sets its own (the station sets kStationSeats).
 constexpr int kDefaultSeats = 8;
 constexpr int kCrewAuxValue = 100; // handed to every crew vessel in its exchange record
-
-// Limits of a member's values; AddCrewMember clamps to them, a scenario line outside them
-// is refused.
-constexpr int kCrewAgeMin = 1, kCrewAgeMax = 140;
-constexpr int kCrewPulseMin = 0, kCrewPulseMax = 180;
-constexpr int kCrewWeightMin = 5, kCrewWeightMax = 300;
-// SetCrewPulseByIndex keeps the pulse in a narrower band than AddCrewMember.
-constexpr int kCrewSetPulseMax = 130;
 
 // The crew vessel module; without its file the crew system stays switched off.
 constexpr const char* kCrewModuleFile = "modules\\Vask.dll";
@@ -131,6 +125,10 @@ int SentAuxValue(int auxValue);
 // Replaces every byte that is not an ASCII letter or digit by a space, in place.
 void SanitizeCrewName(char* text);
 
+// Writes every blank of text as "_", in place: a crew line and a crew vessel's name hold
+// no blanks, and the reader of either turns each "_" back into a blank.
+void SpacesToUnderscores(char* text);
+
 // The function code as a crew line and a crew vessel's name carry it, "code-name...": a
 // "-" or a blank inside it would split it from the name when it is read back, and a ";"
 // would start a comment of the scenario file, so they are written as "_".
@@ -148,7 +146,7 @@ enum class CrewLineFault {
     NoAge,           // no "-" before the age
     AgeOutOfRange,   // outside kCrewAgeMin..kCrewAgeMax
     NoPulse,         // no "-" before the pulse
-    PulseOutOfRange, // outside 1..kCrewPulseMax (0 is a dead member, who is not brought back)
+    PulseOutOfRange, // outside kCrewLinePulseMin..kCrewPulseMax
     NoWeight,        // no "-" before the weight
     WeightOutOfRange,
     // A VASKSENT line without a transfer vessel's name and a member, or a second one.
@@ -193,8 +191,10 @@ int CheckCrewModule();
 
 // R times the door turns about x, y and z (radians), in that order.
 MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& angles);
-// Turns a vessel just created from the orientation it was created with.
-void ApplyDoorRotation(const VECTOR3& angles, OBJHANDLE vessel);
+// Turns a vessel just created to `base` times the door turns. The base is the rotation
+// matrix of the vessel it leaves: the status record's angles are not, since a landed
+// vessel's record gives its attitude against the ground.
+void ApplyDoorRotation(const VECTOR3& angles, const MATRIX3& base, OBJHANDLE vessel);
 
 class CrewManager {
   public:

@@ -42,6 +42,11 @@ bool NextNumber(const char*& dash, int& value) {
 
 } // namespace
 
+void SpacesToUnderscores(char* text) {
+    for (; *text; ++text)
+        if (*text == ' ') *text = '_';
+}
+
 void WriteFunctionCode(const char* code, char* out, size_t size) {
     platform::CopyText(out, size, code ? code : "");
     for (char* c = out; *c; ++c)
@@ -64,8 +69,7 @@ int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
         platform::FormatText(value, sizeof value, "%s-%s-%i-%i-%i", code, member.name,
                              static_cast<int>(member.age), static_cast<int>(member.pulse),
                              static_cast<int>(member.weight));
-        for (char* c = value; *c; ++c)
-            if (*c == ' ') *c = '_';
+        SpacesToUnderscores(value);
         oapiWriteScenario_string(scn, key, value);
     }
     return 1;
@@ -123,7 +127,7 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     if (!NextNumber(dash, pulse)) return finish(CrewLineFault::NoPulse);
     member.pulse = pulse;
     const bool dead = pulse == 0;
-    if ((pulse < 1 && !dead) || pulse > kCrewPulseMax)
+    if ((pulse < kCrewLinePulseMin && !dead) || pulse > kCrewPulseMax)
         return finish(CrewLineFault::PulseOutOfRange);
     if (!NextNumber(dash, weight)) return finish(CrewLineFault::NoWeight);
     member.weight = weight;

@@ -60,6 +60,14 @@ VECTOR3 MatrixToEuler(const MATRIX3& m) {
     return VECTOR3{std::atan2(m.m32, m.m33), y, std::atan2(m.m21, m.m11)};
 }
 
+VECTOR3 LandedEuler(const MATRIX3& bodyFrameRot) {
+    return MatrixToEuler(Transpose(bodyFrameRot));
+}
+
+MATRIX3 LandedRotation(const VECTOR3& angles) {
+    return Transpose(EulerToMatrix(angles));
+}
+
 MATRIX3 AxisRotation(const VECTOR3& axis, double angle) {
     const VECTOR3 u = Unit(axis);
     const double c = std::cos(angle), s = std::sin(angle), t = 1 - c;

@@ -15,6 +15,12 @@ MATRIX3 Transpose(const MATRIX3& m);
 MATRIX3 EulerToMatrix(const VECTOR3& angles);
 VECTOR3 MatrixToEuler(const MATRIX3& m);
 
+// The Euler angles the simulator gives and takes for a landed vessel (VESSELSTATUS
+// arot, VESSELSTATUS2 arot, the saved AROT): those of its orientation relative to the
+// body's frame, in the simulator's order, which reads the matrix transposed against ours.
+VECTOR3 LandedEuler(const MATRIX3& bodyFrameRot);
+MATRIX3 LandedRotation(const VECTOR3& angles);
+
 // Rotation about a unit axis by an angle (radians), right-handed.
 MATRIX3 AxisRotation(const VECTOR3& axis, double angle);
 

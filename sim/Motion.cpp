@@ -1,10 +1,14 @@
-// Motion of the world's vessels: the linear, deterministic step with one-step forces,
-// ground contact and landing, and docked and attached vessels moving with their root.
+// Motion of the world's vessels: flight under the reference body's gravity with one-step
+// forces, ground contact and landing, landed vessels turning with the body's surface, and
+// docked and attached vessels moving with their root.
+#include "sim/Bodies.h"
 #include "sim/Frames.h"
 #include "sim/World.h"
 #include "sim/VesselCalls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace sim {
 
@@ -26,10 +30,131 @@ void World::Land(Vessel* v, double lng, double lat, double heading) {
     v->lng = lng;
     v->lat = lat;
     v->heading = heading;
-    v->pos = SurfaceNormal(lng, lat) * (body.radius + v->cogElev);
-    v->vel = VECTOR3{0, 0, 0};
+    PlaceLanded(v);
+}
+
+void World::UseBody(const std::string& name) {
+    const BodyData* data = FindBody(name);
+    if (!data) data = FindBody("Earth");
+    constexpr double kTurn = 2 * std::numbers::pi;
+    constexpr double kEpochMjd = 51544.5; // the turn's zero
+    body.name = data->name;
+    body.radius = data->radiusM;
+    body.gm = data->gm;
+    body.spinRate = kTurn / data->rotationPeriodS;
+    body.spinAngle0 = std::fmod(body.spinRate * (startMjd - kEpochMjd) * 86400.0, kTurn);
+}
+
+MATRIX3 World::BodyRotation() const {
+    // Eastward is towards growing longitude: a point at longitude L of the body's frame
+    // stands at longitude L + angle of the global frame.
+    const double angle = body.spinAngle0 + body.spinRate * simTime;
+    const double c = std::cos(angle), s = std::sin(angle);
+    return MATRIX3{c, 0, -s, 0, 1, 0, s, 0, c};
+}
+
+VECTOR3 World::SurfaceVelocity(const VECTOR3& pos) const {
+    return VECTOR3{-body.spinRate * pos.z, 0, body.spinRate * pos.x};
+}
+
+void World::ToSurface(const VECTOR3& pos, const MATRIX3& rot, double* lng, double* lat,
+                      double* heading) const {
+    const MATRIX3 turn = BodyRotation();
+    SurfaceCoords(tmul(turn, pos), mul(Transpose(turn), rot), lng, lat, heading);
+}
+
+MATRIX3 World::BodyFrameRotation(const Vessel* v) const {
+    return mul(Transpose(BodyRotation()), v->rot);
+}
+
+void World::PlaceLanded(Vessel* v) {
+    const MATRIX3 turn = BodyRotation();
+    v->pos = mul(turn, SurfaceNormal(v->lng, v->lat) * (body.radius + v->cogElev));
+    v->vel = SurfaceVelocity(v->pos);
+    // Standing still on the ground: the vessel turns with the surface, not on its own.
     v->angVel = VECTOR3{0, 0, 0};
-    v->rot = SurfaceFrame(lng, lat, heading);
+    v->rot = mul(turn, SurfaceFrame(v->lng, v->lat, v->heading));
+}
+
+void World::Fly(Vessel* v, const VECTOR3& accel, double dt) {
+    // Velocity Verlet (kick, drift, kick) under the body's gravity and the step's steady
+    // acceleration: symplectic, so an orbit keeps its energy over any number of steps,
+    // and the same numbers give the same path on every run. A long step is cut into
+    // equal substeps of at most a hundredth of the orbit's time scale sqrt(r^3 / GM) at
+    // the start.
+    const double gm = body.gm;
+    auto gravity = [gm](const VECTOR3& p) {
+        const double r2 = dotp(p, p);
+        return r2 > 0 ? p * (-gm / (r2 * std::sqrt(r2))) : VECTOR3{0, 0, 0};
+    };
+    constexpr double kMaxSubstepShare = 0.01;
+    // A step never costs more than this: even 60 s at 100 000 times is substeps of 60 s.
+    constexpr double kMaxSubsteps = 1e5;
+    int substeps = 1;
+    const double r2 = dotp(v->pos, v->pos);
+    // The usual short step needs no root: dt^4 GM^2 <= share^4 r^6.
+    const double dt2 = dt * dt;
+    if (dt2 * dt2 * gm * gm >
+        kMaxSubstepShare * kMaxSubstepShare * kMaxSubstepShare * kMaxSubstepShare * r2 * r2 * r2) {
+        const double timeScale = std::sqrt(r2 * std::sqrt(r2) / gm);
+        const double wanted =
+            timeScale > 0 ? std::ceil(dt / (kMaxSubstepShare * timeScale)) : kMaxSubsteps;
+        substeps = static_cast<int>(std::clamp(wanted, 1.0, kMaxSubsteps));
+    }
+    const double h = dt / substeps;
+    const double contact = body.radius + v->cogElev;
+
+    VECTOR3 pos = v->pos, vel = v->vel;
+    // The pull where the last step ended, unless the vessel was put elsewhere since.
+    VECTOR3 pull = v->pullPos.x == pos.x && v->pullPos.y == pos.y && v->pullPos.z == pos.z
+                       ? v->pull
+                       : gravity(pos);
+    for (int i = 0; i < substeps; ++i) {
+        vel = vel + (pull + accel) * (h / 2);
+        pos = pos + vel * h;
+        pull = gravity(pos);
+        vel = vel + (pull + accel) * (h / 2);
+        // The ground stops the flight where it is reached; the landing follows the step.
+        if (dotp(pos, pos) <= contact * contact) {
+            v->touchedDown = true;
+            break;
+        }
+    }
+    v->pos = pos;
+    v->vel = vel;
+    v->pullPos = pos;
+    v->pull = pull;
+}
+
+void World::MoveVessels(double dt) {
+    // Forces act for this step only, on the whole group of a docked vessel.
+    for (auto& v : vessels) {
+        v->groupForce = VECTOR3{0, 0, 0};
+        v->groupMass = 0;
+    }
+    for (auto& v : vessels) {
+        Vessel* root = v->root ? v->root : v.get();
+        root->groupForce = root->groupForce + v->force;
+        root->groupMass += v->Mass();
+        v->force = VECTOR3{0, 0, 0};
+    }
+    for (auto& v : vessels) {
+        if (v->root != v.get()) continue;
+        const VECTOR3 accel = v->groupMass > 0 ? v->groupForce / v->groupMass : VECTOR3{0, 0, 0};
+        if (v->landed) {
+            // A landed vessel stands unless pushed up harder than gravity holds it down.
+            const double r = length(v->pos);
+            const double lift = r > 0 ? dotp(accel, v->pos) / r : 0;
+            if (lift <= (r > 0 ? body.gm / (r * r) : 0)) {
+                PlaceLanded(v.get());
+                continue;
+            }
+            v->landed = false;
+        }
+        Fly(v.get(), accel, dt);
+        v->rot = Spin(v->rot, v->angVel, dt);
+    }
+    FollowRoots();
 }
 
 void World::Regroup() {
@@ -74,7 +199,7 @@ void World::Regroup() {
             v->relPos = mul(inverse, v->pos - root->pos);
             v->relRot = mul(inverse, v->rot);
             if (v != root) {
-                v->vel = root->vel;
+                v->vel = root->landed ? SurfaceVelocity(v->pos) : root->vel;
                 v->angVel = tmul(v->relRot, root->angVel);
                 v->landed = root->landed;
             }
@@ -88,9 +213,15 @@ void World::FollowRoots() {
         if (root == v.get() || !root) continue;
         v->pos = root->pos + mul(root->rot, v->relPos);
         v->rot = mul(root->rot, v->relRot);
-        v->vel = root->vel;
         v->angVel = tmul(v->relRot, root->angVel); // one body: the same turn, own axes
         v->landed = root->landed;
+        if (v->landed) {
+            // Its own place on the surface, for when it is let go.
+            v->vel = SurfaceVelocity(v->pos);
+            ToSurface(v->pos, v->rot, &v->lng, &v->lat, &v->heading);
+        } else {
+            v->vel = root->vel;
+        }
     }
 }
 
@@ -152,32 +283,7 @@ void World::Step() {
         }
     running = nullptr;
 
-    // Motion: forces act for this step only, on the whole group of a docked vessel.
-    for (auto& v : vessels) {
-        v->groupForce = VECTOR3{0, 0, 0};
-        v->groupMass = 0;
-    }
-    for (auto& v : vessels) {
-        Vessel* root = v->root ? v->root : v.get();
-        root->groupForce = root->groupForce + v->force;
-        root->groupMass += v->Mass();
-        v->force = VECTOR3{0, 0, 0};
-    }
-    for (auto& v : vessels) {
-        if (v->root != v.get()) continue;
-        const VECTOR3 dv =
-            v->groupMass > 0 ? v->groupForce * (dt / v->groupMass) : VECTOR3{0, 0, 0};
-        if (v->landed) {
-            // A landed vessel stays put unless pushed away from the ground.
-            if (dotp(dv, v->pos) <= 0) continue;
-            v->landed = false;
-        }
-        v->vel = v->vel + dv;
-        v->pos = v->pos + v->vel * dt;
-        v->rot = Spin(v->rot, v->angVel, dt);
-        if (length(v->pos) - body.radius <= v->cogElev) v->touchedDown = true;
-    }
-    FollowRoots();
+    MoveVessels(dt);
 
     for (Vessel* v : stepList_)
         if (v->alive) {
@@ -193,7 +299,7 @@ void World::Step() {
         v->touchedDown = false;
         if (v->root != v.get() || v->landed) continue;
         double lng, lat, heading;
-        SurfaceCoords(v->pos, v->rot, &lng, &lat, &heading);
+        ToSurface(v->pos, v->rot, &lng, &lat, &heading);
         Land(v.get(), lng, lat, heading);
         landedAny = true;
     }

@@ -98,8 +98,12 @@ void oapiGetGlobalVel(OBJHANDLE hObj, VECTOR3* vel) {
 
 void oapiGetRotationMatrix(OBJHANDLE hObj, MATRIX3* mat) {
     if (!mat) return;
+    World* world = CurrentWorld();
     Vessel* v = FindVessel(hObj);
-    *mat = v ? v->rot : identity3(); // the body does not turn
+    if (v)
+        *mat = v->rot;
+    else
+        *mat = world && world->IsBody(hObj) ? world->BodyRotation() : identity3();
 }
 
 double oapiGetSize(OBJHANDLE hObj) {
@@ -139,6 +143,13 @@ OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void
     s.lng = st->surf_lng;
     s.lat = st->surf_lat;
     s.heading = st->surf_hdg;
+    // A landed record whose arot.x is an angle (at most 4) gives the attitude against the
+    // body's frame; the host stands the vessel level with that attitude's heading.
+    if (s.landed && st->arot.x <= 4) {
+        double lng, lat;
+        sim::SurfaceCoords(sim::SurfaceNormal(s.lng, s.lat), sim::LandedRotation(st->arot), &lng,
+                           &lat, &s.heading);
+    }
     s.pos = st->rpos;
     s.vel = st->rvel;
     s.angVel = st->vrot;

@@ -1,6 +1,7 @@
 // Reading and writing the parts of a scenario file.
 #include "sim/ScenarioFile.h"
 
+#include "sim/Bodies.h"
 #include "sim/Text.h"
 
 #include <sstream>
@@ -21,17 +22,10 @@ std::string LineError(int number, const std::string& reason) {
 } // namespace
 
 double BodyRadius(const std::string& name, std::string* canonicalName) {
-    struct Known {
-        const char* name;
-        double radius;
-    };
-    static const Known kBodies[] = {{"Earth", 6371000.0}, {"Moon", 1737400.0}, {"Mars", 3389500.0}};
-    for (const Known& b : kBodies)
-        if (EqualNoCase(name, b.name)) {
-            if (canonicalName) *canonicalName = b.name;
-            return b.radius;
-        }
-    return 0;
+    const BodyData* b = FindBody(name);
+    if (!b) return 0;
+    if (canonicalName) *canonicalName = b->name;
+    return b->radiusM;
 }
 
 bool ParseScenarioText(const std::string& text, ScenarioFile* out, std::string* error) {

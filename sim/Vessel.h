@@ -95,6 +95,8 @@ struct Vessel {
 
     // Forces given this step, global frame, newtons; used by the next motion phase.
     VECTOR3 force{};
+    // Gravity's pull (m/s^2) at the place where the last flight step ended.
+    VECTOR3 pullPos{}, pull{};
 
     // Docked and attached vessels move as one body with their root.
     Vessel* root = this;

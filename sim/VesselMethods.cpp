@@ -163,10 +163,12 @@ void VESSEL::GetStatus(VESSELSTATUS& s) const {
                  : v->tanks[0]->mass / v->tanks[0]->maxMass;
     s.rbody = world ? world->BodyHandle() : nullptr;
     s.status = v->landed ? 1 : 0;
-    if (v->landed) {
-        double lng = v->lng, lat = v->lat, heading = v->heading;
-        if (v->root != v) sim::SurfaceCoords(v->pos, v->rot, &lng, &lat, &heading);
-        s.vdata[0] = VECTOR3{lng, lat, heading};
+    if (v->landed && world) {
+        // On the ground the record speaks of the surface: the centre of gravity's height
+        // in vrot.x, the attitude against the body's frame in arot, the place in vdata.
+        s.vrot = VECTOR3{GetAltitude(), 0, 0};
+        s.arot = sim::LandedEuler(world->BodyFrameRotation(v));
+        s.vdata[0] = VECTOR3{v->lng, v->lat, v->heading};
     }
 }
 
@@ -184,12 +186,14 @@ void VESSEL::GetStatusEx(void* status) const {
     s->rvel = v->vel;
     s->vrot = v->angVel;
     s->arot = sim::MatrixToEuler(v->rot);
-    if (v->landed && v->root == v) {
+    if (v->landed && world) {
+        s->vrot = VECTOR3{GetAltitude(), 0, 0};
+        s->arot = sim::LandedEuler(world->BodyFrameRotation(v));
         s->surf_lng = v->lng;
         s->surf_lat = v->lat;
         s->surf_hdg = v->heading;
-    } else {
-        sim::SurfaceCoords(v->pos, v->rot, &s->surf_lng, &s->surf_lat, &s->surf_hdg);
+    } else if (world) {
+        world->ToSurface(v->pos, v->rot, &s->surf_lng, &s->surf_lat, &s->surf_hdg);
     }
     s->nfuel = 0;
     s->fuel = nullptr;
@@ -226,11 +230,12 @@ void VESSEL::GetRotationMatrix(MATRIX3& R) const {
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
     Vessel* v = VesselRecord(vessel);
     v->rot = R;
-    if (v->landed) {
+    World* world = CurrentWorld();
+    if (v->landed && world) {
         double lng, lat;
-        sim::SurfaceCoords(v->pos, R, &lng, &lat, &v->heading);
+        world->ToSurface(v->pos, R, &lng, &lat, &v->heading);
     }
-    if (World* world = CurrentWorld()) world->Moved(v);
+    if (world) world->Moved(v);
 }
 
 void VESSEL::GetAngularVel(VECTOR3& avel) const {
@@ -315,7 +320,10 @@ bool VESSEL::GroundContact() const {
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
     const Vessel* v = VesselRecord(vessel);
-    vh = v->landed ? VECTOR3{0, 0, 0} : sim::HorizonVector(v->pos, v->vel);
+    World* world = CurrentWorld();
+    // The air turns with the surface: what moves against it is the speed over the ground.
+    vh = v->landed || !world ? VECTOR3{0, 0, 0}
+                             : sim::HorizonVector(v->pos, v->vel - world->SurfaceVelocity(v->pos));
     return true;
 }
 

@@ -197,7 +197,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
                 break;
         }
     if (bodyName.empty()) bodyName = "Earth";
-    body.radius = BodyRadius(bodyName, &body.name);
+    UseBody(bodyName);
     head = file;
 
     auto fail = [&](const ShipBlock& ship, const std::string& reason) {
@@ -213,6 +213,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     for (const ShipBlock& ship : file.ships) {
         InitialState start;
         start.pos = VECTOR3{body.radius + kDefaultAltitude, 0, 0};
+        start.vel = VECTOR3{0, 0, std::sqrt(body.gm / start.pos.x)}; // a circular orbit
         std::string reason;
         Vessel* v = CreateVessel(ship.name, ship.className, start, &reason);
         if (!v) return fail(ship, reason);
@@ -289,7 +290,8 @@ void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
     } else {
         InitialState s;
         s.pos = st.hasPos ? st.rpos : v->pos;
-        s.vel = st.hasVel ? st.rvel : v->vel;
+        // A vessel given a place but no velocity is at rest there, as in the simulator.
+        s.vel = st.hasVel ? st.rvel : st.hasPos ? VECTOR3{0, 0, 0} : v->vel;
         s.angVel = st.hasVrot ? st.vrotDeg * kDeg : v->angVel;
         s.rot = st.hasArot ? EulerToMatrix(st.arotDeg * kDeg) : v->rot;
         SetState(v, s);
@@ -308,6 +310,10 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     if (landed) {
         Line(writer, "POS", Angle(v->lng / kDeg, 7) + " " + FormatFixed(v->lat / kDeg, 7));
         Line(writer, "HEADING", FormatFixed(v->heading / kDeg, 4));
+        // As the simulator writes a landed vessel: its centre of gravity's height and
+        // its attitude against the body's frame.
+        Line(writer, "ALT", FormatFixed(length(v->pos) - body.radius, 3));
+        Line(writer, "AROT", Angles(LandedEuler(BodyFrameRotation(v)), 3));
     } else {
         Line(writer, "RPOS", Vec(v->pos, 3));
         Line(writer, "RVEL", Vec(v->vel, 4));

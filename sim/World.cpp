@@ -44,6 +44,7 @@ Busy::~Busy() {
 
 World::World() {
     current_ = this;
+    UseBody("Earth");
 }
 
 World::~World() {

@@ -22,9 +22,15 @@
 
 namespace sim {
 
+// The reference body: a sphere of this radius whose gravity alone moves the vessels,
+// turning eastward about the global y axis at spinRate (rad/s); spinAngle0 is its turn
+// at simTime 0, set from the scenario's date. World::UseBody fills it in.
 struct Body {
-    std::string name = "Earth";
-    double radius = 6371000.0;
+    std::string name;
+    double radius = 0;
+    double gm = 0;
+    double spinRate = 0;
+    double spinAngle0 = 0;
 };
 
 // Where a new vessel starts.
@@ -78,6 +84,18 @@ class World {
     // State changes that keep docked and attached vessels together.
     void SetState(Vessel* v, const InitialState& state);
     void Land(Vessel* v, double lng, double lat, double heading);
+    // Makes the known body of that name the reference body (the Earth for any other
+    // name), turned as the date startMjd has it.
+    void UseBody(const std::string& name);
+    // The body's turn now: its frame to the global one. A point fixed on the surface
+    // (or above it) moves at SurfaceVelocity.
+    MATRIX3 BodyRotation() const;
+    VECTOR3 SurfaceVelocity(const VECTOR3& pos) const;
+    // Longitude, latitude and heading, in the body's frame, of a global position and
+    // orientation; and a vessel's orientation relative to the body's frame.
+    void ToSurface(const VECTOR3& pos, const MATRIX3& rot, double* lng, double* lat,
+                   double* heading) const;
+    MATRIX3 BodyFrameRotation(const Vessel* v) const;
     void Regroup();
     void FollowRoots();
     // After v was moved or turned: a root carries its group along, any other vessel
@@ -164,6 +182,12 @@ class World {
     // Keeps inWorld_ in step with `vessels`: every change of the list goes through these.
     void Enter(std::unique_ptr<Vessel> v);
     std::unique_ptr<Vessel> Leave(size_t index);
+
+    // A landed vessel put where its surface point has turned to; the flight of a free
+    // vessel over one step under gravity and a steady acceleration.
+    void PlaceLanded(Vessel* v);
+    void Fly(Vessel* v, const VECTOR3& accel, double dt);
+    void MoveVessels(double dt);
 
     std::vector<Vessel*> stepList_; // reused by Step
     // The records of `vessels`, so that checking a handle from outside costs the same

@@ -60,33 +60,29 @@ void KillCrewAboard(CrewManager& crew) {
         crew.SetCrewPulseByIndex(i, 0);
 }
 
-// The two turns of a step that are rare, kept out of line so that the common step, which
-// runs for every station after every simulation step, stays a few instructions.
-[[gnu::noinline]] void WarnLowReserve(ShuttlePB& station, Reserve& reserve, const char* warning,
-                                      double t) {
+void WarnLowReserve(ShuttlePB& station, Reserve& reserve, const char* warning, double t) {
     oapiSetTimeAcceleration(1);
     reserve.StartWarning(t + kWarningSeconds);
     station.PostMessage("%s", warning);
 }
 
-[[gnu::noinline]] void KillCrewForLackOf(ShuttlePB& station, const char* death) {
+void KillCrewForLackOf(ShuttlePB& station, const char* death) {
     KillCrewAboard(station.Crew());
     station.RebuildCrewLines();
     station.PostMessage("%s", death);
 }
 
-// Inlined into the step, where the reserve's members are used directly.
-[[gnu::always_inline]] inline void ConsumeReserve(ShuttlePB& station, Reserve& reserve,
-                                                  const ReserveTexts& texts, double t, double dt) {
+void ConsumeReserve(ShuttlePB& station, Reserve& reserve, const ReserveTexts& texts, double t,
+                    double dt) {
     if (!reserve.Consumes()) return; // disabled: neither consumed nor clamped
 
     const double before = reserve.Drain(dt, station.LivingCrewCount());
-    if (before >= kWarningLevel && reserve.Level() < kWarningLevel) [[unlikely]]
+    if (before >= kWarningLevel && reserve.Level() < kWarningLevel)
         WarnLowReserve(station, reserve, texts.warning, t);
     // Exactly 0 is still breathable; only a reserve that went below it kills. The dead
     // are no longer counted, so the message is not repeated on later steps, and the use
     // of this step is counted with the crew already dead.
-    if (reserve.Level() < 0 && station.LivingCrewCount() > 0) [[unlikely]]
+    if (reserve.Level() < 0 && station.LivingCrewCount() > 0)
         KillCrewForLackOf(station, texts.death);
     reserve.EndStep(dt, station.LivingCrewCount());
 }
@@ -111,25 +107,16 @@ void ShuttlePB::StepLifeSupport(double t, double dt) {
     ShowWarning(t, oxygen_, kOxygenWarning);
 }
 
-namespace {
-
-// The landing of a station with living crew aboard, out of line: a station in orbit
-// asks only whether it touches the ground.
-[[gnu::noinline]] void CheckLandingSpeed(ShuttlePB& station) {
-    VECTOR3 airspeed = {0, 0, 0};
-    station.GetHorizonAirspeedVector(airspeed);
-    if (airspeed.y < kCrashVerticalSpeed) {
-        KillCrewAboard(station.Crew());
-        station.PostMessage("Oooh no ! Crash - All crew aboard killed");
-        station.RebuildCrewLines();
-    }
-}
-
-} // namespace
-
 void ShuttlePB::CheckCrash() {
+    // Only a station with living crew aboard that touches the ground has a landing to judge.
     if (!GroundContact() || livingCrewCount_ <= 0) return;
-    CheckLandingSpeed(*this);
+    VECTOR3 airspeed = {0, 0, 0};
+    GetHorizonAirspeedVector(airspeed);
+    if (airspeed.y < kCrashVerticalSpeed) {
+        KillCrewAboard(crew_);
+        PostMessage("Oooh no ! Crash - All crew aboard killed");
+        RebuildCrewLines();
+    }
 }
 
 void ShuttlePB::SetConsumptionMonths(ReserveKind reserve, double months) {

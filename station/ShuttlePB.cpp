@@ -99,9 +99,8 @@ void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 
 namespace {
 
-// The message of a member who came aboard, out of line: the steps that bring nobody,
-// nearly all of them, then save the work of keeping its values at hand.
-[[gnu::noinline]] void PostCrewAboard(ShuttlePB& station, int inbound) {
+// The message of a member who came aboard.
+void PostCrewAboard(ShuttlePB& station, int inbound) {
     const char* name = station.Crew().GetLastEnteredCrewName();
     station.PostMessage(inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
                                                   : "%s \"%s\" aged %i was transfered to our ship",
@@ -112,7 +111,7 @@ namespace {
 
 // A transfer vessel for this station whose record is gone (a scenario loaded again after
 // its member came aboard once) or overwritten stays outside with what it carries.
-[[gnu::noinline]] void PostTransferUnread(ShuttlePB& station) {
+void PostTransferUnread(ShuttlePB& station) {
     station.PostMessage("Transfer vessel %s has no transfer record: it stays outside",
                         station.Crew().GetUnreadTransferName());
 }
@@ -129,7 +128,7 @@ namespace {
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     lastStepLength_ = simdt;
     StepLifeSupport(simt, simdt);
-    AdvanceAddCrewDialog(*this, addCrewDialog_);
+    ContinueAddCrewDialog(*this, addCrewDialog_);
 
     const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);

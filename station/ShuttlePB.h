@@ -10,7 +10,7 @@
 #include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
 #include "station/SaveVarTable.h"
-#include "sound/StationSounds.h"
+#include "sound/StationSound.h"
 #include "station/ScenarioLineReport.h"
 #include "ui/AddCrewDialog.h"
 #include "ui/DisplayText.h"

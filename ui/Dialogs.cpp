@@ -3,6 +3,7 @@
 // set the oxygen and food consumption in months.
 #include "ui/Dialogs.h"
 
+#include "crew/CrewLimits.h"
 #include "platform/BoundedText.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr size_t kCrewEntryMaxChars = 38;
 constexpr size_t kConsumptionEntryMaxChars = 4;
 static_assert(kCrewEntryMaxChars < kDialogTextChars, "an accepted entry fits its text");
 
-constexpr int kMinCrewAge = 5;
-constexpr int kMaxCrewAge = 100;
 constexpr int kNewCrewPulse = 70;
 constexpr int kNewCrewWeightKg = 70;
 
@@ -27,6 +26,7 @@ char ageBoxTitle[] = "Enter crew's age";
 char functionBoxTitle[] = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
 char oxygenBoxTitle[] = "Enter 02 consumption in month (0= disable to 100 month max)";
 char foodBoxTitle[] = "Enter Food consumption in month (0= disable to 100 month max)";
+static_assert(kMaxConsumptionMonths == 100.0, "the consumption boxes' titles name 100 months");
 
 // The integer at the start of a typed text; long digit runs saturate instead of
 // overflowing, and every caller clamps to a small range afterwards.
@@ -106,7 +106,7 @@ void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
         break;
     case DialogFunctionReceived: {
         dialog.state = DialogIdle;
-        const int age = std::clamp(LeadingInteger(dialog.ageText), kMinCrewAge, kMaxCrewAge);
+        const int age = std::clamp(LeadingInteger(dialog.ageText), kNewCrewAgeMin, kNewCrewAgeMax);
         const int added = station.Crew().AddCrewMember(dialog.nameText, age, kNewCrewPulse,
                                                        kNewCrewWeightKg, dialog.functionText);
         if (added == 1)

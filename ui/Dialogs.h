@@ -9,11 +9,7 @@
 // Arms the dialog: its first box opens at the next step.
 void StartAddCrewDialog(AddCrewDialog& dialog);
 // One step of the station's add-crew dialog: opens the next box, or adds the member
-// once all three entries are in. The idle dialog of nearly every step is answered here,
-// inline, so that the step pays nothing more for it.
+// once all three entries are in; an idle dialog, or one waiting for an entry, does nothing.
 void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog);
-inline void AdvanceAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
-    if (dialog.state != DialogIdle) ContinueAddCrewDialog(station, dialog);
-}
 // Opens the box whose entry sets that reserve's consumption.
 void OpenConsumptionBox(StationControls& station, ReserveKind reserve);

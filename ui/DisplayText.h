@@ -4,13 +4,15 @@
 
 #include "cargo/CargoManager.h"
 #include "crew/CrewManager.h"
+#include "ui/StationSettings.h"
 
 #include <cstdint>
 
 constexpr int kMessageChars = 1000;
 constexpr int kCrewLineCount = 10;
 constexpr int kCrewLineChars = 255;
-constexpr int kCargoLineCount = 8;
+constexpr int kCargoLineCount = kStationCargoSlots; // one line per slot the station declares
+static_assert(kStationCargoSlots <= kCargoSlots, "the station declares slots of the cargo system");
 constexpr int kCargoLineChars = 256;
 constexpr int kHelpLineCount = 50;
 constexpr int kHelpLineChars = 512;

@@ -221,6 +221,10 @@ void DrawConsumablesPage(const StationControls& station, oapi::Sketchpad* skp, i
               "CTL+S=Consume closest fuel cargo (For RCS tank)");
 }
 
+// The page's fixed texts name these numbers as players know them.
+static_assert(kStationSeats == 8 && kMaxConsumptionMonths == 100.0,
+              "the config page's texts name a full crew of 8 and at most 100 months");
+
 void DrawConfigPage(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight) {
     skp->SetTextColor(kGrey);
     DrawLabel(skp, kBlockX, y, "Configuration");

@@ -110,13 +110,14 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
 
     // 200 N per kg and unit of release speed: about 1000 N on 500 kg, for one step, along
     // the cargo's own y axis.
+    // Gravity pulls both alike, to within what its pull differs over a few metres.
     const VECTOR3 before = released->vel - iss->vel;
     host.Step();
     const VECTOR3 gained = tmul(released->rot, (released->vel - iss->vel) - before);
-    ExpectVectorNear(gained, _V(0, 1000.0 / 500.0 * kStep, 0), 1e-6);
-    const VECTOR3 afterPush = released->vel;
+    ExpectVectorNear(gained, _V(0, 1000.0 / 500.0 * kStep, 0), 1e-5);
+    const VECTOR3 afterPush = released->vel - iss->vel;
     host.Step();
-    ExpectVectorNear(released->vel, afterPush, 1e-9);
+    ExpectVectorNear(released->vel - iss->vel, afterPush, 1e-5);
 }
 
 TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
@@ -144,6 +145,7 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
     const sim::Vessel* released = host.Find("OXY01");
     ASSERT_NE(released, nullptr);
     EXPECT_TRUE(released->landed);
+    EXPECT_NEAR(released->heading, iss->heading, 1e-6) << "the station's attitude";
     EXPECT_EQ(released->emptyMass, 480.0);
     EXPECT_EQ(iss->emptyMass, kStationEmptyMass);
     EXPECT_EQ(cargo.GetCargoCount(), 0);
@@ -158,10 +160,13 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
                   host.BodyRadius(),
               1.0);
 
-    // Neither pushed nor turned away: it stays where it was put.
-    const VECTOR3 where = released->pos;
+    // Neither pushed nor turned away: it stays where it was put, beside the station, as
+    // both turn with the Earth.
+    const VECTOR3 where = tmul(iss->rot, released->pos - iss->pos);
+    const VECTOR3 placeBefore = iss->pos;
     host.Step();
-    ExpectVectorNear(released->pos, where, 1e-6);
+    EXPECT_GT(length(iss->pos - placeBefore), 10.0); // the ground moved by some 40 m
+    ExpectVectorNear(tmul(iss->rot, released->pos - iss->pos), where, 1e-6);
 }
 
 TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {

@@ -155,6 +155,39 @@ TEST_F(EvaLeaveTest, DoorRotationTurnsTheCrewVesselFromTheStationsOrientation) {
     ExpectMatrixNear(Vessel("Vask_Ann")->rot, RotateByDoorAngles(Vessel("ISS")->rot, turn));
 }
 
+TEST_F(EvaLeaveTest, FromALandedStationTheMemberLeavesStill) {
+    // Standing on the Earth, the station's status record gives its height in vrot.x and
+    // its attitude against the ground in arot: neither may become the member's spin or
+    // attitude in free flight.
+    ASSERT_TRUE(
+        LoadShips(ShipsScenario("ISS", {Ship{"ISS",
+                                             "KorvaneStation",
+                                             {"STATUS Landed Earth", "POS -80.5 28.4", "HEADING 70",
+                                              "VASKCREW Capt-John_Doe-35-70-80"}}})));
+    CrewManager& crew = Crew();
+    const VECTOR3 turn = {0.3, -0.2, 1.1};
+    ASSERT_EQ(crew.SetAirlockDoor(kDoor, turn), 1);
+    host.Step();
+    const sim::Vessel* iss = Vessel("ISS");
+    ASSERT_TRUE(iss->landed);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
+
+    const sim::Vessel* member = Vessel("Vask_Capt-John_Doe");
+    ASSERT_NE(member, nullptr);
+    EXPECT_FALSE(member->landed);
+    ExpectNear(member->angVel, _V(0, 0, 0));
+    ExpectMatrixNear(member->rot, RotateByDoorAngles(iss->rot, turn));
+    ExpectNear(member->pos, GlobalOf("ISS", kDoor));
+    ExpectNear(member->vel, iss->vel); // the ground's own speed, some 400 m/s here
+    EXPECT_GT(length(iss->vel), 300);
+
+    // From the door he drops to the ground beside the station and stands there, still.
+    host.Run(10);
+    EXPECT_TRUE(member->landed);
+    ExpectNear(member->angVel, _V(0, 0, 0));
+    EXPECT_LT(length(member->pos - iss->pos), 30);
+}
+
 TEST_F(EvaLeaveTest, AgeAndPulseOutsideTheSentLimitsAreReplaced) {
     ASSERT_TRUE(LoadStation());
     struct Case {

@@ -48,25 +48,30 @@ TEST_F(InboundAirlockTest, OnlyAVesselStrictlyInsideTheBoxComesAboard) {
         VECTOR3 where;
         bool aboard;
     };
-    // He comes aboard only at the last place, which is why it is last.
+    // He comes aboard only at the last place, which is why it is last. The faces are
+    // taken a hundredth of a millimetre outside: in the 0.3 s to the scan, the pull of
+    // gravity that differs over the 20 m between him and the station moves him by less.
+    constexpr double kFace = 1e-5;
     const Case cases[] = {
-        {{1, -5.8, 17.5}, false}, {{-1, -5.8, 17.5}, false},   {{0, -5.8, 20}, false},
-        {{0, -5.8, 15}, false},   {{0, -5.8, 20.01}, false},   {{0, -4.7, 17.5}, false},
-        {{0, -6.9, 17.5}, false}, {{0.999, -5.8, 17.5}, true},
+        {{1 + kFace, -5.8, 17.5}, false}, {{-1 - kFace, -5.8, 17.5}, false},
+        {{0, -5.8, 20 + kFace}, false},   {{0, -5.8, 15 - kFace}, false},
+        {{0, -5.8, 20.01}, false},        {{0, -4.7, 17.5}, false},
+        {{0, -6.9, 17.5}, false},         {{0.999, -5.8, 17.5}, true},
     };
     // Turned, so that the box is taken in the station's frame, not the global one.
     ASSERT_TRUE(LoadShips(
         ShipsScenario("ISS", {StationShip("ISS", {"AROT 0 0 90"}),
                               CrewShip("Vask_Ann", "6771000 100 0", "MEMBER 30 70 60")})));
     CrewManager& crew = Crew();
-    // Where the box would be if the station were not turned.
-    ASSERT_TRUE(Place("Vask_Ann", _V(6771000, -5.8, 17.5), "Earth"));
+    // Where the box would be if the station were not turned: 5.8 m along the global -y,
+    // which the turn about z makes the station's -x.
+    ASSERT_TRUE(Place("Vask_Ann", _V(-5.8, 0, 17.5)));
     host.Run(1.0);
     EXPECT_EQ(crew.GetCrewCount(), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.where.x << " " << c.where.y << " " << c.where.z);
         ASSERT_TRUE(Place("Vask_Ann", c.where));
-        host.Run(1.0);
+        StepOneScan();
         EXPECT_EQ(crew.GetCrewCount(), c.aboard ? 1 : 0);
     }
 }

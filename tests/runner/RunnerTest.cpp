@@ -69,11 +69,13 @@ TEST_F(RunnerTest, ScriptWritesVesselsHudAndPrints) {
     const RunResult r = Run("--dt 0.5 --script s.txt --log log.txt Scenarios/Test.scn");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "6.000\n10\nISS\n") << "run 1 at 0.5 s x 10 is one step of 5 s";
+    // The station drifts at 1 m/s along z while it falls from rest along x: 4.35 m in
+    // the first second, 156.5 m in six.
     EXPECT_EQ(work.Read("vessels.txt"),
-              "ISS\tKorvaneStation\t450000.000\t470000.000\t6771000.000 0.000 1.000\n");
+              "ISS\tKorvaneStation\t450000.000\t470000.000\t6770995.653 0.000 1.000\n");
     EXPECT_EQ(work.Read("after.txt"),
-              "ISS\tKorvaneStation\t450000.000\t470000.000\t6771000.000 0.000 6.000\n"
-              "Box2\tKorvaneStation\t450000.000\t470000.000\t6771000.000 100.000 6.000\n");
+              "ISS\tKorvaneStation\t450000.000\t470000.000\t6770843.503 0.000 6.000\n"
+              "Box2\tKorvaneStation\t450000.000\t470000.000\t6770843.503 100.000 6.000\n");
     // Whatever the station draws, every line has the hud format.
     std::istringstream hud(work.Read("hud.txt"));
     for (std::string line; std::getline(hud, line);)

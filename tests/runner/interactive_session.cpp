@@ -30,7 +30,8 @@ class InteractiveTest : public ::testing::Test {
         args.push_back("Scenarios/ISS.scn");
         ASSERT_TRUE(pty.Start(work.Root(), args, columns, rows));
         // The scenario's description waits for a key, which does nothing else.
-        ASSERT_TRUE(pty.WaitFor("The station alone, holding its place 400 km above the Earth.", 0));
+        ASSERT_TRUE(
+            pty.WaitFor("The station alone, in a circular orbit 400 km above the Earth.", 0));
         EXPECT_TRUE(pty.WaitFor("any key goes on", 0));
         Expect("s", "[F5]=Help");
     }

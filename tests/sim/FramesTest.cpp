@@ -1,6 +1,7 @@
-// Frames and motion of the host: the vessel frame's transforms, the linear step with a
-// one-step force, spin, and touching the ground.
+// Frames and motion of the host: the vessel frame's transforms, the step under gravity
+// with a one-step force, spin, and touching the ground.
 #include "Probe.h"
+#include "sim/Bodies.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -68,22 +69,26 @@ TEST_F(FramesTest, EulerAnglesTurnAboutTheGlobalAxes) {
 }
 
 TEST_F(FramesTest, AForceActsForTheStepItIsGivenIn) {
-    ASSERT_TRUE(LoadOne("Box", "  RPOS 7000000 0 0\n  RVEL 1 0 0\n  AROT 0 0 90\n"));
+    // B and its twin C start alike; gravity moves both, the force only B.
+    install.Write("Scenarios/Twins.scn",
+                  "BEGIN_SHIPS\n"
+                  "B:Box\n  RPOS 7000000 0 0\n  RVEL 1 0 0\n  AROT 0 0 90\nEND\n"
+                  "C:Box\n  RPOS 7000000 0 0\n  RVEL 1 0 0\n  AROT 0 0 90\nEND\n"
+                  "END_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Twins.scn"));
+    const sim::Vessel* b = host.Find("B");
+    const sim::Vessel* c = host.Find("C");
     host.SetStepLength(0.1);
-    // 2000 N along the vessel's y axis, which points along global -x.
+    // 2000 N along the vessel's y axis, which points along global -x: 2 m/s^2.
     B()->AddForce(_V(0, 2000, 0), _V(0, 0, 0));
     host.Step();
-    VECTOR3 v;
-    oapiGetGlobalVel(B()->GetHandle(), &v);
-    ExpectNear(v, _V(1 - 0.2, 0, 0), 1e-12, "F/m x dt added once");
-    VECTOR3 p;
-    B()->GetGlobalPos(p);
-    EXPECT_NEAR(p.x, 7000000 + 0.08, 1e-6);
+    // To within what gravity's pull differs over the centimetres between them.
+    ExpectNear(b->vel - c->vel, _V(-0.2, 0, 0), 1e-7, "F/m x dt added once");
+    ExpectNear(b->pos - c->pos, _V(-0.01, 0, 0), 1e-9, "a steady push over the step");
     host.Step();
-    oapiGetGlobalVel(B()->GetHandle(), &v);
-    ExpectNear(v, _V(0.8, 0, 0), 1e-12, "no force in the next step");
-    B()->GetGlobalPos(p);
-    EXPECT_NEAR(p.x, 7000000 + 0.16, 1e-6);
+    ExpectNear(b->vel - c->vel, _V(-0.2, 0, 0), 1e-7, "no force in the next step");
+    ExpectNear(b->pos - c->pos, _V(-0.03, 0, 0), 1e-8, "coasting apart");
+    EXPECT_LT(c->vel.x, 1 - 0.19) << "gravity pulls at 8 m/s^2 here";
 }
 
 TEST_F(FramesTest, SpinTurnsTheVesselAboutItsOwnAxis) {
@@ -106,7 +111,9 @@ TEST_F(FramesTest, TheStepThatTouchesShowsItsSpeedThenTheVesselStands) {
     host.Step(); // down to 0.5 m: touches
     ASSERT_EQ(p->steps.size(), 1u);
     EXPECT_TRUE(p->steps[0].groundContact);
-    EXPECT_NEAR(p->steps[0].airspeed.y, -10, 1e-9) << "vertical, negative descending";
+    // Gravity adds its pull of the step; the ground's turn adds nothing vertical.
+    const double g = sim::FindBody("Earth")->gm / (r * r);
+    EXPECT_NEAR(p->steps[0].airspeed.y, -10 - g * 0.1, 1e-3) << "vertical, negative descending";
     host.Step();
     ASSERT_EQ(p->steps.size(), 2u);
     EXPECT_TRUE(p->steps[1].groundContact);
@@ -127,8 +134,9 @@ TEST_F(FramesTest, DockedVesselsMoveWithTheirRoot) {
     ASSERT_TRUE(Load("Scenarios/Two.scn"));
     host.SetStepLength(1);
     host.Step(2);
-    EXPECT_NEAR(host.Find("A")->pos.y, 10, 1e-9);
-    ExpectNear(host.Find("B")->pos, _V(7000000, 10, 4), 1e-9, "B keeps its place at A's port");
+    EXPECT_NEAR(host.Find("A")->pos.y, 10, 1e-4);
+    ExpectNear(host.Find("B")->pos - host.Find("A")->pos, _V(0, 0, 4), 1e-9,
+               "B keeps its place at A's port");
     EXPECT_EQ(host.Interface<probe::Probe>("A")->DockMate(0), "B");
     EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "A");
 

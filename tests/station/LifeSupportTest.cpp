@@ -228,39 +228,68 @@ TEST_F(LifeSupportTest, ConsumptionSettings) {
 
 TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
     struct Case {
-        double verticalSpeed;
+        double dropM; // from rest, from this height above where it touches
         int crew;
         bool killed;
         const char* why;
     };
+    // Under the Earth's 9.8 m/s^2 a drop of h metres touches at sqrt(2 g h).
     const Case cases[] = {
-        {-5.9, 3, false, "a firm landing is survived"},
-        {-6.1, 3, true, "a crash kills everyone aboard"},
-        {-6.1, 0, false, "no crew aboard: nothing to report"},
+        {1.2, 3, false, "4.9 m/s: a firm landing is survived"},
+        {2.5, 3, true, "7.0 m/s: a crash kills everyone aboard"},
+        {2.5, 0, false, "no crew aboard: nothing to report"},
+        {1000, 2, true, "a fall of a kilometre"},
     };
     for (const Case& c : cases) {
-        // 25 m above the ground, falling; the centre of gravity stands 20 m high, so the
-        // first one-second step touches down.
-        install.Write(
-            "Scenarios/Drop.scn",
-            testsupport::Scenario(testsupport::OrbitingShip(
-                "ISS", "KorvaneStation", {"RVEL " + std::to_string(c.verticalSpeed) + " 0 0"}, 0, 0,
-                6371000.0 + 25)));
-        LoadStation("Scenarios/Drop.scn");
+        LoadStation();
         AddCrew(c.crew);
-        SetStep(1);
-        host.Step();
+        const double cogElev = station->GetCOG_elev();
+        std::string error;
+        ASSERT_TRUE(host.Place("ISS", "Earth", _V(6371000.0 + cogElev + c.dropM, 0, 0), &error))
+            << error;
+        SetStep(0.01); // the touching step overshoots by at most 0.1 m/s
+        for (int i = 0; i < 100000 && !station->GroundContact(); ++i)
+            host.Step();
         ASSERT_TRUE(station->GroundContact()) << c.why;
         EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew) << c.why;
         EXPECT_STREQ(station->MessageText(),
                      c.killed ? "Oooh no ! Crash - All crew aboard killed" : kWelcome.c_str())
             << c.why;
         if (c.killed) ExpectAllCrewDead();
-        // Standing on the ground afterwards is no further crash.
-        host.Step(3);
+        // Standing on the ground afterwards, turning with it, is no further crash.
+        host.Step(300);
+        EXPECT_TRUE(host.Find("ISS")->landed) << c.why;
         EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew) << c.why;
         host.Unload();
     }
+}
+
+TEST_F(LifeSupportTest, AStationAtRestFallsFromItsOrbitAndTheCrashKillsTheCrew) {
+    // What the demo's stations did before they were given their orbit's speed: 400 km
+    // up at rest, the station falls for some five minutes and hits the ground.
+    install.Write(
+        "Scenarios/AtRest.scn",
+        testsupport::Scenario(testsupport::ShipBlock(
+            "ISS", "KorvaneStation", {"STATUS Orbiting Earth", "RPOS 6771000 0 0", "RVEL 0 0 0"})));
+    LoadStation("Scenarios/AtRest.scn");
+    AddCrew(3);
+    SetStep(0.1);
+    host.Run(240);
+    EXPECT_FALSE(station->GroundContact());
+    EXPECT_EQ(station->LivingCrewCount(), 3);
+    host.Run(200);
+    EXPECT_TRUE(station->GroundContact());
+    ExpectAllCrewDead();
+    EXPECT_STREQ(station->MessageText(), "Oooh no ! Crash - All crew aboard killed");
+
+    // In its circular orbit the demo's station keeps its height and its crew.
+    host.Unload();
+    LoadStation("Scenarios/Crewed.scn");
+    SetStep(1);
+    host.Run(2 * 5554); // two orbits
+    const double altitude = station->GetAltitude();
+    EXPECT_NEAR(altitude, 400000, 100);
+    EXPECT_EQ(station->LivingCrewCount(), 3);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Test support: scenario texts.
 #include "support/Scenario.h"
 
+#include "sim/Bodies.h"
+
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -29,8 +32,12 @@ std::string ShipBlock(const std::string& name, const std::string& className,
 std::string OrbitingShip(const std::string& name, const std::string& className,
                          const std::vector<std::string>& lines, double y, double z,
                          double radiusM) {
+    // Turning with the circular orbit at radiusM: a vessel along the track keeps its
+    // place on that orbit, one beside it crosses the orbit's plane once per half orbit.
+    const double rate = std::sqrt(sim::FindBody("Earth")->gm / (radiusM * radiusM * radiusM));
     std::vector<std::string> all = {"STATUS Orbiting Earth",
-                                    "RPOS " + Number(radiusM) + " " + Number(y) + " " + Number(z)};
+                                    "RPOS " + Number(radiusM) + " " + Number(y) + " " + Number(z),
+                                    "RVEL " + Number(-rate * z) + " 0 " + Number(rate * radiusM)};
     all.insert(all.end(), lines.begin(), lines.end());
     return ShipBlock(name, className, all);
 }

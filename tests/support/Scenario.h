@@ -15,13 +15,16 @@
 
 namespace testsupport {
 
-// The station's usual place: RPOS 6771000 0 0, 400 km above Earth's surface.
+// The station's usual place: RPOS 6771000 0 0, 400 km above Earth's surface, in a
+// circular orbit.
 constexpr double kOrbitRadiusM = 6771000.0;
 
 // One vessel block: "NAME:CLASS", each line indented, "END".
 std::string ShipBlock(const std::string& name, const std::string& className,
                       const std::vector<std::string>& lines = {});
-// A vessel block in orbit around Earth at RPOS radius y z, then `lines`.
+// A vessel block in orbit around Earth at RPOS radius y z, with the velocity of the
+// circular orbit at that radius turned to its place (RVEL), then `lines`, which may give
+// another RVEL.
 std::string OrbitingShip(const std::string& name, const std::string& className,
                          const std::vector<std::string>& lines = {}, double y = 0, double z = 0,
                          double radiusM = kOrbitRadiusM);

@@ -1,5 +1,5 @@
 // The station's sounds: stock sound replacements, engine options, the message sound.
-#include "sound/StationSounds.h"
+#include "sound/StationSound.h"
 
 #include "platform/BoundedText.h"
 #include "sound/SoundLink.h"

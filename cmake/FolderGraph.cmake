@@ -1,0 +1,31 @@
+# The folder graph: which folder of the repository may include which. This is its one
+# home. The build reads it (each folder's include root and the libraries it links, in
+# CMakeLists.txt) and checks every include against it (cmake/CheckIncludes.cmake); the
+# layers and the table in docs/folders.md are made from it (cmake/FolderGraphDoc.cmake,
+# `cmake --build build --target update-folders-doc`), and a test fails when they differ.
+# Plain set() commands only, so that a cmake -P script can include it too.
+
+# The folders the graph rules. STATION_FOLDER_USES_<folder> lists the folders <folder> may
+# include, itself among them.
+set(STATION_RULED_FOLDERS host platform crew cargo sound ui station sim tools orbiter)
+set(STATION_FOLDER_USES_host host)
+set(STATION_FOLDER_USES_platform host platform)
+set(STATION_FOLDER_USES_crew host platform crew)
+set(STATION_FOLDER_USES_cargo host platform cargo)
+set(STATION_FOLDER_USES_sound host platform sound)
+set(STATION_FOLDER_USES_ui host platform crew cargo ui)
+set(STATION_FOLDER_USES_station host platform crew cargo sound ui station)
+# sim/, the headless host, never sees the module.
+set(STATION_FOLDER_USES_sim host platform sim)
+# tools/, the runner: on the headless host, and its installation check reads files with
+# the module's own code.
+set(STATION_FOLDER_USES_tools host platform crew cargo sound ui station sim tools)
+# orbiter/: the stand-in simulator of the Windows build, which runs the runner's code.
+set(STATION_FOLDER_USES_orbiter host platform sim tools orbiter)
+
+# Tests, benchmarks and fuzz targets may include any folder, but no private header.
+set(STATION_OPEN_FOLDERS tests bench fuzz)
+
+# Headers of sim/ that no other folder may include: the world behind the host's interface
+# and the host's operating-system calls.
+set(STATION_PRIVATE_HEADERS sim/World.h sim/OsCalls.h)
