@@ -129,6 +129,14 @@ std::string BenchWorld::ScenarioText(const WorldShape& shape) {
     s << "END\n"
       << "Tug:Tug\n  STATUS Orbiting Earth\n  RPOS " << kStationX << " 0 100\n  RVEL 0 0 " << speed
       << "\nEND\n";
+    for (int k = 2; k <= shape.stations; ++k) {
+        const double z = -1000.0 * (k - 1);
+        s << "ISS" << k << ":KorvaneStation\n  STATUS Orbiting Earth\n  RPOS " << kStationX << " 0 "
+          << z << "\n  RVEL " << -rate * z << " 0 " << speed << "\n";
+        for (int i = 0; i < shape.crew && i < kStationSeats; ++i)
+            s << "  VASKCREW " << kCrewLines[i] << "\n";
+        s << "END\n";
+    }
     // A grid in a plane 300 m beside the station: the nearest is 500 m away.
     for (int i = 0; i < shape.others; ++i) {
         char name[16];
@@ -158,7 +166,8 @@ ShuttlePB* BenchWorld::Use(const WorldShape& shape) {
         Fail("the station did not load its crew and cargo (" +
              std::to_string(station_->Crew().GetCrewCount()) + " crew, " +
              std::to_string(station_->Cargo().GetCargoCount()) + " cargo)");
-    if (host_.VesselCount() != shape.others + 2) Fail("the benchmark world lacks vessels");
+    if (host_.VesselCount() != shape.others + shape.stations + 1)
+        Fail("the benchmark world lacks vessels");
 
     // One step longer than the scan interval, so that every station starts just after
     // a scan whatever its random phase.

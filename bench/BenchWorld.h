@@ -26,6 +26,9 @@ struct WorldShape {
     int others = 10; // plain vessels besides the station and the tug
     int crew = 8;    // members aboard, up to the station's eight seats
     int months = 6;  // both consumption settings
+    // Stations: "ISS" and, beyond the first, "ISS2" … each with the same crew, in a row
+    // a kilometre apart on the far side of the station from the plain vessels.
+    int stations = 1;
     bool operator==(const WorldShape&) const = default;
 };
 

@@ -69,14 +69,15 @@ void ZeroInstructions() {
 #endif
 }
 
-void DumpInstructions(const std::string& name, int iterations) {
+std::string InstructionsLabel(const std::string& name, int iterations) {
+    return name + " x" + std::to_string(iterations);
+}
+
+void DumpInstructions(const std::string& label) {
 #if STATION_BENCH_CALLGRIND
-    // The dump's description carries the count of operations it covers.
-    const std::string label = name + " x" + std::to_string(iterations);
     CALLGRIND_DUMP_STATS_AT(label.c_str());
 #else
-    (void)name;
-    (void)iterations;
+    (void)label;
 #endif
 }
 

@@ -75,7 +75,11 @@ void RegisterAllCases();
 namespace detail {
 
 void AddTarget(const std::string& name, const Target& target);
-void DumpInstructions(const std::string& name, int iterations);
+// The description of a dump: the case's name and the count of operations it covers. Made
+// before counting starts, so that no count holds the making of a label (the first
+// allocation after a world was loaded, or a formatting).
+std::string InstructionsLabel(const std::string& name, int iterations);
+void DumpInstructions(const std::string& label);
 void ZeroInstructions();
 // False when the benchmark was built without callgrind's header.
 bool CanCountInstructions();
@@ -201,27 +205,28 @@ void RegisterPair(const std::string& name, Target target, Args... args) {
         detail::MeasurePair(state, c);
     });
     if (target.instructions)
-        InstructionCases().push_back({name, [=](int iterations) {
-                                          Case c(args...);
-                                          // Warm the caches and the canvas's storage first.
-                                          for (int i = 0; i < 64; ++i) {
-                                              c.Module();
-                                              c.Floor();
-                                          }
-                                          // A scan over many vessels costs the same every
-                                          // time: fewer of them say as much.
-                                          const int n =
-                                              target.vessels > 10
-                                                  ? std::max(10, iterations * 10 / target.vessels)
-                                                  : iterations;
-                                          detail::ZeroInstructions();
-                                          for (int i = 0; i < n; ++i)
-                                              c.Module();
-                                          detail::DumpInstructions(name, n);
-                                          for (int i = 0; i < n; ++i)
-                                              c.Floor();
-                                          detail::DumpInstructions(name + "/floor", n);
-                                      }});
+        InstructionCases().push_back(
+            {name, [=](int iterations) {
+                 Case c(args...);
+                 // Warm the caches and the canvas's storage first.
+                 for (int i = 0; i < 64; ++i) {
+                     c.Module();
+                     c.Floor();
+                 }
+                 // A scan over many vessels costs the same every
+                 // time: fewer of them say as much.
+                 const int n = target.vessels > 10 ? std::max(10, iterations * 10 / target.vessels)
+                                                   : iterations;
+                 const std::string moduleLabel = detail::InstructionsLabel(name, n);
+                 const std::string floorLabel = detail::InstructionsLabel(name + "/floor", n);
+                 detail::ZeroInstructions();
+                 for (int i = 0; i < n; ++i)
+                     c.Module();
+                 detail::DumpInstructions(moduleLabel);
+                 for (int i = 0; i < n; ++i)
+                     c.Floor();
+                 detail::DumpInstructions(floorLabel);
+             }});
 }
 
 // The cases of each file.

@@ -41,7 +41,7 @@ std::string Number(double value, const char* format) {
 std::string TargetText(const Target& t) {
     std::string text;
     auto add = [&](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
-    if (t.maxRatio > 0) add("≤ " + Number(t.maxRatio, "%.1f") + " × floor");
+    if (t.maxRatio > 0) add("≤ " + Number(t.maxRatio, "%.3g") + " × floor");
     if (t.maxNs > 0) add("< " + Time(t.maxNs));
     if (t.sameAs) add(std::string("same as ") + t.sameAs);
     if (t.noAllocations) add("0 allocs");

@@ -1,9 +1,11 @@
 // Crew coming aboard: a crew vessel that floats into the airlock box, or a transfer
-// vessel that a docked vessel sent to this station. The scan walks every vessel of the
-// simulation, so it runs only about four times per second of simulated time, each
-// station with its own random phase.
+// vessel that a docked vessel sent to this station. The scan looks at every crew vessel
+// of the simulation, so it runs only about four times per second of simulated time, each
+// station with its own random phase; the crew vessels are found by one walk of the
+// vessel list per step for all stations (crew/InboundCandidates.h).
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
+#include "crew/InboundCandidates.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"
@@ -16,20 +18,6 @@ namespace {
 
 constexpr size_t kPrefixChars = 5;       // "Vask_" or "VaskT"
 constexpr size_t kInboundTextChars = 32; // what follows the prefix: code, "-", name
-
-// Whether text begins with prefix, compared character by character: the scan asks it of
-// every vessel in the simulation, and a call into the library would cost more than the
-// four characters.
-bool StartsWith(const char* text, const char* prefix) {
-    for (; *prefix; ++text, ++prefix)
-        if (*text != *prefix) return false;
-    return true;
-}
-
-bool HasCrewVesselClass(const VESSEL* vessel) {
-    const char* cls = vessel->GetClassName();
-    return cls && StartsWith(cls, kCrewVesselClass);
-}
 
 // Whether the point p of the station's frame lies in the box grown by `margin` on every
 // side, by the scan's strict comparisons.
@@ -131,12 +119,15 @@ int CrewAirlock::ScanForInbound(int first) {
     char ownTransferName[kCrewVesselNameChars + 1] = "";
     OBJHANDLE unread = nullptr;
     char unreadName[kObjectNameChars + 1] = "";
-    const int count = oapiGetVesselCount();
-    for (int i = first > 0 ? first : 0; i < count; ++i) {
-        OBJHANDLE handle = oapiGetVesselByIndex(i);
-        if (!handle || handle == stationHandle) continue;
-        const VESSEL* vessel = oapiGetVesselInterface(handle);
-        if (!vessel || !HasCrewVesselClass(vessel) || vessel->AttachmentCount(true) < 2) continue;
+    // Only the crew vessels, from the list that the first scan of this step made for
+    // every station.
+    const InboundCandidates& crewVessels = InboundCandidates::ForThisStep();
+    for (InboundCandidates::Cursor c = crewVessels.From(first); c.Next();) {
+        const int i = c.Index();
+        OBJHANDLE handle = c.Handle();
+        if (handle == stationHandle) continue;
+        const VESSEL* vessel = c.Vessel();
+        if (vessel->AttachmentCount(true) < 2) continue;
 
         char objectName[kObjectNameChars + 1];
         oapiGetObjectName(handle, objectName, sizeof objectName);
@@ -228,6 +219,9 @@ int CrewManager::TakeInboundAboard(int found) {
     OBJHANDLE vessel = airlock_.inboundVessel;
     if (!vessel) return InboundNone;
 
+    // The vessel stays in the vessel list until the frame ends, and every other scan of
+    // this step must pass it over; without room to note that, it waits a step.
+    if (!InboundCandidates::CanNoteTaken()) return InboundNone;
     // The record is used up before the member comes aboard, and he comes aboard only when
     // it is: a record left behind would let his sender take him back as well.
     if (found == ScanTransfer && (name[0] == '\0' || memberCount_ >= maxSeats_ ||
@@ -241,6 +235,7 @@ int CrewManager::TakeInboundAboard(int found) {
     // The user may have been flying the crew vessel that came in through the airlock.
     if (found == ScanAirlockEntry) oapiSetFocusObject(stationHandle_);
     oapiDeleteVessel(vessel);
+    InboundCandidates::NoteTaken(vessel);
     airlock_.inboundVessel = nullptr;
 
     // The name as the roster keeps it, so that the queries by name find the member.

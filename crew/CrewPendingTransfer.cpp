@@ -8,6 +8,7 @@
 // his name again.
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
+#include "crew/InboundCandidates.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"
@@ -105,7 +106,7 @@ int CrewManager::SettlePendingTransfer() {
     }
     // Nobody took him. He waits outside until a seat is free and the record is used up,
     // so that no receiver can take him after he is back.
-    if (memberCount_ >= maxSeats_ ||
+    if (memberCount_ >= maxSeats_ || (carriesHim && !InboundCandidates::CanNoteTaken()) ||
         (recordThere && platform::RemoveFile(kTransferExchangeFile) != 0)) {
         pending_.waitedSeconds = kTransferReturnSeconds - kRetrySeconds;
         return PendingNone;
@@ -113,7 +114,11 @@ int CrewManager::SettlePendingTransfer() {
     const CrewMember& member = pending_.member;
     AddCrewMember(member.name, member.age, member.pulse, static_cast<int>(member.weight),
                   member.functionCode);
-    if (carriesHim) oapiDeleteVessel(vessel);
+    // His vessel stays in the vessel list until the frame ends: the scans pass it over.
+    if (carriesHim) {
+        oapiDeleteVessel(vessel);
+        InboundCandidates::NoteTaken(vessel);
+    }
     platform::CopyText(lastReturnedName_, sizeof lastReturnedName_, member.name);
     pending_ = PendingTransfer{};
     return PendingReturned;

@@ -3,6 +3,7 @@
 // airlock box, door and docking port that the station chooses.
 #include "crew/CrewIdentity.h"
 #include "crew/CrewManager.h"
+#include "crew/InboundCandidates.h"
 
 #include "platform/Paths.h"
 
@@ -16,6 +17,9 @@ int CrewManager::InitCrewManager(OBJHANDLE station) {
     // Every station keeps an airlock record of its own, so any number of stations
     // stay independent of each other.
     airlock_.Reset(station, oapiRand());
+    // A station starting may be the first of a new simulation, whose vessels the list of
+    // crew vessels does not know.
+    InboundCandidates::Forget();
     if (CheckCrewModule() != CrewStarted) return CrewModuleMissing;
     VESSEL* vessel = oapiGetVesselInterface(station);
     if (!vessel) return CrewNoStation;

@@ -179,6 +179,10 @@ int Host::Run(double simSeconds) {
 double Host::SimTime() const {
     return world_->simTime;
 }
+void Host::AdvanceClock(double simSeconds) {
+    world_->lastSimStep = simSeconds;
+    world_->simTime += simSeconds;
+}
 double Host::Mjd() const {
     return world_->Mjd();
 }

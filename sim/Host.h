@@ -96,6 +96,9 @@ class Host {
     int Run(double simSeconds);
     double SimTime() const;
     double SysTime() const;
+    // Moves the simulation time on by `simSeconds` as a step of that length would, with
+    // no vessel called and nothing moved: for benchmarks of what one vessel does per step.
+    void AdvanceClock(double simSeconds);
     // The date of the simulation now, as a modified Julian date.
     double Mjd() const;
     // The loaded scenario's description (BEGIN_DESC ... END_DESC), line by line.

@@ -2,6 +2,7 @@
 #include "support/HostFixture.h"
 
 #include "crew/CrewIdentity.h"
+#include "crew/InboundCandidates.h"
 #include "sound/SoundLink.h"
 
 // The station module's entry points, from the module code linked into every test.
@@ -26,6 +27,9 @@ void ResetLinkedModule() {
     // last; a fresh load starts the count again.
     ForgetIdentityTable();
     ResetSoundLink();
+    // The crew vessels listed for the inbound scans, and those taken aboard in a step,
+    // belong to the simulation of the test before.
+    InboundCandidates::ForgetAll();
 }
 
 bool HostTest::Load(const std::string& scenario) {
