@@ -3,9 +3,23 @@
 # engine: the station in this terminal when there is one, otherwise the tour, printing
 # its HUD pages as terminal text.
 #
-#   ./demo.sh [SCENARIO] [station-sim options]      e.g. ./demo.sh Scenarios/Docked.scn
+#   ./demo.sh [-jN] [SCENARIO] [station-sim options]      e.g. ./demo.sh Scenarios/Docked.scn
+#
+# -jN (or the environment's DEMO_JOBS=N) builds with N jobs; the default is one per core.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+jobs=${DEMO_JOBS:-$(nproc)}
+if [ $# -gt 0 ]; then
+  case $1 in
+    -j) jobs=${2:-}; shift; [ $# -gt 0 ] && shift ;;
+    -j*) jobs=${1#-j}; shift ;;
+  esac
+fi
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+  echo "demo.sh: -j needs a number of build jobs, 1 or more (not \"$jobs\")" >&2
+  exit 2
+fi
 
 scenario=Scenarios/Crewed.scn
 if [ $# -gt 0 ] && [[ $1 != -* ]]; then
@@ -16,10 +30,10 @@ fi
 # Only what the demo needs is built (the runner, the modules, the demo installation in
 # build/demo), not the tests or the benchmarks, so it needs neither of their libraries.
 # The build is quiet unless it fails; a build that is up to date takes a moment.
-echo "demo.sh: building the runner, the modules and the demo installation in build/ ..." >&2
+echo "demo.sh: building the runner, the modules and the demo installation in build/ ($jobs jobs) ..." >&2
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! { cmake -S . -B build && cmake --build build -j"$(nproc)" --target demo_installation; } >"$log" 2>&1; then
+if ! { cmake -S . -B build && cmake --build build -j"$jobs" --target demo_installation; } >"$log" 2>&1; then
   tail -n 40 "$log" >&2
   echo "demo.sh: the build failed (above)" >&2
   exit 1

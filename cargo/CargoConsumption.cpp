@@ -2,6 +2,7 @@
 // grapple range first, then from the first matching cargo aboard; a cargo used up ends
 // (its vessel is deleted, or it leaves its slot).
 #include "cargo/CargoManager.h"
+#include "platform/DeletedVessels.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) 
             return amountKg;
         }
         oapiDeleteVessel(candidate.handle);
+        platform::NoteDeletedVessel(candidate.handle, oapiGetSimTime());
         return massKg;
     }
 

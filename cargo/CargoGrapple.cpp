@@ -2,6 +2,7 @@
 // eligible cargo vessel (also used, with a content filter, to drain cargo where it
 // floats) and the grapple that loads its cargo file into a slot and deletes the vessel.
 #include "cargo/CargoManager.h"
+#include "platform/DeletedVessels.h"
 
 #include <cstring>
 
@@ -57,7 +58,9 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
     // whatever the vessels do meanwhile.
     for (int i = 0; i < static_cast<int>(oapiGetVesselCount()); ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
-        if (!handle || handle == station_) continue;
+        // A vessel taken aboard or used up this frame is still listed until the frame ends.
+        if (!handle || handle == station_ || platform::IsDeletedVessel(handle, oapiGetSimTime()))
+            continue;
         VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel) continue;
         // Most vessels hang on nothing: they are passed over before their class name is
@@ -118,6 +121,7 @@ int CargoManager::GrappleCargo(int slot) {
     if (result != CargoLoaded) return result;
 
     oapiDeleteVessel(candidate.handle);
+    platform::NoteDeletedVessel(candidate.handle, oapiGetSimTime());
     // A cargo that lost mass while it floated comes aboard with what is left of it.
     if (candidate.mass != slots_[slot].mass) {
         slots_[slot].mass = candidate.mass;

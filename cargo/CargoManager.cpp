@@ -54,8 +54,16 @@ int LoadResultOf(CargoFileStatus status) {
 
 } // namespace
 
+CargoManager::~CargoManager() {
+    for (CargoSlot& slot : slots_)
+        if (slot.mesh) oapiDeleteMesh(slot.mesh);
+}
+
 int CargoManager::Init(OBJHANDLE station) {
-    // Every member back to its initialiser: a second Init starts as a new station does.
+    // Every member back to its initialiser: a second Init starts as a new station does,
+    // after freeing the meshes the first one loaded.
+    for (CargoSlot& slot : slots_)
+        if (slot.mesh) oapiDeleteMesh(slot.mesh);
     *this = CargoManager{};
     systemPresent_ = platform::FileExists(kCargoMarkerFile);
     station_ = station;
@@ -180,6 +188,11 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     }
     if (otherMass + entries.massKg > maxCargoMass_) return CargoBadMass;
 
+    // The simulator loads a missing mesh file as an empty mesh without a word; the cargo
+    // is refused instead, as one whose file is incomplete.
+    char meshPath[kCargoMeshNameChars + 16];
+    platform::FormatText(meshPath, sizeof meshPath, "Meshes\\%s.msh", entries.meshName);
+    if (!platform::FileExists(meshPath)) return CargoIncomplete;
     MESHHANDLE mesh = oapiLoadMesh(entries.meshName);
     if (!mesh) return CargoIncomplete;
 
@@ -187,6 +200,9 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     const unsigned int meshIndex = vessel_->InsertMesh(
         mesh, static_cast<unsigned int>(slot + kCargoMeshBase), &cargoSlot.position);
     vessel_->SetMeshVisibilityMode(meshIndex, kMeshVisibleExternal);
+    // The mesh it replaces is no longer in the station's list.
+    if (cargoSlot.mesh) oapiDeleteMesh(cargoSlot.mesh);
+    cargoSlot.mesh = mesh;
 
     cargoSlot.occupied = true;
     platform::CopyText(cargoSlot.description, sizeof cargoSlot.description, entries.description,
@@ -227,6 +243,8 @@ int CargoManager::FirstFreeUsableSlot() const {
 void CargoManager::EmptySlot(int slot) {
     CargoSlot& cargoSlot = slots_[slot];
     vessel_->DelMesh(static_cast<unsigned int>(slot + kCargoMeshBase));
+    if (cargoSlot.mesh) oapiDeleteMesh(cargoSlot.mesh);
+    cargoSlot.mesh = nullptr;
     cargoSlot.mass = 0.0;
     cargoSlot.occupied = false;
     cargoSlot.description[0] = '\0';

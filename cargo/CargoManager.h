@@ -44,6 +44,9 @@ enum CargoGrappleResult : int {
     GrappleNoFreeSlot = -5, // slot -1 and no declared, empty, usable slot
 };
 
+// Result of ReleaseCargo besides 1 and 0.
+constexpr int ReleaseNoClassFile = -1;
+
 enum class CargoSetupState { NotSetUp, Initialised, SlotsDeclared };
 
 // Where the reading of a "ZOLB" scenario line stopped, and why. The station leaves such
@@ -89,6 +92,8 @@ struct CargoSlot {
     // as it is aboard, however much is taken from it, so that using it up never makes the
     // station heavier.
     bool outsideTotals;
+    // The mesh loaded for the slot: the module's until it leaves the station's mesh list.
+    MESHHANDLE mesh = nullptr;
 };
 
 // The vessel the closest-cargo search chose.
@@ -102,6 +107,14 @@ struct CargoCandidate {
 
 class CargoManager {
   public:
+    CargoManager() = default;
+    // Frees the meshes the slots loaded.
+    ~CargoManager();
+    CargoManager(const CargoManager&) = delete;
+    CargoManager& operator=(const CargoManager&) = delete;
+    // For Init only, from a fresh manager, which holds no mesh.
+    CargoManager& operator=(CargoManager&&) = default;
+
     // Set-up and slots.
     int Init(OBJHANDLE station);
     void DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation);
@@ -126,6 +139,8 @@ class CargoManager {
     // Grapple, release, consumption.
     OBJHANDLE FindClosestCargo(CargoCandidate* candidate, const char* filter);
     int GrappleCargo(int slot);
+    // 1 released, 0 nothing released, ReleaseNoClassFile when the cargo's vessel class
+    // file is gone (creating the vessel would end the simulator).
     int ReleaseCargo(int slot);
     // Turns a vessel by `angle` radians about its own x (0), y (1) or z (2) axis.
     void RotateVesselAboutAxis(int axis, double angle, OBJHANDLE vessel);

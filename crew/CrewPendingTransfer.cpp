@@ -81,20 +81,27 @@ bool CrewManager::PendingRecordThere() const {
 
 int CrewManager::SettlePendingTransfer() {
     const CrewTransferRecord sent = PendingRecord();
-    const bool recordThere = PendingRecordThere();
+    CrewTransferRecord onDisk;
+    const bool read = ReadTransferRecord(kTransferExchangeFile, onDisk);
+    const bool recordThere = read && SameRecord(onDisk, sent);
+    // A record of another member for a vessel of the same name: a later transfer of a
+    // station whose name is alike made that vessel after his went aboard with his record.
+    const bool othersVessel = read && !recordThere && std::strcmp(onDisk.mesh, sent.mesh) == 0;
 
     OBJHANDLE vessel = VesselNamed(pending_.vesselName);
     const VESSEL* crewVessel = vessel ? oapiGetVesselInterface(vessel) : nullptr;
     const char* cls = crewVessel ? crewVessel->GetClassName() : nullptr;
     int32_t age = 0, pulse = 0, weight = 0;
+    // A vessel taken this step is still listed until the frame ends, and is no longer his.
     const bool carriesHim =
         cls && std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) == 0 &&
+        !InboundCandidates::TakenThisStep(vessel) &&
         ReadCrewDataPoint(crewVessel, age, pulse, weight) && age == sent.age &&
         pulse == sent.pulse && weight == sent.weight;
 
     if (!recordThere) {
         // His record and his vessel went with him to his receiver.
-        if (!carriesHim) {
+        if (!carriesHim || othersVessel) {
             pending_ = PendingTransfer{};
             return PendingArrived;
         }

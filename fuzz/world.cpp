@@ -542,6 +542,16 @@ class Run {
             testsupport::Allowance allow;
             testsupport::AllowForStep(host_, stations_, allow);
             crew.membersMade = allow.membersMade;
+            // A station deleted by an operation runs until the frame's end, as in the
+            // simulator: a crew vessel it takes aboard meanwhile ends with it.
+            bool dyingStation = false;
+            for (int i = 0; i < host_.VesselCount(); ++i)
+                dyingStation = dyingStation || (host_.VesselAt(i)->killPending &&
+                                                host_.VesselAt(i)->className == "KorvaneStation");
+            if (dyingStation)
+                for (int i = 0; i < host_.VesselCount(); ++i)
+                    if (host_.VesselAt(i)->className == "Vask")
+                        crew.removed.push_back(census_.IdentityOf(host_.VesselAt(i)->name));
             stepsLeft_ -= steps;
             host_.Step(steps);
         } else if (what == "warp" && op.size() >= 2) {
@@ -663,7 +673,8 @@ class Run {
 
     void Delete(const std::string& name, fuzzsupport::CrewAllowance& crew, CargoAllowance& cargo) {
         sim::Vessel* v = host_.Find(name);
-        if (!v) return;
+        // A vessel deleted already is gone at its frame's end; a second delete does nothing.
+        if (!v || v->killPending) return;
         if (v->className == "Vask") crew.removed.push_back(census_.IdentityOf(name));
         if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++cargo.removed;
         if (ShuttlePB* s =

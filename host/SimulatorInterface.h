@@ -174,7 +174,8 @@ struct MESHGROUP_TRANSFORM {
     } P;
     int nmesh;
     int ngrp;
-    enum { ROTATE, TRANSLATE, SCALE } transform;
+    // The simulator's order: a rotation is 1.
+    enum { TRANSLATE, ROTATE, SCALE } transform;
 };
 #pragma pack(pop)
 
@@ -342,7 +343,8 @@ typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
 // Panel registration constants.
 #define PANEL_ATTACH_BOTTOM 0x0001
 #define PANEL_ATTACH_TOP 0x0002
-#define PANEL_REDRAW_ALWAYS 0x0004
+#define PANEL_REDRAW_ALWAYS 0x0001
+#define PANEL_REDRAW_USER 0x0004
 #define PANEL_MOUSE_IGNORE 0x0000
 #define PANEL_MAP_BACKGROUND 0x0001
 
@@ -374,7 +376,10 @@ OAPIFUNC OBJHANDLE oapiGetFocusObject();
 OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel);
 
 // Meshes and visuals.
+// A new mesh of "Meshes\NAME.msh" every call, empty when the file is missing or
+// unreadable (never null); the caller frees it with oapiDeleteMesh.
 OAPIFUNC MESHHANDLE oapiLoadMesh(const char* fname);
+OAPIFUNC void oapiDeleteMesh(MESHHANDLE hMesh);
 OAPIFUNC VISHANDLE* oapiObjectVisualPtr(OBJHANDLE hObj);
 
 // Scenario files. nextline hands the next line of the vessel's block (false at its end);

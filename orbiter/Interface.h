@@ -36,6 +36,7 @@
     F(oapiSetFocusObject, OBJHANDLE, oapiSetFocusObject, (OBJHANDLE h), (h))                       \
     /* Meshes and visuals. */                                                                      \
     F(oapiLoadMesh, MESHHANDLE, oapiLoadMesh, (const char* fname), (fname))                        \
+    F(oapiDeleteMesh, void, oapiDeleteMesh, (MESHHANDLE hMesh), (hMesh))                           \
     F(oapiObjectVisualPtr, VISHANDLE*, oapiObjectVisualPtr, (OBJHANDLE h), (h))                    \
     /* Scenario files. */                                                                          \
     F(oapiReadScenario_nextline, bool, oapiReadScenario_nextline, (FILEHANDLE scn, char*& line),   \

@@ -169,7 +169,9 @@ int Host::Run(double simSeconds) {
     const double end = world_->simTime + simSeconds;
     int steps = 0;
     // A small tolerance so that 1 s at 0.1 s per step is ten steps, not eleven.
-    while (world_->simTime < end - 1e-9 * std::max(1.0, std::fabs(end))) {
+    // Time stands still while paused or after the end.
+    while (!world_->Ended() && !world_->paused &&
+           world_->simTime < end - 1e-9 * std::max(1.0, std::fabs(end))) {
         world_->Step();
         ++steps;
     }
@@ -201,7 +203,9 @@ double Host::SysTime() const {
 
 int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
     World& world = *world_;
-    if (!world.focus || world.box.open || key > 0xFF) return -1;
+    // Keys reach no vessel while an input box holds the keyboard or the simulation is
+    // paused.
+    if (!world.focus || world.box.open || world.paused || world.Ended() || key > 0xFF) return -1;
     Busy busy(world);
     char kstate[256] = {};
     if (shift) kstate[OAPI_KEY_LSHIFT] = static_cast<char>(0x80);
@@ -223,16 +227,18 @@ const InputBoxInfo* Host::OpenInputBox() const {
 
 int Host::TypeText(const std::string& text) {
     World& world = *world_;
-    if (!world.box.open || world.box.inCallback) return -1;
+    if (!world.box.open || world.box.inCallback || world.Ended()) return -1;
     Busy busy(world);
     // The callback gets a buffer of its own that it may edit, with room to spare.
     std::vector<char> buffer(std::max<size_t>(text.size() + 1, 256), '\0');
     std::memcpy(buffer.data(), text.data(), text.size());
     world.box.inCallback = true;
+    const int asked = world.box.generation;
     const bool accepted = world.box.callback(&world.box, buffer.data(), world.box.userData);
     world.box.inCallback = false;
     if (!accepted) return 0;
-    world.CloseInputBox();
+    // A callback that opened another box has replaced this one: that one stays open.
+    if (world.box.generation == asked) world.CloseInputBox();
     return 1;
 }
 
@@ -310,7 +316,23 @@ bool Host::Delete(const std::string& name) {
     Vessel* v = Find(name);
     if (!v) return false;
     Busy busy(*world_);
-    return world_->DeleteVessel(v, nullptr);
+    return world_->DeleteVessel(v);
+}
+
+bool Host::Ended() const {
+    return world_->Ended();
+}
+const std::string& Host::EndReason() const {
+    return world_->endReason;
+}
+void Host::SetPaused(bool paused) {
+    world_->paused = paused;
+}
+bool Host::Paused() const {
+    return world_->paused;
+}
+int Host::MeshesHeldByModules() const {
+    return static_cast<int>(world_->ownedMeshes.size());
 }
 
 bool Host::RecreateVisual(const std::string& name) {

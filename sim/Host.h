@@ -13,16 +13,21 @@
 //   host.Save("out.scn", &error);
 //   host.Unload();                        // ovcExit, modules closed, cwd restored
 //
-// Loading a scenario runs, per vessel in file order: ovcInit, clbkSetClassCaps and,
-// when its block holds lines, clbkLoadStateEx; then clbkFocusChanged of the focus
-// vessel, the binding of docks and attachments, clbkPostCreation of every vessel and
-// clbkVisualCreated of every vessel. A vessel created while running gets ovcInit,
-// clbkSetClassCaps, clbkPostCreation and then its visual. A step is clbkPreStep of
-// every vessel, the motion, clbkPostStep of every vessel, then one clbkDrawHUD frame of
-// the focus vessel (VESSEL3's, on the host's recording Sketchpad; a VESSEL2 class draws
-// no HUD, as in the simulator's external graphics clients). Vessels deleted during an operation
-// leave the vessel list at once and are ended (clbkVisualDestroyed, ovcExit) when the operation
-// returns.
+// Loading a scenario runs, per vessel in file order: ovcInit, clbkSetClassCaps, the
+// class file's caps (which override the module's), clbkLoadStateEx (also for an empty
+// block); then clbkFocusChanged of the focus vessel, the binding of docks and
+// attachments, clbkPostCreation of every vessel and clbkVisualCreated of every vessel.
+// A vessel created while running gets ovcInit, clbkSetClassCaps, the class file's caps,
+// clbkPostCreation and then its visual. A step is the simulator's frame: clbkPreStep of
+// every vessel (with the step's start time), the motion, clbkPostStep of every vessel
+// (positions still those of the step's start), the deletions, then one clbkDrawHUD
+// frame of the focus vessel (VESSEL3's, on the host's recording Sketchpad; a VESSEL2
+// class draws no HUD, as in the simulator's external graphics clients). A deleted vessel stays in
+// the list, by index and by name, until after the next clbkPostStep loop; then the last vessel
+// takes its slot and the deleted one is ended (clbkVisualDestroyed, ovcExit).
+//
+// Where the simulator would end (a class file or a class's mesh that cannot be read),
+// the host calls nothing of the modules any more and Ended() says why.
 //
 // Time: a step lasts StepLength() real seconds times Warp(). The system time advances by
 // the real step only, so that scripted runs repeat exactly. oapiRand draws from a
@@ -107,8 +112,8 @@ class Host {
     // --- Input ---
 
     // Presses and releases a key (an OAPI_KEY_ code) on the focus vessel. Returns the
-    // vessel's answer to the key-down, or -1 when there is no focus vessel or an input
-    // box holds the keyboard.
+    // vessel's answer to the key-down, or -1 when there is no focus vessel, an input
+    // box holds the keyboard or the simulation is paused.
     int PressKey(DWORD key, bool shift = false, bool ctrl = false, bool alt = false);
     // The open input box, or null.
     const InputBoxInfo* OpenInputBox() const;
@@ -138,7 +143,17 @@ class Host {
     // Creates a vessel of `className` there, oriented as ref.
     Vessel* Spawn(const std::string& name, const std::string& className, const std::string& ref,
                   const VECTOR3& pos, std::string* error);
+    // Marks the vessel as oapiDeleteVessel does: it ends after the next step's
+    // clbkPostStep loop.
     bool Delete(const std::string& name);
+    // The simulator would have ended (see above); the reason names the file.
+    bool Ended() const;
+    const std::string& EndReason() const;
+    // Paused: Step does nothing and no key reaches a vessel.
+    void SetPaused(bool paused);
+    bool Paused() const;
+    // Meshes that oapiLoadMesh handed out and oapiDeleteMesh has not taken back.
+    int MeshesHeldByModules() const;
     bool RecreateVisual(const std::string& name);
     // Docks b's port to a's port, moving b (and what hangs on it) so the ports meet
     // face to face.

@@ -14,6 +14,7 @@ namespace sim {
 
 void World::SetState(Vessel* v, const InitialState& state) {
     v->touchedDown = false;
+    v->hasNext = false; // a state set during clbkPostStep is the one that stays
     if (state.landed) {
         Land(v, state.lng, state.lat, state.heading);
         return;
@@ -264,33 +265,33 @@ void World::Release(Vessel* v) {
 
 void World::Step() {
     Busy busyScope(*this);
+    if (Ended() || paused) return;
     const double dt = SimStep();
     lastSimStep = dt;
     lastSysStep = realStep;
-    simTime += dt;
-    sysTime += realStep;
-    const double mjd = Mjd();
+    // During the step the clock reads the step's start; it moves on when the step ends.
+    const double startTime = simTime;
+    const double endTime = simTime + dt;
+    const double startMjd = Mjd();
+    const double endMjd = startMjd + dt / 86400.0;
+    stepEndTime = endTime;
 
-    // Vessels created during the step take part from the next one.
-    stepList_.clear();
-    for (auto& v : vessels)
-        stepList_.push_back(v.get());
+    CallPreSteps(startTime, dt, startMjd);
+    HoldStepStart(true);
 
-    for (Vessel* v : stepList_)
-        if (v->alive) {
-            running = v;
-            VesselCalls().clbkPreStep(v->iface, simTime, dt, mjd);
-        }
-    running = nullptr;
-
+    // The motion computes the state the step ends with, where the body has turned to by
+    // then; the clock reads the start again until the step is over.
+    simTime = endTime;
     MoveVessels(dt);
+    simTime = startTime;
 
-    for (Vessel* v : stepList_)
-        if (v->alive) {
-            running = v;
-            VesselCalls().clbkPostStep(v->iface, simTime, dt, mjd);
-        }
-    running = nullptr;
+    HoldStepStart(false);
+    CallPostSteps(endTime, dt, endMjd);
+    if (!Ended()) KillVessels();
+    PublishStepEnd();
+    simTime = endTime;
+    sysTime += realStep;
+    stepEndTime = -1;
 
     // The step that touched the ground has shown its speed; now the vessel stands.
     bool landedAny = false;

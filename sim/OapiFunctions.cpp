@@ -32,7 +32,7 @@ Vessel* FindVessel(OBJHANDLE h) {
 // clbkPostCreation, then their visual.
 OBJHANDLE CreateRunning(const char* name, const char* classname, const sim::InitialState& state) {
     World* world = CurrentWorld();
-    if (!world || !name || !classname) return nullptr;
+    if (!world || !name || !classname || world->Ended()) return nullptr;
     sim::Busy busy(*world);
     Vessel* v = world->CreateVessel(name, classname, state, nullptr);
     if (!v) return nullptr;
@@ -131,7 +131,8 @@ OBJHANDLE oapiCreateVessel(const char* name, const char* classname, const VESSEL
     s.vel = status.rvel;
     s.angVel = status.vrot;
     s.rot = sim::EulerToMatrix(status.arot);
-    s.fuel = status.fuel;
+    // The fuel level counts only when the caller's flag asks for it.
+    s.fuel = (status.flag[0] & 2) ? status.fuel : -1;
     return CreateRunning(name, classname, s);
 }
 
@@ -157,11 +158,13 @@ OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void
     return CreateRunning(name, classname, s);
 }
 
-bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget) {
+// The vessel is marked and ends after the next clbkPostStep loop; the other handle only
+// moves the camera, which the host does not have.
+bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE) {
     World* world = CurrentWorld();
     Vessel* v = FindVessel(hVessel);
     if (!v) return false;
-    return world->DeleteVessel(v, FindVessel(hAlternativeCameraTarget));
+    return world->DeleteVessel(v);
 }
 
 OBJHANDLE oapiGetFocusObject() {
@@ -172,15 +175,22 @@ OBJHANDLE oapiGetFocusObject() {
 OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel) {
     World* world = CurrentWorld();
     Vessel* v = FindVessel(hVessel);
-    if (!v) return nullptr;
+    // Null for no vessel, and for the vessel that has the focus already.
+    if (!v || v == world->focus) return nullptr;
     Vessel* old = world->focus;
     world->SetFocus(v);
     return old;
 }
 
+// A new mesh every call, an empty one when the file is missing or no mesh file: the
+// simulator never answers null. The caller owns it.
 MESHHANDLE oapiLoadMesh(const char* fname) {
     World* world = CurrentWorld();
     return world ? world->LoadMesh(fname) : nullptr;
+}
+
+void oapiDeleteMesh(MESHHANDLE hMesh) {
+    if (World* world = CurrentWorld()) world->DeleteMesh(hMesh);
 }
 
 VISHANDLE* oapiObjectVisualPtr(OBJHANDLE hObj) {

@@ -103,20 +103,21 @@ bool ParseScenarioText(const std::string& text, ScenarioFile* out, std::string* 
                 if (headComment != std::string_view::npos) head = head.substr(0, headComment);
                 head = Trim(head);
                 ++i;
-                if (head.empty()) continue;
                 if (EqualNoCase(head, "END_SHIPS")) break;
+                // The simulator takes every line here for a vessel: a blank one would be
+                // a vessel without a name, which ends it.
+                if (head.empty())
+                    return fail(headNumber, "a blank line in BEGIN_SHIPS is a vessel without a "
+                                            "name: the simulator ends");
+                // NAME:CLASS; without a colon the class is the name. The class is taken as
+                // it stands after the colon, blanks and all.
                 const size_t colon = head.find(':');
-                if (colon == std::string_view::npos || colon == 0 || colon + 1 == head.size())
-                    return fail(headNumber,
-                                "expected NAME:CLASS, found \"" + std::string(head) + "\"");
                 ShipBlock ship;
-                ship.name = std::string(Trim(head.substr(0, colon)));
-                ship.className = std::string(Trim(head.substr(colon + 1)));
+                ship.name = std::string(head.substr(0, colon));
+                ship.className = colon == std::string_view::npos
+                                     ? ship.name
+                                     : std::string(head.substr(colon + 1));
                 ship.lineNumber = headNumber;
-                if (ship.name.empty() || ship.className.empty() ||
-                    SplitWords(ship.name).size() != 1 || SplitWords(ship.className).size() != 1)
-                    return fail(headNumber,
-                                "expected NAME:CLASS, found \"" + std::string(head) + "\"");
                 for (;; ++i) {
                     if (i >= lines.size())
                         return fail(headNumber, "vessel " + ship.name + " has no END line");
@@ -159,11 +160,19 @@ std::string FormatScenarioHead(const ScenarioFile& head, const std::string& body
             out += line + "\n";
         out += "END_DESC\n\n";
     }
+    // The simulator's environment: its planetary system, then the date. The body is
+    // the one the vessels' STATUS lines name.
+    (void)bodyName;
     out += "BEGIN_ENVIRONMENT\n";
-    out += "  Body " + bodyName + "\n";
+    bool hasSystem = false;
+    for (const std::string& line : head.environment)
+        hasSystem = hasSystem || EqualNoCase(SplitWords(line)[0], "System");
+    if (!hasSystem) out += "  System Sol\n";
+    for (const std::string& line : head.environment)
+        if (EqualNoCase(SplitWords(line)[0], "System")) out += "  " + line + "\n";
     out += "  Date MJD " + FormatFixed(mjd, 6) + "\n";
     for (const std::string& line : head.environment)
-        out += "  " + line + "\n";
+        if (!EqualNoCase(SplitWords(line)[0], "System")) out += "  " + line + "\n";
     out += "END_ENVIRONMENT\n\n";
     if (!focus.empty()) out += "BEGIN_FOCUS\n  Ship " + focus + "\nEND_FOCUS\n\n";
     for (const auto& block : head.otherBlocks) {

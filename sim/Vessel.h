@@ -15,8 +15,9 @@ struct Vessel;
 struct VesselModule;
 
 struct Mesh {
-    std::string name; // as asked for, e.g. "Korvane_ISS"
-    std::string path; // native path of the file
+    std::string name;   // as asked for, e.g. "Korvane_ISS"
+    std::string path;   // native path of the file; empty when there was none
+    bool valid = false; // the file exists and starts with MSHX1
 };
 
 struct MeshSlot {
@@ -53,6 +54,14 @@ struct Visual {
     int generation = 0;
 };
 
+// Where a vessel stands and how it moves: what a step changes.
+struct StepState {
+    VECTOR3 pos{}, vel{}, angVel{};
+    MATRIX3 rot = identity3();
+    bool landed = false;
+    double lng = 0, lat = 0, heading = 0;
+};
+
 struct Vessel {
     std::string name;
     std::string className;
@@ -65,6 +74,7 @@ struct Vessel {
     std::vector<std::unique_ptr<Attachment>> toChild;
     const VesselModule* module = nullptr; // null for the host's generic vessel
     bool alive = true;
+    bool killPending = false; // oapiDeleteVessel was called; ends after the PostStep loop
     int flightModel = 1;
 
     // Class data.
@@ -80,6 +90,10 @@ struct Vessel {
     bool landed = false;
     double lng = 0, lat = 0, heading = 0; // radians, kept while landed
     bool touchedDown = false;             // reached the ground in this step's motion
+    // The state the step ends with, published after the clbkPostStep loop unless the
+    // state is set again before.
+    bool hasNext = false;
+    StepState next;
     DWORD adCtrl = 0;
 
     std::vector<std::unique_ptr<Tank>> tanks;

@@ -45,6 +45,12 @@ unsigned int PutMesh(Vessel* v, int index, MESHHANDLE mesh, const char* name, co
     slot.name = name ? name : (mesh ? static_cast<sim::Mesh*>(mesh)->name : "");
     slot.offset = ofs ? *ofs : VECTOR3{0, 0, 0};
     if (index < 0) {
+        // The first free slot, a hole left by DelMesh or InsertMesh too.
+        for (size_t i = 0; i < v->meshes.size(); ++i)
+            if (!v->meshes[i].present) {
+                v->meshes[i] = slot;
+                return static_cast<unsigned int>(i);
+            }
         v->meshes.push_back(slot);
         return static_cast<unsigned int>(v->meshes.size() - 1);
     }
@@ -84,7 +90,7 @@ unsigned int VESSEL::AddMesh(MESHHANDLE hMesh, const VECTOR3* ofs) const {
 
 unsigned int VESSEL::AddMesh(const char* meshname, const VECTOR3* ofs) const {
     World* world = CurrentWorld();
-    return PutMesh(VesselRecord(vessel), -1, world ? world->LoadMesh(meshname) : nullptr,
+    return PutMesh(VesselRecord(vessel), -1, world ? world->ClassMesh(meshname) : nullptr,
                    meshname ? meshname : "", ofs);
 }
 
@@ -97,7 +103,7 @@ unsigned int VESSEL::InsertMesh(const char* meshname, unsigned int idx, const VE
     if (idx > kMaxMeshIndex) return static_cast<unsigned int>(-1);
     World* world = CurrentWorld();
     return PutMesh(VesselRecord(vessel), static_cast<int>(idx),
-                   world ? world->LoadMesh(meshname) : nullptr, meshname ? meshname : "", ofs);
+                   world ? world->ClassMesh(meshname) : nullptr, meshname ? meshname : "", ofs);
 }
 
 bool VESSEL::DelMesh(unsigned int idx, bool) const {
@@ -230,6 +236,7 @@ void VESSEL::GetRotationMatrix(MATRIX3& R) const {
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
     Vessel* v = VesselRecord(vessel);
     v->rot = R;
+    if (v->hasNext) v->next.rot = R; // turned during clbkPostStep: the turn stays
     World* world = CurrentWorld();
     if (v->landed && world) {
         double lng, lat;
@@ -315,7 +322,9 @@ void VESSEL::SetADCtrlMode(DWORD mode) const {
 
 bool VESSEL::GroundContact() const {
     const Vessel* v = VesselRecord(vessel);
-    return v->landed || GetAltitude() <= v->cogElev;
+    // touchedDown: the contact this step's motion found, seen in clbkPostStep while the
+    // position still reads the step's start.
+    return v->landed || v->touchedDown || GetAltitude() <= v->cogElev;
 }
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {

@@ -75,16 +75,6 @@ void Line(ScenarioWriter* writer, const std::string& key, const std::string& val
     writer->text += "  " + key + " " + value + "\n";
 }
 
-bool HoldsLines(const std::vector<std::string>& lines) {
-    for (const std::string& l : lines) {
-        const size_t c = l.find(';');
-        if (!Trim(c == std::string::npos ? std::string_view(l) : std::string_view(l).substr(0, c))
-                 .empty())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
@@ -220,28 +210,29 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
         loaded.emplace_back(v, LoadStatus{});
         LoadStatus& st = loaded.back().second;
         st.status.version = 2;
-        if (HoldsLines(ship.lines)) {
-            std::vector<std::string> lines;
-            for (const std::string& l : ship.lines) {
-                const size_t c = l.find(';');
-                const std::string_view bare =
-                    Trim(c == std::string::npos ? std::string_view(l)
-                                                : std::string_view(l).substr(0, c));
-                if (!bare.empty()) lines.emplace_back(bare);
-            }
-            ScenarioReader reader;
-            reader.lines = &lines;
-            activeStatus = &st;
-            VesselCalls().clbkLoadStateEx(v->iface, &reader, &st);
-            activeStatus = nullptr;
+        // Every vessel's block goes to clbkLoadStateEx, an empty one too; a line comes
+        // without its comment and padding, a blank or comment line as an empty one.
+        std::vector<std::string> lines;
+        for (const std::string& l : ship.lines) {
+            const size_t c = l.find(';');
+            lines.emplace_back(Trim(c == std::string::npos ? std::string_view(l)
+                                                           : std::string_view(l).substr(0, c)));
         }
+        ScenarioReader reader;
+        reader.lines = &lines;
+        activeStatus = &st;
+        VesselCalls().clbkLoadStateEx(v->iface, &reader, &st);
+        activeStatus = nullptr;
+        if (Ended()) return fail(ship, endReason);
         if (st.hasStatus && !EqualNoCase(st.bodyName, body.name))
             return fail(ship, "body " + st.bodyName + " is not the scenario's body " + body.name);
         ApplyLoadStatus(v, st);
     }
 
     Vessel* first = vessels.empty() ? nullptr : vessels.front().get();
+    // The focus vessel is looked up by its name as written, case and all.
     Vessel* wanted = FindByName(file.focus);
+    if (wanted && wanted->name != file.focus) wanted = nullptr;
     SetFocus(wanted ? wanted : first);
 
     // Docks and attachments, once every vessel exists. A pair both sides name once
@@ -321,14 +312,15 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
         Line(writer, "VROT", Vec(v->angVel / kDeg, 4));
     }
     std::string docks;
+    // A mate marked for deletion is left out with it (see SaveText).
     for (const auto& d : v->docks)
-        if (d->mate)
+        if (d->mate && !d->mate->owner->killPending)
             docks += (docks.empty() ? "" : " ") + std::to_string(d->index) + ":" +
                      std::to_string(d->mate->index) + "," + d->mate->owner->name;
     if (!docks.empty()) Line(writer, "DOCKINFO", docks);
     for (size_t i = 0; i < v->toParent.size(); ++i) {
         const Attachment* mate = v->toParent[i]->mate;
-        if (!mate) continue;
+        if (!mate || mate->owner->killPending) continue;
         const auto& list = mate->owner->toChild;
         for (size_t j = 0; j < list.size(); ++j)
             if (list[j].get() == mate)
@@ -353,13 +345,18 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
 
 std::string World::SaveText() {
     Busy busyScope(*this);
-    std::string out = FormatScenarioHead(head, body.name, Mjd(), focus ? focus->name : "");
+    // A focus vessel marked for deletion hands the focus on at the frame's end.
+    const Vessel* saveFocus = focus && focus->killPending ? NearestStaying(focus) : focus;
+    std::string out = FormatScenarioHead(head, body.name, Mjd(), saveFocus ? saveFocus->name : "");
     out += "BEGIN_SHIPS\n";
     std::vector<Vessel*> all;
     for (auto& v : vessels)
         all.push_back(v.get());
     for (Vessel* v : all) {
-        if (!v->alive) continue;
+        // The host's saves come between frames, where a vessel deleted by a key waits
+        // for the next frame's end: the save is the world as it is once it has gone
+        // (a crew member or cargo taken aboard would otherwise be saved twice).
+        if (!v->alive || v->killPending) continue;
         ScenarioWriter writer;
         VesselCalls().clbkSaveState(v->iface, &writer);
         out += v->name + ":" + v->className + "\n" + writer.text + "END\n";

@@ -67,10 +67,14 @@ void World::Enter(std::unique_ptr<Vessel> v) {
 }
 
 std::unique_ptr<Vessel> World::Leave(size_t index) {
+    // The simulator fills the slot with the last vessel of its list.
     std::unique_ptr<Vessel> v = std::move(vessels[index]);
-    vessels.erase(vessels.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index + 1 != vessels.size()) vessels[index] = std::move(vessels.back());
+    vessels.pop_back();
     inWorld_.erase(v.get());
-    byName_.erase(LowerCase(v->name));
+    // The name may have passed to a newer vessel already.
+    const auto named = byName_.find(LowerCase(v->name));
+    if (named != byName_.end() && named->second == v.get()) byName_.erase(named);
     return v;
 }
 
@@ -91,12 +95,20 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         if (error) *error = reason;
         return nullptr;
     };
-    if (!IsUsableName(name)) return fail("bad vessel name \"" + name + "\"");
-    if (FindByName(name) || BodyRadius(name, nullptr) > 0 || EqualNoCase(name, body.name))
-        return fail("the name " + name + " is taken");
     VesselClass cls;
     std::string reason;
-    if (!LoadVesselClass(className, &cls, &reason)) return fail(reason);
+    if (!LoadVesselClass(className, &cls, &reason)) {
+        // The simulator cannot go on without the class file.
+        End(reason);
+        return fail(reason);
+    }
+    if (!IsUsableName(name)) return fail("bad vessel name \"" + name + "\"");
+    // A vessel marked for deletion gives up its name: it is gone at the frame's end,
+    // and the simulator does not check names at all.
+    const Vessel* same = FindByName(name);
+    if ((same && !same->killPending) || BodyRadius(name, nullptr) > 0 ||
+        EqualNoCase(name, body.name))
+        return fail("the name " + name + " is taken");
     const VesselModule* module = nullptr;
     if (!cls.module.empty()) {
         module = loader.Find(cls.module, &reason);
@@ -109,8 +121,24 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
     v->className = className;
     v->classPath = cls.path;
     v->module = module;
+    // The host's defaults, for what neither the module nor the class file sets.
     v->emptyMass = cls.emptyMass;
     v->size = cls.size;
+    Enter(std::move(owned));
+
+    v->iface =
+        module ? static_cast<VESSEL2*>(VesselCalls().vesselInit(module->init, v, v->flightModel))
+               : new GenericVessel(v, v->flightModel);
+    if (!v->iface) {
+        Leave(vessels.size() - 1);
+        return fail("ovcInit of module " + cls.module + " gave no vessel");
+    }
+    Log(EventKind::Create, name, className);
+    VesselCalls().clbkSetClassCaps(v->iface, nullptr);
+    // The class file's caps come after the module's and override them.
+    if (cls.hasEmptyMass) v->emptyMass = cls.emptyMass;
+    if (cls.hasSize) v->size = cls.size;
+    if (cls.hasCrossSections) v->crossSections = cls.crossSections;
     v->cogElev = cls.cogElev;
     for (const double maxMass : cls.tankMaxMass)
         v->tanks.push_back(std::make_unique<Tank>(Tank{maxMass, maxMass}));
@@ -134,25 +162,25 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         point->loose = a.loose;
         (a.toParent ? v->toParent : v->toChild).push_back(std::move(point));
     }
-    if (!module && !cls.meshName.empty()) {
+    if (!cls.meshName.empty()) {
+        // Every class's mesh is loaded now; one that cannot be read ends the simulator.
+        Mesh* mesh = ClassMesh(cls.meshName.c_str());
+        if (!mesh || !mesh->valid) {
+            const std::string file = "Meshes\\" + cls.meshName + ".msh";
+            End(file +
+                (mesh ? ": not a mesh file (its first line is not MSHX1)"
+                      : ": mesh file not found") +
+                " (MeshName of " + cls.path + ")");
+            return fail(endReason);
+        }
         MeshSlot slot;
         slot.present = true;
         slot.name = cls.meshName;
-        slot.mesh = LoadMesh(cls.meshName.c_str());
+        slot.mesh = mesh;
         v->meshes.push_back(slot);
     }
-    Enter(std::move(owned));
+    // The state comes last: a landed one needs the class's height above the ground.
     SetState(v, state);
-
-    v->iface =
-        module ? static_cast<VESSEL2*>(VesselCalls().vesselInit(module->init, v, v->flightModel))
-               : new GenericVessel(v, v->flightModel);
-    if (!v->iface) {
-        Leave(vessels.size() - 1);
-        return fail("ovcInit of module " + cls.module + " gave no vessel");
-    }
-    Log(EventKind::Create, name, className);
-    VesselCalls().clbkSetClassCaps(v->iface, nullptr);
     if (state.fuel >= 0 && !v->tanks.empty())
         v->tanks[0]->mass = v->tanks[0]->maxMass * std::min(state.fuel, 1.0);
     return v;
@@ -163,21 +191,53 @@ void World::StartVessel(Vessel* v) {
     if (v->alive) CreateVisual(v);
 }
 
-bool World::DeleteVessel(Vessel* v, Vessel* alternativeFocus) {
-    const int index = IndexOf(v);
-    if (index < 0) return false;
-    Release(v);
-    v->alive = false;
-    deleted.push_back(Leave(static_cast<size_t>(index)));
-    Log(EventKind::Delete, v->name);
-    if (focus == v) {
-        focus = nullptr;
-        Vessel* next = Find(alternativeFocus);
-        if (!next && !vessels.empty()) next = vessels.front().get();
-        if (next) SetFocus(next);
-    }
-    if (busy == 0) FlushDeleted();
+bool World::DeleteVessel(Vessel* v) {
+    if (!v || !Find(v)) return false;
+    v->killPending = true;
     return true;
+}
+
+void World::KillVessels() {
+    for (size_t i = 0; i < vessels.size();) {
+        Vessel* v = vessels[i].get();
+        if (!v->killPending || !v->alive) {
+            ++i;
+            continue;
+        }
+        if (focus == v) {
+            // The nearest vessel that stays takes the focus; the dying one is told.
+            Vessel* next = NearestStaying(v);
+            if (next)
+                SetFocus(next);
+            else {
+                SetFocus(nullptr);
+                End("the last vessel was deleted: the simulation session ends");
+            }
+        }
+        Release(v);
+        v->alive = false;
+        Log(EventKind::Delete, v->name);
+        deleted.push_back(Leave(i)); // the last vessel now stands at i
+    }
+    FlushDeleted();
+}
+
+Vessel* World::NearestStaying(const Vessel* v) const {
+    Vessel* next = nullptr;
+    double best = 0;
+    for (auto& other : vessels) {
+        if (other->killPending) continue;
+        const double d = length(other->pos - v->pos);
+        if (!next || d < best) {
+            next = other.get();
+            best = d;
+        }
+    }
+    return next;
+}
+
+void World::End(const std::string& reason) {
+    if (endReason.empty()) endReason = reason.empty() ? "the simulator ended" : reason;
 }
 
 void World::FlushDeleted() {
@@ -186,8 +246,7 @@ void World::FlushDeleted() {
         std::vector<std::unique_ptr<Vessel>> ending;
         ending.swap(deleted);
         for (auto& v : ending) {
-            if (waitingBox.open && waitingBox.owner == v.get()) waitingBox = InputBox{};
-            if (box.open && box.owner == v.get()) CloseInputBox();
+            // An open input box stays open: its callback and data are the module's.
             if (running == v.get()) running = nullptr;
             ++busy;
             DestroyVisual(v.get());
@@ -206,7 +265,7 @@ void World::SetFocus(Vessel* v) {
     if (v == focus) return;
     Vessel* old = focus;
     focus = v;
-    if (old && old->alive) VesselCalls().clbkFocusChanged(old->iface, false, v, old);
+    if (old && old->iface) VesselCalls().clbkFocusChanged(old->iface, false, v, old);
     if (v) {
         VesselCalls().clbkFocusChanged(v->iface, true, v, old);
         Log(EventKind::Focus, v->name);
@@ -216,7 +275,6 @@ void World::SetFocus(Vessel* v) {
 void World::Clear() {
     ++busy;
     box = InputBox{};
-    waitingBox = InputBox{};
     while (!vessels.empty()) {
         Vessel* v = vessels.back().get();
         Release(v);
@@ -227,19 +285,62 @@ void World::Clear() {
     --busy;
     FlushDeleted();
     meshes.clear();
+    ownedMeshes.clear();
+    endReason.clear();
+    paused = false;
+}
+
+namespace {
+
+// "Meshes\NAME.msh": where it is, and whether it starts as a mesh file must.
+Mesh ReadMeshFile(const char* name) {
+    Mesh mesh;
+    mesh.name = name ? name : "";
+    const std::string path = "Meshes\\" + mesh.name + ".msh";
+    char native[4096];
+    if (mesh.name.empty() || !platform::ResolvePath(path.c_str(), native, sizeof native) ||
+        !platform::FileExists(path.c_str()))
+        return mesh;
+    mesh.path = native;
+    if (FILE* file = platform::OpenFile(path.c_str(), "rb")) {
+        char head[6] = {};
+        mesh.valid = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
+        std::fclose(file);
+    }
+    return mesh;
+}
+
+} // namespace
+
+Mesh* World::ClassMesh(const char* name) {
+    Mesh read = ReadMeshFile(name);
+    if (read.path.empty()) return nullptr;
+    for (const auto& m : meshes)
+        if (m->path == read.path) return m.get();
+    meshes.push_back(std::make_unique<Mesh>(std::move(read)));
+    return meshes.back().get();
 }
 
 MESHHANDLE World::LoadMesh(const char* name) {
-    if (!name || !*name) return nullptr;
-    const std::string path = std::string("Meshes\\") + name + ".msh";
-    char native[4096];
-    if (!platform::ResolvePath(path.c_str(), native, sizeof native) ||
-        !platform::FileExists(path.c_str()))
-        return nullptr;
+    ownedMeshes.push_back(std::make_unique<Mesh>(ReadMeshFile(name)));
+    return ownedMeshes.back().get();
+}
+
+Mesh* World::FindMesh(MESHHANDLE mesh) const {
+    for (const auto& m : ownedMeshes)
+        if (m.get() == mesh) return m.get();
     for (const auto& m : meshes)
-        if (m->path == native) return m.get();
-    meshes.push_back(std::make_unique<Mesh>(Mesh{name, native}));
-    return meshes.back().get();
+        if (m.get() == mesh) return m.get();
+    return nullptr;
+}
+
+bool World::DeleteMesh(MESHHANDLE mesh) {
+    for (size_t i = 0; i < ownedMeshes.size(); ++i)
+        if (ownedMeshes[i].get() == mesh) {
+            ownedMeshes.erase(ownedMeshes.begin() + static_cast<std::ptrdiff_t>(i));
+            return true;
+        }
+    return false;
 }
 
 void World::CreateVisual(Vessel* v) {
@@ -277,7 +378,9 @@ void World::DrawHud() {
 }
 
 void World::Log(EventKind kind, const std::string& name, const std::string& detail, double value) {
-    events.push_back(Event{simTime, kind, name, detail, value});
+    // What happens during a step is logged at the time the step ends, which its
+    // clbkPostStep is given, though the clock still reads the start.
+    events.push_back(Event{stepEndTime >= 0 ? stepEndTime : simTime, kind, name, detail, value});
 }
 
 void World::CheckDebugLine() {
@@ -299,27 +402,23 @@ void World::SetWarp(double factor) {
 bool World::OpenInputBox(const char* title, KeyFunc callback, const char* initial, int width,
                          void* userData) {
     if (!callback) return false;
-    InputBox& target = box.open ? waitingBox : box;
-    if (target.open) return false;
-    target.open = true;
-    target.inCallback = false;
-    target.info.title = title ? title : "";
-    target.info.width = width;
-    target.info.initialText = initial ? initial : "";
-    target.callback = callback;
-    target.userData = userData;
-    target.owner = running;
-    if (&target == &box) Log(EventKind::InputBox, {}, box.info.title, width);
+    // The one box: the open one goes without its callback.
+    if (box.open) CloseInputBox();
+    box.open = true;
+    box.inCallback = false;
+    box.info.title = title ? title : "";
+    box.info.width = width;
+    box.info.initialText = initial ? initial : "";
+    box.callback = callback;
+    box.userData = userData;
+    ++box.generation;
+    Log(EventKind::InputBox, {}, box.info.title, width);
     return true;
 }
 
 void World::CloseInputBox() {
     box.open = false;
     Log(EventKind::InputBoxClosed);
-    if (!waitingBox.open) return;
-    box = std::move(waitingBox);
-    waitingBox = InputBox{};
-    Log(EventKind::InputBox, {}, box.info.title, box.info.width);
 }
 
 } // namespace sim

@@ -48,9 +48,7 @@ struct InputBox {
     InputBoxInfo info;
     KeyFunc callback = nullptr;
     void* userData = nullptr;
-    // The vessel whose callback opened the box: when it ends, the box closes, since its
-    // callback data may live inside that vessel.
-    Vessel* owner = nullptr;
+    int generation = 0; // counts the boxes opened, so that a replaced one is told apart
 };
 
 class World {
@@ -75,7 +73,14 @@ class World {
     Vessel* CreateVessel(const std::string& name, const std::string& className,
                          const InitialState& state, std::string* error);
     void StartVessel(Vessel* v);
-    bool DeleteVessel(Vessel* v, Vessel* alternativeFocus);
+    // Marks v: it stays in the list, by index and by name, until KillVessels after the
+    // next clbkPostStep loop, as in the simulator.
+    bool DeleteVessel(Vessel* v);
+    // Ends the marked vessels: the focus goes to the nearest vessel left, the last vessel
+    // of the list takes the slot of each one removed.
+    void KillVessels();
+    // The vessel nearest to v that is not marked for deletion, or null.
+    Vessel* NearestStaying(const Vessel* v) const;
     void SetFocus(Vessel* v);
     void Dock(Dock* a, Dock* b);
     void Attach(Attachment* parentPoint, Attachment* childPoint);
@@ -102,14 +107,26 @@ class World {
     // keeps its new place in its group.
     void Moved(Vessel* v);
 
-    // Time.
+    // Time. A step is the simulator's frame: clbkPreStep of every vessel (with the
+    // step's start time), the motion, clbkPostStep of every vessel (the state still that
+    // of the start), the deletions, the new state published, one HUD frame.
     void Step();
+    // The simulator would end here (TerminateOnError): nothing of the module is called
+    // any more, and the host's caller stops with the reason. The first reason stays.
+    void End(const std::string& reason);
+    bool Ended() const { return !endReason.empty(); }
     double SimStep() const { return realStep * warp; }
     double Mjd() const { return startMjd + simTime / 86400.0; }
     void SetWarp(double factor);
 
-    // Visuals and meshes.
+    // Visuals and meshes. LoadMesh gives a new mesh every call, also for a missing or
+    // unreadable file (then empty); the caller owns it until DeleteMesh.
     MESHHANDLE LoadMesh(const char* name);
+    // The host's own copy of a mesh (class files, AddMesh by name), or null when the file
+    // is missing.
+    Mesh* ClassMesh(const char* name);
+    bool DeleteMesh(MESHHANDLE mesh);
+    Mesh* FindMesh(MESHHANDLE mesh) const;
     void CreateVisual(Vessel* v);
     void DestroyVisual(Vessel* v);
 
@@ -119,12 +136,12 @@ class World {
              double value = 0);
     void CheckDebugLine();
 
-    // Input box.
-    // A box asked for while another is open waits and opens when that one closes; one
-    // waits at most, later ones are dropped.
+    // Input box. There is one: a box opened while another is open replaces it, and the
+    // first one's callback is never called. A box stays open when the vessel that opened
+    // it is deleted.
     bool OpenInputBox(const char* title, KeyFunc callback, const char* initial, int width,
                       void* userData);
-    // Closes the open box without calling back and opens the waiting one.
+    // Closes the open box without calling back.
     void CloseInputBox();
 
     // Scenario.
@@ -144,9 +161,14 @@ class World {
     std::vector<std::unique_ptr<Vessel>> deleted; // left the world, not yet ended
     Vessel* focus = nullptr;
     ModuleLoader loader;
-    std::vector<std::unique_ptr<Mesh>> meshes;
+    std::vector<std::unique_ptr<Mesh>> meshes; // loaded for class files, the host's own
+    // Meshes handed out by oapiLoadMesh and not deleted yet.
+    std::vector<std::unique_ptr<Mesh>> ownedMeshes;
+    std::string endReason; // set by End
+    bool paused = false;   // no steps and no keys while set
 
     double simTime = 0;
+    double stepEndTime = -1; // during a step: the time it ends at
     double sysTime = 0;
     double realStep = 0.1; // seconds of real time per step
     double warp = 1;
@@ -158,7 +180,6 @@ class World {
     std::string loggedDebug;
 
     InputBox box;
-    InputBox waitingBox;
 
     int hudMode = HUD_ORBIT;
     std::vector<int> hudModeRequests;
@@ -183,13 +204,20 @@ class World {
     void Enter(std::unique_ptr<Vessel> v);
     std::unique_ptr<Vessel> Leave(size_t index);
 
+    // The parts of a step (sim/Frame.cpp). The loops call every vessel in the list, as
+    // it stands at each call: one created in the loop is called too, one marked for
+    // deletion still is.
+    void CallPreSteps(double simt, double simdt, double mjd);
+    void CallPostSteps(double simt, double simdt, double mjd);
+    // before: remembers the state each vessel starts the step with; after: puts it back
+    // and keeps the new one in Vessel::next.
+    void HoldStepStart(bool beforeMotion);
+    void PublishStepEnd();
     // A landed vessel put where its surface point has turned to; the flight of a free
     // vessel over one step under gravity and a steady acceleration.
     void PlaceLanded(Vessel* v);
     void Fly(Vessel* v, const VECTOR3& accel, double dt);
     void MoveVessels(double dt);
-
-    std::vector<Vessel*> stepList_; // reused by Step
     // The records of `vessels`, so that checking a handle from outside costs the same
     // with ten vessels or ten thousand: the module asks for every vessel's interface and
     // position in its scans.

@@ -31,6 +31,10 @@ constexpr int kStationMeshVisibility = 0x13;
 ShuttlePB::ShuttlePB(OBJHANDLE hVessel, int flightmodel)
     : VESSEL3(hVessel, flightmodel), helpText_{}, cargoLines_{}, messageLine_{}, crewLines_{} {}
 
+ShuttlePB::~ShuttlePB() {
+    ForgetStationBoxes(*this);
+}
+
 void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
     SetSize(kStationSize);
     SetEmptyMass(kStationEmptyMass);
@@ -156,7 +160,8 @@ bool ShuttlePB::clbkLoadPanel(int id) {
     oapiRegisterPanelBackground(background, PANEL_ATTACH_TOP, 0xFFFFFF);
     oapiSetPanelNeighbours(-1, -1, -1, -1);
     const RECT area = {0, 0, 5, 5};
-    oapiRegisterPanelArea(1, area, PANEL_REDRAW_ALWAYS, PANEL_MOUSE_IGNORE, PANEL_MAP_BACKGROUND);
+    // The area is redrawn only when asked for; it shows nothing of its own.
+    oapiRegisterPanelArea(1, area, PANEL_REDRAW_USER, PANEL_MOUSE_IGNORE, PANEL_MAP_BACKGROUND);
     return true;
 }
 

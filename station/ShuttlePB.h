@@ -31,6 +31,9 @@ constexpr const char* kStationAddonName = "ZOLB & VASK ISS";
 class ShuttlePB final : public VESSEL3, public StationControls {
   public:
     ShuttlePB(OBJHANDLE hVessel, int flightmodel);
+    // The simulator leaves an input box open when its vessel ends: the station takes
+    // itself out of the module's record of the open box.
+    ~ShuttlePB();
 
     // VESSEL3's panel events keep their defaults, which pass each event on to the
     // VESSEL2 forms below; VESSEL2's device-context HUD keeps its default, which no

@@ -8,6 +8,9 @@
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
 #include "sim/Host.h"
+#include "sim/ModuleLoader.h"
+#include "sim/Vessel.h"
+#include "sim/VesselClass.h"
 #include "station/ShuttlePB.h"
 
 #include <algorithm>
@@ -85,6 +88,19 @@ class ProbeScenario {
     std::string path_;
 };
 
+// The first line of a file of the installation, or "".
+std::string FirstLine(const std::string& windowsPath) {
+    std::string line;
+    if (FILE* file = platform::OpenFile(windowsPath.c_str(), "r")) {
+        char buffer[256];
+        if (std::fgets(buffer, sizeof buffer, file)) line = buffer;
+        std::fclose(file);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
 // The checks that need one station: the cargo files it would load, the help text it
 // reads, and the parts of the installation that switch its crew or cargo off.
 void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, CheckReport& report) {
@@ -92,25 +108,67 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
     ShuttlePB* probe = nullptr;
     if (!probeScenario.Path().empty() && host.LoadScenario(probeScenario.Path(), &error) &&
         host.Spawn(kProbeName, "KorvaneStation", "Earth", _V(7.0e6, 0, 0), &error))
-        probe = host.Interface<ShuttlePB>(kProbeName);
+        probe = StationProbe(host, kProbeName);
     if (!probe) {
-        report.Add(ShownPath("Config\\Vessels\\KorvaneStation.cfg"), 0,
-                   "the check cannot make a station: " + error);
+        if (error.empty()) host.Delete(kProbeName);
+        const std::string classFile = "Config\\Vessels\\KorvaneStation.cfg";
+        std::string written;
+        const int line = NearKeyLine(classFile, "Module", &written);
+        const std::string consequence =
+            "no station can be made, so no scenario's station loads and the check reads the "
+            "cargo files alone";
+        if (StartsWithByteOrderMark(FirstLine(classFile)))
+            report.Add(ShownPath(classFile), 1,
+                       ByteOrderMarkText(FirstLine(classFile),
+                                         "the simulator does not read line 1's key, and the "
+                                         "station's class names no vessel module: " +
+                                             consequence));
+        else if (line > 0)
+            report.Add(ShownPath(classFile), line,
+                       "\"" + written + "\" is no key that the simulator reads, so the station's " +
+                           "class names no vessel module: " + consequence + "; write Module");
+        else
+            report.Add(ShownPath(classFile), 0,
+                       error.empty() ? "the station's class file names no vessel module (a "
+                                       "line \"Module = KorvaneStation\"): " +
+                                           consequence
+                                     : "the check cannot make a station: " + error);
+        CheckCargoFiles(nullptr, report);
         return;
     }
-    if (CheckCrewModule() != CrewStarted)
-        report.Add(ShownPath(kCrewModuleFile), 0,
-                   "the crew vessel module is missing: the station's crew system is off and no "
-                   "member of a VASKCREW line comes aboard; install Modules/Vask");
-    if (!platform::FileExists(kCargoMarkerFile))
-        report.Add(ShownPath(kCargoMarkerFile), 0,
-                   "the cargo system's marker file is missing: the station's cargo system is off "
-                   "and no cargo comes aboard; install it");
-    CheckCargoFiles(*probe, report);
+    CheckCargoFiles(probe, report);
     CheckHelpText(*probe, report);
 }
 
+// The parts of the installation that switch the station's crew or cargo off, or make
+// every EVA fail.
+void CheckCrewAndCargoParts(CheckReport& report) {
+    if (CheckCrewModule() != CrewStarted) {
+        report.Add(ShownPath(kCrewModuleFile), 0,
+                   "the crew vessel module is missing: the station's crew system is off and no "
+                   "member of a VASKCREW line comes aboard; install " +
+                       ShownPath(kCrewModuleFile));
+    } else {
+        sim::VesselClass crewClass;
+        if (!sim::LoadVesselClass(kCrewVesselClass, &crewClass, nullptr))
+            report.Add(ShownPath(std::string("Config\\Vessels\\") + kCrewVesselClass + ".cfg"), 0,
+                       "the crew vessel's class file is missing: every EVA and transfer fails "
+                       "with \"Misc error with VASK ...\"; install it (with the line \"Module "
+                       "= Vask\")");
+    }
+    if (!platform::FileExists(kCargoMarkerFile))
+        report.Add(ShownPath(kCargoMarkerFile), 0,
+                   "the cargo system's marker file is missing: the station's cargo system is off "
+                   "and no cargo comes aboard; install the cargo system");
+}
+
 } // namespace
+
+ShuttlePB* StationProbe(sim::Host& host, const std::string& name) {
+    const sim::Vessel* vessel = host.Find(name);
+    if (!vessel || !vessel->module || vessel->module->init != &ovcInit) return nullptr;
+    return host.Interface<ShuttlePB>(name);
+}
 
 const char* CheckUsageText() {
     return "usage: station-sim check [--root DIR] [SCENARIO]...\n";
@@ -152,6 +210,7 @@ int RunCheck(int argc, char** argv) {
     const ProbeScenario probeScenario;
     // The cargo files first: where the host's class reader passes over a line of one
     // too, the cargo system's reason is the one given.
+    CheckCrewAndCargoParts(report);
     CheckWithStation(host, probeScenario, report);
     CheckClassFiles(report);
     CheckMeshFiles(host.Find(kProbeName), report);

@@ -3,22 +3,36 @@
 // for class files, the host) uses, whose report says what it did not take.
 #include "CheckParts.h"
 
+#include "ClassFileKeys.h"
+
 #include "cargo/CargoFiles.h"
 #include "crew/CrewIdentity.h"
 #include "platform/BoundedText.h"
 #include "platform/FileSearch.h"
 #include "platform/Paths.h"
+#include "sim/Text.h"
 #include "sim/VesselClass.h"
 #include "station/ShuttlePB.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
 namespace runner {
 
 namespace {
+
+constexpr const char* kStationModuleName = "KorvaneStation";
+// What a cargo holds, as the station finds it in the description.
+const char* const kContentWords[] = {"oxygen", "food", "fuel"};
+
+// The installation's folders as the simulator and the add-on spell them, for paths that
+// are not on disk (the station writes "sound\\ZAZUROZ", the folder is "Sound/ZAZUROZ").
+const char* const kFolderNames[] = {"Config", "Vessels", "ZOLB",         "Cargos",
+                                    "Meshes", "Modules", "Plugin",       "Scenarios",
+                                    "Sound",  "ZAZUROZ", "VASKIdConfig", "Drevanik"};
 
 // The names that the platform's file search finds for a pattern, in its order.
 std::vector<std::string> FindNames(const char* pattern) {
@@ -94,36 +108,44 @@ std::string MissingEntries(const CargoFileReport& found) {
     if (!found.meshLine) missing.push_back("MeshName");
     if (!found.descriptionLine) missing.push_back("ZoDescription");
     if (!found.massLine) missing.push_back("Mass");
-    if (!found.markerLine) missing.push_back("the cargo marker line (P ... ZOLBCG)");
+    if (!found.markerLine) missing.push_back("cargo marker line (P ... ZOLBCG)");
     std::string text;
     for (size_t i = 0; i < missing.size(); ++i)
         text += (i == 0 ? "" : (i + 1 == missing.size() ? " and " : ", ")) + missing[i];
     return text;
 }
 
-// Why a cargo file lacks an entry: a line that nearly is one, or none at all.
+// Why a cargo file lacks an entry: a byte-order mark before it, a line that nearly is
+// one, or none at all.
 void ReportMissingEntry(const std::string& shown, const std::vector<std::string>& lines,
                         const std::string& key, CheckReport& report) {
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const bool marked = i == 0 && StartsWithByteOrderMark(lines[0]);
+        const std::string line = marked ? lines[0].substr(3) : lines[i];
         if (!line.empty() && line[0] == ';') continue;
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos) continue;
         const std::string rest = line.substr(start);
-        if (!StartsWithNoCase(rest, key)) continue;
-        const size_t after = rest.find_first_not_of(" \t", key.size());
-        if (after == std::string::npos || rest[after] != '=') continue;
+        const size_t eq = rest.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string written(sim::Trim(std::string_view(rest).substr(0, eq)));
+        const ClassFileKey* nearKey = NearKey(written);
+        const bool nearly = nearKey && sim::EqualNoCase(nearKey->name, key) && written != key;
+        if (!StartsWithNoCase(rest, key) && !nearly) continue;
         const int number = static_cast<int>(i) + 1;
-        if (start > 0) {
+        if (marked && start == 0 && rest.compare(0, key.size(), key) == 0) {
+            report.Add(shown, number,
+                       ByteOrderMarkText(lines[0], "the cargo system does not see the " + key +
+                                                       " entry of line 1, so the station "
+                                                       "refuses the cargo"));
+        } else if (start > 0) {
             report.Add(shown, number,
                        key + " must start in the first column: the cargo system does not read "
                              "it, so the station refuses the cargo; remove the blanks before it");
         } else {
             report.Add(shown, number,
-                       Quoted(rest.substr(0, key.size())) +
-                           " is not read: the cargo system compares keys with case, so the "
-                           "station refuses the cargo; write " +
-                           key);
+                       Quoted(written) + " is not read: the cargo system reads the key " + key +
+                           " exactly, with case, so the station refuses the cargo; write " + key);
         }
         return;
     }
@@ -165,6 +187,18 @@ bool LastEntry(const std::vector<std::string>& lines, const std::string& key, st
     return found;
 }
 
+// A byte as a problem line names it.
+std::string ByteName(unsigned char c) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "<%02X>", c);
+    if (c == ';') return "the \";\"";
+    if (c == '\t') return "a tab (<09>)";
+    if (c < 14) return std::string("the control byte ") + hex;
+    return std::string("the non-ASCII byte ") + hex +
+           " (a letter with an accent, a typographic "
+           "quote or dash?)";
+}
+
 void CheckCutTexts(const std::string& shown, const std::vector<std::string>& lines,
                    CheckReport& report) {
     std::string value;
@@ -176,11 +210,36 @@ void CheckCutTexts(const std::string& shown, const std::vector<std::string>& lin
             if (c < 14 || c >= 128 || c == ';') break;
             ++length;
         }
-        if (length > static_cast<size_t>(kCargoDescriptionChars))
+        const std::string rest = length < value.size() ? value.substr(length + 1) : "";
+        const bool restBlank = rest.find_first_not_of(" \t") == std::string::npos;
+        if (length < value.size() && (!restBlank || length == 0)) {
+            const std::string kept =
+                value.substr(0, std::min<size_t>(length, kCargoDescriptionChars));
             report.Add(shown, number,
-                       "the description is cut to its first 29 characters, " +
-                           Quoted(value.substr(0, kCargoDescriptionChars)) +
+                       "the description ends at " +
+                           ByteName(static_cast<unsigned char>(value[length])) +
+                           (length == 0 ? " right after \"=\"" : "") + ": the station shows " +
+                           Quoted(kept) + (kept.empty() ? " (no description)" : "") +
+                           (value[length] == '\t' && length == 0
+                                ? "; the cargo system skips only spaces after \"=\", so write "
+                                  "spaces there"
+                                : "; write the description in ASCII, without \";\", tabs or "
+                                  "control bytes"));
+        } else if (length > static_cast<size_t>(kCargoDescriptionChars)) {
+            const std::string kept = value.substr(0, kCargoDescriptionChars);
+            std::string lost;
+            for (const char* content : kContentWords)
+                if (FindTextNoCase(value.substr(0, length).c_str(), content) &&
+                    !FindTextNoCase(kept.c_str(), content))
+                    lost = content;
+            report.Add(shown, number,
+                       "the description is cut to its first 29 characters, " + Quoted(kept) +
+                           (lost.empty() ? ""
+                                         : ", without the word \"" + lost +
+                                               "\", so that the station does not take it for " +
+                                               lost + " cargo") +
                            "; shorten it to 29 characters");
+        }
     }
     if (LastEntry(lines, "zoForceName", &value, &number)) {
         const size_t start = value.find_first_not_of(" \t");
@@ -194,17 +253,195 @@ void CheckCutTexts(const std::string& shown, const std::vector<std::string>& lin
     }
 }
 
-// A key's line in a class file (keys there are matched without regard to case), or 0.
+// The catalogue (key 9) takes its mass from the last line that holds "mass" in any case
+// and a "=": a description or another key that says "mass" shows another mass there.
+void CheckCatalogueMass(const std::string& name, const std::string& shown,
+                        const std::vector<std::string>& lines, double loadingMassKg,
+                        CheckReport& report) {
+    CatalogueLineValues values;
+    if (!ReadCatalogueLineValues(name.c_str(), &values)) return;
+    const int weighs = static_cast<int>(loadingMassKg);
+    if (values.massKg == weighs) return;
+    int number = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() && lines[i][0] != ';' && lines[i].find('=') != std::string::npos &&
+            FindTextNoCase(lines[i].c_str(), "mass"))
+            number = static_cast<int>(i) + 1;
+    const bool massEntry =
+        number > 0 && lines[static_cast<size_t>(number - 1)].rfind("Mass", 0) == 0;
+    report.AddOnce(shown, number,
+                   "the catalogue (key 9) shows " + std::to_string(values.massKg) +
+                       " kg for this cargo of " + std::to_string(weighs) + " kg: " +
+                       (massEntry ? std::string("it reads the mass as a whole number in digits; "
+                                                "write it so")
+                                  : "it takes the last line that holds \"mass\" in any case "
+                                    "and a \"=\", which is this one; keep the word mass out of "
+                                    "the lines after the Mass entry"));
+}
+
+// A description given twice: loading takes the last, the search for oxygen, food or fuel
+// cargo the first.
+void CheckDescriptionTwice(const std::string& shown, const std::vector<std::string>& lines,
+                           CheckReport& report) {
+    int first = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].compare(0, 13, "ZoDescription") != 0 ||
+            lines[i].find('=') == std::string::npos)
+            continue;
+        if (first == 0) {
+            first = static_cast<int>(i) + 1;
+            continue;
+        }
+        report.AddOnce(shown, static_cast<int>(i) + 1,
+                       "a second ZoDescription: the slot shows the last, but the search for "
+                       "oxygen, food or fuel cargo reads the first, on line " +
+                           std::to_string(first) + "; give it once");
+        return;
+    }
+}
+
+// A mass the cargo system reads only in part ("3OO" is 3 kg): strtod stops at the first
+// character that is no part of a number.
+void CheckMassText(const std::string& shown, const std::vector<std::string>& lines,
+                   CheckReport& report) {
+    std::string value;
+    int number = 0;
+    if (!LastEntry(lines, "Mass", &value, &number)) return;
+    const char* text = value.c_str();
+    char* end = nullptr;
+    const double mass = std::strtod(text, &end);
+    if (end == text) return; // no number at all: the reader's own report says so
+    const std::string rest = end;
+    if (rest.empty() || rest[0] == ' ' || rest[0] == '\t' || rest[0] == ';') return;
+    char read[64];
+    std::snprintf(read, sizeof read, "%g", mass);
+    report.AddOnce(shown, number,
+                   "the mass " + Quoted(value.substr(0, value.find_first_of(" \t"))) +
+                       " is read as " + read + " kg: the number ends before " + Quoted(rest) +
+                       "; write the mass in digits, as in \"Mass = 300\"");
+}
+
+// Lines that begin with a cargo key without being it ("MassNote = 9000"): the cargo
+// system reads them as that key all the same.
+void CheckCargoKeyPrefixes(const std::string& shown, const std::vector<std::string>& lines,
+                           CheckReport& report) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || line[0] == ';') continue;
+        const ClassFileKey* key = CargoKeyOfLine(line);
+        if (!key) continue;
+        const std::string written(sim::Trim(std::string_view(line).substr(0, line.find('='))));
+        if (written == key->name) continue;
+        report.Add(shown, static_cast<int>(i) + 1,
+                   Quoted(written) + " begins with " + key->name +
+                       ": the cargo system reads the line as the cargo's " + key->name +
+                       " entry; give the key a name that does not begin with " + key->name);
+    }
+}
+
+// The line of a key in a class file that the simulator takes, the first (keys there are
+// matched without regard to case), or 0.
 int KeyLine(const std::vector<std::string>& lines, const std::string& key) {
-    int found = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || !StartsWithNoCase(line.substr(start), key)) continue;
         const size_t after = line.find_first_not_of(" \t", start + key.size());
-        if (after != std::string::npos && line[after] == '=') found = static_cast<int>(i) + 1;
+        if (after != std::string::npos && line[after] == '=') return static_cast<int>(i) + 1;
     }
-    return found;
+    return 0;
+}
+
+const char kNoTank[] = "the station gets no propellant tank: its RCS tank shows empty and "
+                       "Ctrl+S says \"ERROR NO PROPELLANT HANDLE\"";
+
+bool IsTankKey(const ClassFileKey* key) {
+    return key && (std::string_view(key->name) == "PropellantResource" ||
+                   std::string_view(key->name) == "MaxFuel");
+}
+
+// The class file's lines as the simulator reads keys from them: a key nearly one it
+// knows, a list start it does not find, a key given twice; and the byte-order mark.
+// True when a near miss of a tank's key was reported (in the station's class, with
+// what it costs the station).
+bool CheckClassKeys(const std::string& shown, const std::vector<std::string>& lines, bool cargoFile,
+                    bool station, CheckReport& report) {
+    bool tankMissed = false;
+    std::map<std::string, int> firstLine; // lower-case key -> the line the simulator takes
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const bool marked = i == 0 && StartsWithByteOrderMark(lines[0]);
+        std::string_view text = lines[i];
+        if (marked) text.remove_prefix(3);
+        const size_t comment = text.find(';');
+        if (comment != std::string_view::npos) text = text.substr(0, comment);
+        const std::string_view bare = sim::Trim(text);
+        if (bare.empty()) continue;
+        const size_t eq = bare.find('=');
+        const std::string key(sim::Trim(bare.substr(0, eq)));
+        const std::vector<std::string> words = sim::SplitWords(bare);
+        const std::string first = words.empty() ? "" : words[0];
+        if (marked) {
+            report.AddOnce(shown, number,
+                           ByteOrderMarkText(lines[0], "the simulator reads line 1's key (or list) "
+                                                       "with the mark before it and does not know "
+                                                       "it"));
+            continue;
+        }
+        if (eq == std::string_view::npos) {
+            // A list: found only in the first column; a word nearly a list's name.
+            const ClassFileKey* known = SimulatorKey(first);
+            if (known && known->list && text.find_first_not_of(" \t") > 0 &&
+                std::string_view(known->name).rfind("BEGIN_", 0) == 0)
+                report.AddOnce(shown, number,
+                               first + " must start in the first column: the simulator finds the "
+                                       "list only there and reads none of its lines; remove the "
+                                       "blanks before it");
+            else if (!known && first.rfind("BEGIN_", 0) == 0 && words.size() == 1)
+                if (const ClassFileKey* nearKey = NearKey(first); nearKey && nearKey->list) {
+                    const bool tank = station && IsTankKey(nearKey);
+                    tankMissed = tankMissed || tank;
+                    report.AddOnce(shown, number,
+                                   Quoted(first) + " is no list that is read: none of its lines " +
+                                       "counts" + (tank ? std::string("; ") + kNoTank : "") +
+                                       "; write " + nearKey->name);
+                }
+            continue;
+        }
+        if (key.empty()) continue;
+        const ClassFileKey* known = SimulatorKey(key);
+        if (known && !known->list) {
+            const std::string value(sim::Trim(bare.substr(eq + 1)));
+            std::string lower = key;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            const auto [earlier, added] = firstLine.emplace(lower, number);
+            if (!added && !value.empty())
+                report.AddOnce(shown, number,
+                               key + " is given again: the simulator takes the first, on line " +
+                                   std::to_string(earlier->second) +
+                                   (cargoFile && sim::EqualNoCase(key, "Mass")
+                                        ? ", the cargo system the last"
+                                        : "") +
+                                   "; give it once");
+            continue;
+        }
+        if (known) continue;
+        // Any spelling of a key that one of the readers takes is fine for that reader;
+        // the cargo keys are judged with the cargo (CheckCargoFiles).
+        if (CargoKeyOfLine(std::string(bare)) && cargoFile) continue;
+        const ClassFileKey* nearKey = NearKey(key);
+        if (!nearKey || sim::EqualNoCase(nearKey->name, key)) continue;
+        if (nearKey->reader == KeyReader::CargoSystem && !cargoFile) continue;
+        const bool tank = station && IsTankKey(nearKey);
+        tankMissed = tankMissed || tank;
+        report.AddOnce(shown, number,
+                       Quoted(key) + " is no key that the simulator" +
+                           (cargoFile ? " or the cargo system" : "") + " reads: the line does " +
+                           "nothing" + (tank ? std::string("; ") + kNoTank : "") + "; write " +
+                           nearKey->name + (nearKey->numbered ? "1" : ""));
+    }
+    return tankMissed;
 }
 
 std::string IdentityFaultText(IdentityNameFault fault, const std::string& name) {
@@ -228,11 +465,33 @@ std::string IdentityFaultText(IdentityNameFault fault, const std::string& name) 
 
 } // namespace
 
+int NearKeyLine(const std::string& windowsPath, const std::string& key, std::string* written) {
+    const std::vector<std::string> lines = FileLines(windowsPath);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t eq = lines[i].find('=');
+        if (eq == std::string::npos || (!lines[i].empty() && lines[i][0] == ';')) continue;
+        const std::string_view text = std::string_view(lines[i]).substr(0, eq);
+        *written = std::string(
+            sim::Trim(i == 0 && StartsWithByteOrderMark(lines[0]) ? text.substr(3) : text));
+        const ClassFileKey* nearKey = NearKey(*written);
+        if (nearKey && sim::EqualNoCase(nearKey->name, key) && !sim::EqualNoCase(*written, key))
+            return static_cast<int>(i) + 1;
+    }
+    written->clear();
+    return 0;
+}
+
 std::string ShownPath(const std::string& windowsPath) {
+    std::string asked = windowsPath;
+#ifndef _WIN32
+    // The station names its module files as Windows does; here they are ".so" files.
+    if (StartsWithNoCase(asked, "Modules\\") && asked.size() > 4 &&
+        StartsWithNoCase(asked.substr(asked.size() - 4), ".dll"))
+        asked.replace(asked.size() - 4, 4, ".so");
+#endif
     char native[4096];
-    std::string path = platform::ResolvePath(windowsPath.c_str(), native, sizeof native)
-                           ? std::string(native)
-                           : windowsPath;
+    std::string path =
+        platform::ResolvePath(asked.c_str(), native, sizeof native) ? std::string(native) : asked;
     std::replace(path.begin(), path.end(), '\\', '/');
     // Each folder and file as it is spelt on disk (Windows keeps the spelling asked for).
     std::string shown;
@@ -258,6 +517,10 @@ std::string ShownPath(const std::string& windowsPath) {
             }
             onDisk = matched;
         }
+        if (!onDisk)
+            for (const char* folder : kFolderNames)
+                if (part.size() == std::strlen(folder) && StartsWithNoCase(part, folder))
+                    part = folder;
         shown += (shown.empty() ? "" : "/") + part;
     }
     return shown;
@@ -292,18 +555,27 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
                     " holds \".cfg\" before its extension, which a saved scenario would read "
                     "as another file",
                 "rename " + file};
-    return {"the name " + Quoted(cargoName) +
-                " holds a \",\", a \";\", a blank or a control character, which a scenario "
-                "line cannot keep",
-            "rename " + file};
+    if (!CargoNameFitsScenarioLine(normalised))
+        return {"the name " + Quoted(cargoName) +
+                    " holds a \",\", a \";\", a blank or a control character, which a "
+                    "scenario line cannot keep",
+                "rename " + file};
+    if (!platform::FileExists(kCargoMarkerFile))
+        return {"the cargo system is off (" + ShownPath(kCargoMarkerFile) + " is missing)",
+                "install the cargo system"};
+    return {"the station does not take " + Quoted(cargoName) + " into a slot", "mend " + file};
 }
 
-void CheckCargoFiles(ShuttlePB& probe, CheckReport& report) {
+void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
     const std::vector<std::string> names = FindNames(kCataloguePattern);
     if (names.size() > static_cast<size_t>(kCatalogueEntries))
         report.Add(ShownPath(kCargoFolder), 0,
                    std::to_string(names.size()) +
                        " cargo files: the catalogue (key 9) lists only the first 98");
+    // Without the cargo system (or a station) nothing is loaded into a slot: the files are
+    // read alone, and the missing marker file is said once (by the caller), not for every
+    // file.
+    const bool cargoSystem = probe && platform::FileExists(kCargoMarkerFile);
     for (const std::string& name : names) {
         const std::string windowsPath = std::string(kCargoFolder) + name;
         const std::string shown = ShownPath(windowsPath);
@@ -313,11 +585,28 @@ void CheckCargoFiles(ShuttlePB& probe, CheckReport& report) {
         CargoFileEntries entries;
         CargoFileReport found;
         const CargoFileStatus status = ReadCargoFile(name.c_str(), &entries, &found);
-        const int loaded =
-            name.find(',') == std::string::npos ? LoadIntoProbe(probe, name) : CargoNotLoaded;
+        int loaded = CargoNotLoaded;
+        const bool nameKept =
+            name.find_first_of(",;") == std::string::npos && CargoNameLoadsBack(name.c_str());
+        if (status == CargoFileStatus::Read && !cargoSystem && nameKept)
+            loaded = entries.meshName[0] != '\0' && oapiLoadMesh(entries.meshName)
+                         ? CargoLoaded
+                         : CargoIncomplete;
+        else if (status == CargoFileStatus::Read && !cargoSystem)
+            loaded = CargoNotLoaded;
+        else if (cargoSystem && name.find(',') == std::string::npos)
+            loaded = LoadIntoProbe(*probe, name);
+        if (!lines.empty() && StartsWithByteOrderMark(lines[0]) &&
+            !(status == CargoFileStatus::Incomplete && !lines[0].empty() &&
+              CargoKeyOfLine(lines[0].substr(3))))
+            report.Add(shown, 1,
+                       ByteOrderMarkText(lines[0], "the readers take the mark as the start of "
+                                                   "line 1's text"));
         if (found.massNotNumberLine)
             report.AddOnce(shown, found.massNotNumberLine,
                            "the mass is not a number: write it in kg, as in \"Mass = 500\"");
+        CheckMassText(shown, lines, report);
+        CheckCargoKeyPrefixes(shown, lines, report);
         if (status == CargoFileStatus::Unreadable) {
             report.Add(shown, 0, "cannot be read");
         } else if (status == CargoFileStatus::Incomplete) {
@@ -328,10 +617,10 @@ void CheckCargoFiles(ShuttlePB& probe, CheckReport& report) {
         } else if (status == CargoFileStatus::BadMass) {
             char mass[64];
             std::snprintf(mass, sizeof mass, "%g", entries.massKg);
-            report.Add(shown, found.massLine,
-                       std::string("the mass ") + mass +
-                           " kg is outside 0 to 10000: the station refuses the cargo; give a "
-                           "mass from 0 to 10000 kg");
+            report.AddOnce(shown, found.massLine,
+                           std::string("the mass ") + mass +
+                               " kg is outside 0 to 10000: the station refuses the cargo; give a "
+                               "mass from 0 to 10000 kg");
         } else if (loaded == CargoIncomplete) {
             report.Add(shown, found.meshLine,
                        entries.meshName[0] == '\0'
@@ -346,6 +635,9 @@ void CheckCargoFiles(ShuttlePB& probe, CheckReport& report) {
                        refusal.reason + ": the station refuses the cargo; " + refusal.remedy);
         }
         CheckCutTexts(shown, lines, report);
+        CheckDescriptionTwice(shown, lines, report);
+        if (status == CargoFileStatus::Read)
+            CheckCatalogueMass(name, shown, lines, entries.massKg, report);
     }
 }
 
@@ -386,12 +678,21 @@ void CheckClassFiles(CheckReport& report) {
             report.Add(shown, 0, "cannot be read");
             continue;
         }
-        for (const sim::ClassFileProblem& problem : problems)
-            report.AddOnce(shown, problem.line, problem.text);
         const std::vector<std::string> lines = FileLines(windowsPath);
-        // A cargo file's mesh is judged with the cargo (CheckCargoFiles).
+        // A cargo file is a class file that the cargo system reads too.
         const bool cargoFile =
             FindTextNoCase(className.c_str(), kCargoClassPrefix) == className.c_str();
+        const bool station = sim::EqualNoCase(cls.module, kStationModuleName);
+        const bool tankMissed = CheckClassKeys(shown, lines, cargoFile, station, report);
+        for (const sim::ClassFileProblem& problem : problems)
+            report.AddOnce(shown, problem.line, problem.text);
+        // A tank as the simulator gives one, or as the host reads it while it differs.
+        if (station && !tankMissed && cls.tankMaxMass.empty() &&
+            KeyLine(lines, "PropellantResource1") == 0 && KeyLine(lines, "MaxFuel") == 0)
+            report.Add(shown, 0,
+                       std::string(kNoTank) +
+                           "; add a line \"PropellantResource1 = 20000\" (the tank's mass "
+                           "in kg)");
         if (!cls.module.empty()) {
             const std::string moduleFile = "Modules\\" + cls.module + ".dll";
             if (!platform::FileExists(moduleFile.c_str()))
@@ -399,12 +700,8 @@ void CheckClassFiles(CheckReport& report) {
                            "the vessel module " + cls.module + " (" + ShownPath(moduleFile) +
                                ") is missing: no vessel of this class can be made; install it "
                                "or correct Module");
-        } else if (!cls.meshName.empty() && !cargoFile && !oapiLoadMesh(cls.meshName.c_str())) {
-            report.Add(shown, KeyLine(lines, "MeshName"),
-                       "the mesh file " + MeshPath(cls.meshName) +
-                           " is missing: vessels of this class are drawn without it; add the "
-                           "mesh or correct MeshName");
         }
+        // A class's mesh is judged with the meshes (CheckMeshFiles).
     }
 }
 
@@ -453,6 +750,11 @@ void CheckHelpText(ShuttlePB& probe, CheckReport& report) {
         return;
     }
     report.FileRead();
+    const std::vector<std::string> lines = FileLines(kHelpTextPath);
+    if (!lines.empty() && StartsWithByteOrderMark(lines[0]))
+        report.Add(shown, 1,
+                   ByteOrderMarkText(lines[0], "the help page shows the mark as the first "
+                                               "characters of its first line"));
     if (help.firstLongLine)
         report.Add(shown, help.firstLongLine,
                    "a line longer than 499 characters goes on in the next help line; break it");

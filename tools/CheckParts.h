@@ -12,6 +12,10 @@ class ShuttlePB;
 
 namespace runner {
 
+// The station made as `name` by the module code linked into the runner, or null when the
+// vessel of that name is none (its class names another module or none).
+ShuttlePB* StationProbe(sim::Host& host, const std::string& name);
+
 // A path of the installation as the station writes it ("config\vessels\X.cfg") in the
 // spelling found on disk, with "/" between folders ("Config/Vessels/X.cfg").
 std::string ShownPath(const std::string& windowsPath);
@@ -25,11 +29,14 @@ struct CargoRefusal {
 };
 CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult);
 
-// Every cargo file, each loaded into a slot of the station `probe`: the entries loading
-// needs, the mass, the mesh, texts that are cut, the catalogue's limit.
-void CheckCargoFiles(ShuttlePB& probe, CheckReport& report);
-// Every class file below Config/Vessels: the lines the host passes over, modules and
-// meshes that are not there.
+// Every cargo file, each loaded into a slot of the station `probe` (read alone when there
+// is none, or no cargo system): the entries loading needs, the mass, the mesh, texts that
+// are cut, keys read as others, the catalogue's limit.
+void CheckCargoFiles(ShuttlePB* probe, CheckReport& report);
+// The line of a class file whose key is nearly `key` ("Modul" for Module), or 0.
+int NearKeyLine(const std::string& windowsPath, const std::string& key, std::string* written);
+// Every class file below Config/Vessels: its keys by the simulator's rules, the lines the
+// host passes over, modules that are not there, the station's propellant tank.
 void CheckClassFiles(CheckReport& report);
 // The identity file names.
 void CheckIdentityFiles(CheckReport& report);

@@ -6,6 +6,32 @@
 
 namespace runner {
 
+std::string VisibleText(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte < 127) {
+            shown += c;
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "<%02X>", byte);
+        shown += hex;
+    }
+    return shown;
+}
+
+bool StartsWithByteOrderMark(const std::string& text) {
+    return text.rfind(kByteOrderMark, 0) == 0;
+}
+
+std::string ByteOrderMarkText(const std::string& firstLine, const std::string& what) {
+    return "the file starts with a UTF-8 byte-order mark, the invisible bytes <EF><BB><BF> "
+           "before \"" +
+           firstLine.substr(3, 40) + "\": " + what +
+           "; save the file without a byte-order mark (as ASCII or \"UTF-8 without BOM\")";
+}
+
 void CheckReport::Add(const std::string& file, int line, const std::string& text) {
     problems_.push_back(Problem{file, line, text});
 }
@@ -13,6 +39,12 @@ void CheckReport::Add(const std::string& file, int line, const std::string& text
 bool CheckReport::Has(const std::string& file, int line) const {
     for (const Problem& p : problems_)
         if (p.file == file && p.line == line) return true;
+    return false;
+}
+
+bool CheckReport::HasFile(const std::string& file) const {
+    for (const Problem& p : problems_)
+        if (p.file == file) return true;
     return false;
 }
 
@@ -26,9 +58,10 @@ void CheckReport::Print(FILE* out) const {
     for (const Problem& p : sorted) {
         files.insert(p.file);
         if (p.line > 0)
-            std::fprintf(out, "%s:%d: %s\n", p.file.c_str(), p.line, p.text.c_str());
+            std::fprintf(out, "%s:%d: %s\n", VisibleText(p.file).c_str(), p.line,
+                         VisibleText(p.text).c_str());
         else
-            std::fprintf(out, "%s: %s\n", p.file.c_str(), p.text.c_str());
+            std::fprintf(out, "%s: %s\n", VisibleText(p.file).c_str(), VisibleText(p.text).c_str());
     }
     if (problems_.empty())
         std::fprintf(out, "check: no problems in %d files\n", filesRead_);

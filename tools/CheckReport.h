@@ -10,6 +10,19 @@
 
 namespace runner {
 
+// Text of a file as a problem line can show it: a byte below 32 (a tab, a carriage
+// return), 127 and every byte of 128 or more is written as <XX> in hex, so that what
+// the reader trips over is seen ("<EF><BB><BF>BEGIN_DESC", "Food<09>crate").
+std::string VisibleText(const std::string& text);
+
+// The UTF-8 byte-order mark that some editors write at the start of a file: the readers
+// take it as the start of the first line's text.
+constexpr const char kByteOrderMark[] = "\xEF\xBB\xBF";
+bool StartsWithByteOrderMark(const std::string& text);
+// The problem line's text for a file that starts with it; `what` says what the reader
+// then misses ("the station does not find the ZoDescription entry of line 1").
+std::string ByteOrderMarkText(const std::string& firstLine, const std::string& what);
+
 class CheckReport {
   public:
     // line 0: the problem is the whole file's.
@@ -20,6 +33,8 @@ class CheckReport {
     }
     // Whether a problem was already given for this line.
     bool Has(const std::string& file, int line) const;
+    // Whether a problem was given for the file, at any line.
+    bool HasFile(const std::string& file) const;
     void FileRead() { ++filesRead_; }
 
     int Count() const { return static_cast<int>(problems_.size()); }

@@ -3,6 +3,8 @@
 // as loading offers it, and the lines that nothing reads once the scenario is loaded.
 #include "CheckParts.h"
 
+#include "ScenarioLineKeys.h"
+
 #include "cargo/CargoManager.h"
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
@@ -13,6 +15,7 @@
 #include "station/ShuttlePB.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -189,6 +192,37 @@ void ReportRegistryLine(const SaveVarLineReport& registry, const std::string& li
     }
 }
 
+// Saved cargo masses are whole kilograms: the station reads the digits and stops at
+// anything else, so "1e30" is 1 kg and "480.5" is 480 kg.
+void ReportCargoMasses(const std::string& line, const std::string& shown, int number,
+                       CheckReport& report) {
+    int entry = 0;
+    for (size_t at = line.find("@@"); at != std::string::npos; at = line.find("@@", at + 2)) {
+        ++entry;
+        const size_t next = line.find("@@", at + 2);
+        const std::string fields =
+            line.substr(at + 2, next == std::string::npos ? next : next - at - 2);
+        std::vector<std::string> parts;
+        for (size_t start = 0;;) {
+            const size_t comma = fields.find(',', start);
+            parts.push_back(
+                fields.substr(start, comma == std::string::npos ? comma : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (parts.size() < 4 || sim::Trim(parts[2]) != "1") continue;
+        const std::string mass(sim::Trim(parts[3]));
+        size_t digits = mass.find_first_not_of("+-") == 0 ? 0 : 1;
+        digits = mass.find_first_not_of("0123456789", digits);
+        if (mass.empty() || digits == std::string::npos) continue;
+        const int read = std::atoi(mass.c_str());
+        report.AddOnce(shown, number,
+                       "cargo entry " + std::to_string(entry) + ": the mass \"" + mass +
+                           "\" is read as " + std::to_string(read) +
+                           " kg: a saved cargo mass is whole kilograms in digits; write it so");
+    }
+}
+
 void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int number,
                      CheckReport& report) {
     if (cargo.fault == CargoLineFault::None || cargo.fault == CargoLineFault::NotCargoLine) return;
@@ -240,6 +274,31 @@ void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int
     report.Add(shown, number, entry + ": " + text);
 }
 
+// A line of the kind that the station reads: crew, cargo, reserves, settings, packed
+// variables.
+bool IsStationLine(const std::string& line) {
+    const std::string key = FirstWord(line);
+    for (const char* prefix : {"VASKCREW", "ZOLB", "O2_TANK", "FOOD_TANK", "CFG_MONTH", "SAVEVAR"})
+        if (key.size() >= std::strlen(prefix) &&
+            sim::EqualNoCase(key.substr(0, std::strlen(prefix)), prefix))
+            return true;
+    return false;
+}
+
+// Why nothing reads a line whose first word is `key`: a key that only begins with one of
+// the simulator's, which the simulator reads and the host does not, or none at all.
+std::string UnreadLineText(const std::string& key, const std::string& readers) {
+    const char* simulatorKey = SimulatorScenarioKey(key);
+    if (simulatorKey && !sim::EqualNoCase(key, simulatorKey))
+        return "nothing here reads this line: " + key + " begins with " + simulatorKey +
+               ", which the simulator reads as its " + simulatorKey +
+               " line (it compares only the start of a key), but the host compares whole "
+               "words; write " +
+               simulatorKey;
+    return "nothing reads this line: " + key + " is no key of " + readers +
+           ", or its value cannot be read; correct it or remove it";
+}
+
 bool IsStationClass(const sim::VesselClass& cls) {
     return sim::EqualNoCase(cls.module, kStationModule);
 }
@@ -247,19 +306,37 @@ bool IsStationClass(const sim::VesselClass& cls) {
 // One station block, line by line, through a fresh station made in the probe scenario.
 // `unread` holds the lines that the loaded scenario left to nobody (none when it did not
 // load); those that no reader of the station explains are reported as read by nobody.
+// `offSaid` holds, per scenario file, the parts whose being off was said already (crew,
+// cargo): that is said once, at the first line it drops.
+struct PartsOff {
+    bool crew = false;
+    bool cargo = false;
+};
+
 void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::string& shown,
-                       std::vector<std::string>* unread, CheckReport& report) {
+                       std::vector<std::string>* unread, PartsOff* offSaid, CheckReport& report) {
     std::string error;
     if (!host.Spawn(kProbeName, ship.className, "Earth", _V(7.0e6, 0, 0), &error)) {
         report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
         return;
     }
-    ShuttlePB* probe = host.Interface<ShuttlePB>(kProbeName);
+    ShuttlePB* probe = StationProbe(host, kProbeName);
+    if (!probe) {
+        host.Delete(kProbeName);
+        return;
+    }
     const bool cargoSystem = platform::FileExists(kCargoMarkerFile);
     for (const BlockLine& line : PreparedLines(ship)) {
         ScenarioLineReport r;
         const ScenarioLineReader reader = probe->ReadScenarioLine(line.text.c_str(), &r);
+        const std::string key = FirstWord(line.text);
         if (reader == ScenarioLineReader::Crew) {
+            if (!sim::EqualNoCase(key, kCrewScenarioKey) &&
+                !sim::EqualNoCase(key, kPendingTransferKey))
+                report.Add(shown, line.number,
+                           "the key " + key + " is read as " + kCrewScenarioKey +
+                               " (the station compares only its first 8 letters); write " +
+                               kCrewScenarioKey);
             ReportCrewLine(r.crew, shown, line.number, report);
             continue;
         }
@@ -268,18 +345,28 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
             continue;
         }
         if (reader == ScenarioLineReader::Cargo) {
+            if (key != "ZOLB")
+                report.Add(shown, line.number,
+                           "the line is read as a cargo line, ZOLB, since it holds \"ZOLB @@\" "
+                           "(the station looks for that anywhere in a line); begin it with "
+                           "ZOLB");
             ReportCargoLine(r.cargo, shown, line.number, report);
+            ReportCargoMasses(line.text, shown, line.number, report);
             continue;
         }
         if (reader == ScenarioLineReader::Kept) {
             const bool crewLine = CrewManager::IsCrewLine(line.text.c_str());
+            bool& said = crewLine ? offSaid->crew : offSaid->cargo;
+            if (said) continue;
+            said = true;
             report.Add(
                 shown, line.number,
                 std::string(crewLine ? "the crew system is off (" : "the cargo system is off (") +
                     ShownPath(crewLine ? kCrewModuleFile : kCargoMarkerFile) + " is missing): " +
                     (crewLine ? "the member does not come aboard"
                               : "no cargo of this line comes aboard") +
-                    "; the station keeps the line and saves it again as it is");
+                    "; the station keeps this line and every other such line of the file, and "
+                    "saves them again as they are");
             continue;
         }
         // Nobody of the station took it: the host has it next.
@@ -291,10 +378,18 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                 break;
             }
         const std::string crewText = CrewFaultText(r.crew, line.text);
-        const std::string key = FirstWord(line.text);
-        if (!crewText.empty()) {
+        if (!crewText.empty() && !sim::EqualNoCase(key, kCrewScenarioKey)) {
+            report.Add(shown, line.number,
+                       "the key " + key + " is read as " + kCrewScenarioKey +
+                           ", the rest of the word as the start of the crew value (the station "
+                           "compares only the first 8 letters), and the station drops the "
+                           "line; write " +
+                           kCrewScenarioKey);
+        } else if (!crewText.empty()) {
             report.Add(shown, line.number, crewText);
         } else if (sim::EqualNoCase(key, "ZOLB")) {
+            if (!cargoSystem && offSaid->cargo) continue;
+            offSaid->cargo = offSaid->cargo || !cargoSystem;
             report.Add(shown, line.number,
                        cargoSystem ? "a cargo line is ZOLB, one blank and its entries "
                                      "(@@slot,usable,occupied,mass,name,...): the station does "
@@ -302,13 +397,11 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                                    : "the cargo system is off (" + ShownPath(kCargoMarkerFile) +
                                          " is missing): no cargo of this line comes aboard");
         } else if (unknown) {
-            report.Add(shown, line.number,
-                       "nothing reads this line: " + key +
-                           " is no key of the station or the host, or its value cannot be "
-                           "read; correct it or remove it");
+            report.Add(shown, line.number, UnreadLineText(key, "the station or the host"));
         }
     }
     host.Delete(kProbeName);
+    host.Step(); // a deleted vessel ends, and frees its name, at the frame's end
 }
 
 } // namespace
@@ -325,13 +418,19 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
     text << in.rdbuf();
     report.FileRead();
 
+    if (StartsWithByteOrderMark(text.str())) {
+        const std::string first = text.str().substr(0, text.str().find('\n'));
+        report.Add(shown, 1,
+                   ByteOrderMarkText(first, "the simulator takes the mark as part of line 1 "
+                                            "and does not know the line"));
+    }
     sim::ScenarioFile file;
     std::string error;
     int number = 0;
     std::string reason;
     if (!sim::ParseScenarioText(text.str(), &file, &error)) {
         SplitLineError(error, &number, &reason);
-        report.Add(shown, number, reason + ": the scenario does not load");
+        report.AddOnce(shown, number, reason + ": the scenario does not load");
         return;
     }
 
@@ -364,24 +463,42 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
         report.Add(shown, 0, "the check cannot make a station: " + error);
         return;
     }
+    PartsOff offSaid;
     for (size_t s = 0; s < file.ships.size(); ++s) {
         const sim::ShipBlock& ship = file.ships[s];
         if (classes[s].path.empty()) continue;
         if (IsStationClass(classes[s])) {
-            CheckStationBlock(host, ship, shown, &unread[s], report);
+            CheckStationBlock(host, ship, shown, &unread[s], &offSaid, report);
             continue;
         }
-        // Another vessel: its lines that the host did not take, in order.
+        // Another vessel: its lines that the host did not take, in order. The station's
+        // lines in the block of a class that names no module are one mistake, the class
+        // file's, said once at the vessel.
         size_t next = 0;
+        int stationLines = 0, firstStationLine = 0;
         for (const BlockLine& line : PreparedLines(ship)) {
             if (next >= unread[s].size()) break;
             if (line.text != unread[s][next]) continue;
             ++next;
+            if (classes[s].module.empty() && IsStationLine(line.text)) {
+                if (stationLines++ == 0) firstStationLine = line.number;
+                continue;
+            }
             report.Add(shown, line.number,
-                       "nothing reads this line: " + FirstWord(line.text) +
-                           " is no key of the host or of the vessel's module, or its value "
-                           "cannot be read; correct it or remove it");
+                       UnreadLineText(FirstWord(line.text), "the host or the vessel's module"));
         }
+        const std::string classFile = ShownPath(classes[s].path);
+        if (stationLines > 0)
+            report.Add(
+                shown, ship.lineNumber,
+                "vessel " + ship.name + ": nothing reads its " + std::to_string(stationLines) +
+                    " station line" + (stationLines == 1 ? "" : "s") + " (from line " +
+                    std::to_string(firstStationLine) + "): the class file " + classFile +
+                    " names no vessel module, so the vessel is no station; " +
+                    (report.HasFile(classFile)
+                         ? "mend that file (its problem is given above)"
+                         : "give the class file a line \"Module = " + std::string(kStationModule) +
+                               "\" or correct the class"));
     }
 }
 

@@ -30,6 +30,8 @@
 #include "TerminalKeys.h"
 
 #include "platform/Paths.h"
+#include "sim/Hotkeys.h"
+#include "ui/Dialogs.h"
 
 #include <algorithm>
 #include <chrono>
@@ -84,6 +86,8 @@ const char* const kHelpLines[] = {
     "0.2 m/s along his axes, Space stops him against the station; his HUD shows",
     "the way to the active dock's airlock box.",
     "Input boxes: Enter confirms, Escape closes, Backspace deletes, Ctrl+U empties.",
+    "Keys typed after an entry or M, before the station's next box opens, go to the box.",
+    "A capital letter is Shift and the letter (C is Shift+C): type E, M and S as e, m, s.",
     "",
     "Commands, after ':'",
     "  step [N]   run SECONDS   dt SECONDS   warp FACTOR",
@@ -146,7 +150,8 @@ class Session {
     void OnKey(const TerminalKey& key);
     void OnPromptKey(const TerminalKey& key);
     void OnCommandLine(const std::string& line);
-    void OnRunnerKey(const TerminalKey& key);
+    std::string RefusalText(const std::string& line) const;
+    bool OnRunnerKey(const TerminalKey& key);
     void FollowInputBox();
     void FocusNext();
     bool OnProgress(double done);
@@ -176,6 +181,7 @@ class Session {
     std::vector<std::string> history_;
     size_t historyAt_ = 0;
     std::string notice_;
+    std::string hotkeyNote_; // what the simulator would do on the last key as well
 
     // Text shown instead of the HUD until a key is pressed (the description, :help);
     // while `overlayHolds_` the simulation waits.
@@ -191,6 +197,9 @@ class Session {
     LastSoundFunc lastSound_ = nullptr;
 
     std::string pending_; // bytes of a key sequence not complete yet
+    // After an accepted entry, or a key the vessel took, the keys wait for the next step,
+    // which may open a dialog's box; they go to that box, or to the vessel when none opens.
+    bool holdForBox_ = false;
     Clock::time_point lastByte_{};
     std::string lastFrame_;
 };
@@ -252,12 +261,18 @@ int Session::Run() {
 
         // A step lasts the step length in real time; a run that falls behind (a long
         // command, a slow terminal) goes on from now instead of catching up.
+        if (host_.Ended()) break; // the simulator would end here: so does the session
         if (!paused_ && !overlayHolds_ && !quit_ && now >= nextStep) {
             host_.Step();
             log_.Catch(host_);
             hudStale_ = false; // the step drew a frame
             nextStep += stepLength();
             if (nextStep < now) nextStep = now + stepLength();
+            if (holdForBox_) {
+                holdForBox_ = false;
+                FollowInputBox();
+                TakeInput(!pending_.empty() && now - lastByte_ >= kEscapeWait);
+            }
         } else if (overlayHolds_ || paused_) {
             nextStep = now + stepLength();
         }
@@ -271,11 +286,16 @@ int Session::Run() {
 
     terminal_.Leave();
     log_.Catch(host_);
+    if (host_.Ended()) {
+        std::fprintf(stderr, "station-sim: the simulator ends here: %s\n",
+                     host_.EndReason().c_str());
+        return 3;
+    }
     return SaveCurrentState();
 }
 
 void Session::TakeInput(bool final) {
-    while (!pending_.empty() && !quit_) {
+    while (!pending_.empty() && !quit_ && !(holdForBox_ && !paused_)) {
         TerminalKey key;
         const size_t taken = DecodeTerminalKey(pending_.data(), pending_.size(), final, &key);
         if (taken == 0) return; // wait for the rest of the sequence
@@ -315,16 +335,32 @@ void Session::OnKey(const TerminalKey& key) {
     }
     if (key.code == 0) return;
     notice_.clear();
+    // The simulator acts on its own keys first and still passes them on: say so.
+    const char* simulatorToo = sim::SimulatorHotkey(key.code, key.shift, key.ctrl, key.alt);
+    hotkeyNote_ = simulatorToo ? std::string("simulator ") + simulatorToo : std::string();
     const int answer = host_.PressKey(key.code, key.shift, key.ctrl, key.alt);
     log_.Catch(host_);
     hudStale_ = true;
     FollowInputBox();
-    if (answer <= 0 && prompt_ == Prompt::None) OnRunnerKey(key);
+    // A key the vessel took may arm a dialog (M) whose first box opens at the next step:
+    // what is typed until then is the dialog's too.
+    if (answer > 0 && prompt_ == Prompt::None) holdForBox_ = true;
+    if (answer > 0 || prompt_ != Prompt::None || OnRunnerKey(key)) return;
+    // The HUDs print their keys in capitals (E=eva, S=info): a capital typed for one is
+    // Shift and the letter, which the vessel may not know.
+    if (key.shift && !key.ctrl && !key.alt && key.text >= 'A' && key.text <= 'Z') {
+        const sim::Vessel* focus = host_.FocusVessel();
+        const char lower = static_cast<char>(key.text - 'A' + 'a');
+        notice_ = std::string("Shift+") + key.text + " (a capital " + key.text +
+                  ") does nothing on " + (focus ? focus->name : std::string("the vessel")) +
+                  "; its key " + key.text + " is typed " + lower;
+    }
 }
 
-// The simulator's own keys that the session has: only for keys the vessel left.
-void Session::OnRunnerKey(const TerminalKey& key) {
-    if (key.alt) return;
+// The simulator's own keys that the session has: only for keys the vessel left. True
+// when the key was one of them.
+bool Session::OnRunnerKey(const TerminalKey& key) {
+    if (key.alt) return false;
     const bool plain = !key.shift && !key.ctrl;
     if (plain && key.code == OAPI_KEY_T) {
         host_.SetWarp(host_.Warp() * 10);
@@ -332,12 +368,14 @@ void Session::OnRunnerKey(const TerminalKey& key) {
         host_.SetWarp(host_.Warp() / 10);
     } else if (key.ctrl && !key.shift && key.code == OAPI_KEY_P) {
         paused_ = !paused_;
+        host_.SetPaused(paused_); // no key reaches a vessel while paused
     } else if (plain && key.code == OAPI_KEY_F3) {
         FocusNext();
     } else {
-        return;
+        return false;
     }
     log_.Catch(host_);
+    return true;
 }
 
 void Session::FocusNext() {
@@ -370,10 +408,13 @@ void Session::OnPromptKey(const TerminalKey& key) {
             log_.Catch(host_);
             hudStale_ = true;
             // A refused entry leaves the box open with the text, to be mended.
-            notice_ = result == 0 ? "not accepted: \"" + line + "\", try again" : "";
+            notice_ = result == 0 ? RefusalText(line) : "";
             if (result != 0) {
                 prompt_ = Prompt::None;
                 entry_.clear();
+                // The station opens its next box a step later: what is typed until that step
+                // has run (a pasted line, the next entry typed ahead) is the dialog's.
+                holdForBox_ = true;
             }
             FollowInputBox();
             return;
@@ -400,6 +441,24 @@ void Session::OnPromptKey(const TerminalKey& key) {
         return;
     }
     if (key.text != 0 && !key.alt && entry_.size() < kMaxEntry) entry_ += key.text;
+}
+
+// What the session says of an entry that the box refused: the entry itself stands in the
+// row above, so the reason comes first and fits 80 columns.
+std::string Session::RefusalText(const std::string& line) const {
+    const std::string title = box_ ? box_->title : "";
+    std::string text = "not accepted (" + std::to_string(line.size()) + " character" +
+                       (line.size() == 1 ? "" : "s") + ")";
+    size_t least = 0, most = 0;
+    if (InputBoxEntryChars(title.c_str(), &least, &most)) {
+        if (line.size() < least) {
+            text += ": the box takes " + std::to_string(least) + " characters or more";
+            if (title.find("age") != std::string::npos) text += ", so an age of 7 is typed 07";
+        } else if (line.size() > most) {
+            text += ": the box takes at most " + std::to_string(most) + " characters";
+        }
+    }
+    return text + "; mend it and press Enter, or Escape";
 }
 
 void Session::OnCommandLine(const std::string& line) {
@@ -489,6 +548,7 @@ std::string Session::StatusRow() {
         }
     }
     if (paused_) status += "   PAUSED";
+    if (!hotkeyNote_.empty()) status += "   " + hotkeyNote_;
     return status;
 }
 
@@ -522,17 +582,37 @@ std::string Session::Compose() {
                             columns_));
     } else {
         const int lineHeight = StationLineHeight(options_.hudHeight);
-        lines = FitLines(
-            SplitLines(DrawHudAnsi(host_.LastHud(), columns_ * lineHeight, options_.hudHeight)),
-            hudRows);
+        lines = SplitLines(DrawHudAnsi(host_.LastHud(), columns_ * lineHeight, options_.hudHeight));
+        // The last message is broken into rows that fit the terminal's width, not cut.
+        const std::pair<size_t, size_t> message =
+            PinnedRows(lines, kLastMessageMarker, kMostPinnedRows);
+        size_t messageRows = 0;
+        if (message.second > 0) {
+            std::vector<std::string> wrapped;
+            for (size_t i = message.first; i < message.first + message.second; ++i)
+                for (const std::string& row : WrapAnsiLine(lines[i], columns_ - 1))
+                    wrapped.push_back(row);
+            const auto first = lines.begin() + static_cast<std::ptrdiff_t>(message.first);
+            lines.erase(first, first + static_cast<std::ptrdiff_t>(message.second));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(message.first),
+                         wrapped.begin(), wrapped.end());
+            messageRows = wrapped.size();
+        }
+        lines = FitLines(std::move(lines), hudRows);
         if (static_cast<int>(lines.size()) > hudRows) {
             const std::pair<size_t, size_t> pin =
-                PinnedRows(lines, kLastMessageMarker, kMostPinnedRows);
-            if (pin.second > 0 && static_cast<int>(pin.second) < hudRows) {
+                PinnedRows(lines, kLastMessageMarker, kMostPinnedRows + messageRows);
+            if (pin.second > 0) {
                 const auto first = lines.begin() + static_cast<std::ptrdiff_t>(pin.first);
                 const auto last = first + static_cast<std::ptrdiff_t>(pin.second);
                 pinned.assign(first, last);
                 lines.erase(first, last);
+                // On a terminal with very few rows the message itself stays, its heading
+                // goes, and the HUD above it has at least one row when there is room.
+                const size_t most = static_cast<size_t>(std::max(1, hudRows - 1));
+                if (pinned.size() > most && pinned.size() > 1) pinned.erase(pinned.begin());
+                if (pinned.size() > static_cast<size_t>(hudRows))
+                    pinned.resize(static_cast<size_t>(hudRows));
             }
         }
     }
@@ -568,15 +648,19 @@ std::string Session::Compose() {
                      width) +
                  "\x1b[0m";
     } else if (prompt_ != Prompt::None) {
-        // The end of a long entry stays in sight.
+        // The cursor and the end of a long entry stay in sight: a long title gives up its
+        // end first ("Enter new crew's na...: "), then the entry its start ("<...").
+        const int least = std::min(20, width / 3);
+        if (static_cast<int>(prompt.size() + entry_.size()) + 1 > width &&
+            static_cast<int>(prompt.size()) > width - least) {
+            const int keep = std::max(4, width - least - 5);
+            prompt = prompt.substr(0, static_cast<size_t>(keep)) + "...: ";
+        }
         std::string shown = entry_;
-        const int room = width - static_cast<int>(prompt.size()) - 1 -
-                         (notice_.empty() ? 0 : static_cast<int>(notice_.size()) + 5);
-        if (room > 0 && static_cast<int>(shown.size()) > room)
-            shown = shown.substr(shown.size() - static_cast<size_t>(room));
-        // A refused entry is said after it, until the entry changes.
-        const std::string said = notice_.empty() ? "" : "   (" + notice_ + ")";
-        frame += "\x1b[0;1m" + Row(prompt + shown + "_" + said, width) + "\x1b[0m";
+        const int room = width - static_cast<int>(prompt.size()) - 1;
+        if (room > 1 && static_cast<int>(shown.size()) > room)
+            shown = "<" + shown.substr(shown.size() - static_cast<size_t>(room - 1));
+        frame += "\x1b[0;1m" + Row(prompt + shown + "_", width) + "\x1b[0m";
     } else {
         frame += "\x1b[0m" + Row(notice_, width);
     }
@@ -586,6 +670,10 @@ std::string Session::Compose() {
     std::string hint = kHints;
     if (!overlay_.empty()) {
         hint = kOverlayHints;
+    } else if (prompt_ != Prompt::None && running_.empty() && !notice_.empty()) {
+        // A refused entry is said under it, until the entry changes.
+        frame += "\x1b[0;1m" + Row("(" + notice_ + ")", width) + "\x1b[0m";
+        return frame;
     } else if (maxScroll > 0) {
         hint = "HUD rows " + std::to_string(*scroll + 1) + "-" +
                std::to_string(std::min<int>(static_cast<int>(lines.size()), *scroll + scrollRows)) +

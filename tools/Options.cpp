@@ -85,7 +85,8 @@ const char* HelpText() {
            "you name are taken from the folder you started in.\n"
            "\n"
            "Exit codes: 0 done; 1 a script line failed or the scenario was not saved;\n"
-           "2 bad usage; 3 the scenario or the installation could not be loaded.\n"
+           "2 bad usage; 3 the scenario or the installation could not be loaded, or the\n"
+           "simulator would end (a vessel class or its mesh that cannot be read).\n"
            "\n"
            "Example: station-sim --root build/demo Scenarios/Crewed.scn\n";
 }

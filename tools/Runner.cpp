@@ -124,6 +124,10 @@ int runner::Main(int argc, char** argv) {
     if (scripted) {
         runner::Script runScript(host, log, options, startFolder);
         if (!runScript.Run(script, &error)) {
+            if (host.Ended()) {
+                std::fprintf(stderr, "station-sim: %s\n", error.c_str());
+                return kLoadFailed;
+            }
             std::fprintf(stderr, "%s\n", error.c_str());
             return kScriptFailed;
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,31 @@ inline std::vector<std::string> WrapText(const std::string& line, int columns) {
         if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
     }
     rows.push_back(rest);
+    return rows;
+}
+
+// A row of ANSI text longer than `columns` broken at blanks into rows that fit, each in
+// the colour the row starts with and indented as it is; a row that fits stays as it is.
+inline std::vector<std::string> WrapAnsiLine(const std::string& line, int columns) {
+    const std::string text = VisibleText(line);
+    if (static_cast<int>(text.size()) <= columns) return {line};
+    std::string colour;
+    for (size_t i = 0; i < line.size();) {
+        const size_t escape = EscapeLength(line, i);
+        if (escape == 0) {
+            if (line[i] != ' ') break;
+            ++i;
+            continue;
+        }
+        colour.append(line, i, escape);
+        i += escape;
+    }
+    const size_t start = text.find_first_not_of(' ');
+    const size_t indent = start == std::string::npos ? 0 : start;
+    const int room = std::max(1, columns - static_cast<int>(indent));
+    std::vector<std::string> rows;
+    for (const std::string& row : WrapText(text.substr(indent), room))
+        rows.push_back(colour + std::string(indent, ' ') + row);
     return rows;
 }
 

@@ -66,6 +66,12 @@ bool Script::Run(const std::vector<std::string>& lines, std::string* error) {
         std::string reason;
         const bool done = Execute(lines[i], &reason);
         log_.Catch(host_);
+        // Where the simulator would end, the run ends too, with its reason.
+        if (host_.Ended()) {
+            *error = "script line " + std::to_string(i + 1) +
+                     ": the simulator ends here: " + host_.EndReason();
+            return false;
+        }
         if (!done) {
             *error = "script line " + std::to_string(i + 1) + ": " + reason;
             return false;

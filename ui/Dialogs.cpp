@@ -1,12 +1,19 @@
 // The input dialogs: the add-crew dialog, whose three boxes (name, age, function) are
 // opened one per simulation step and which then adds the member, and the two boxes that
 // set the oxygen and food consumption in months.
+//
+// The simulator shows one input box at a time: a box opened while another is open
+// replaces it without calling its callback, and a box stays open when the vessel that
+// opened it is deleted. So the box's callback is handed no station: the module keeps,
+// in one record of its own, which station's request the open box shows, and a station
+// that ends takes itself out of it.
 #include "ui/Dialogs.h"
 
 #include "crew/CrewLimits.h"
 #include "platform/BoundedText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,13 +41,21 @@ int LeadingInteger(const char* text) {
     return platform::ReadLeadingInteger(text, nullptr, /*anyWhitespace=*/true);
 }
 
+enum class BoxPurpose { None, Crew, Oxygen, Food };
+
+// The request the simulator's one box shows, if it is this module's.
+struct OpenBox {
+    StationControls* station;
+    BoxPurpose purpose;
+};
+OpenBox gOpenBox = {nullptr, BoxPurpose::None};
+
 // Entries of the three crew boxes. The record's state says which box the text answers.
-bool CrewEntry(void*, char* text, void* data) {
-    if (!text || !data) return false;
+bool CrewEntry(char* text, AddCrewDialog& dialog) {
+    if (!text) return false;
     const size_t length = platform::BoundedLength(text, kCrewEntryMaxChars + 1);
     if (length < kCrewEntryMinChars || length > kCrewEntryMaxChars) return false;
 
-    AddCrewDialog& dialog = *static_cast<AddCrewDialog*>(data);
     switch (dialog.state) {
     case DialogNameOpen:
         platform::CopyText(dialog.nameText, sizeof dialog.nameText, text);
@@ -62,28 +77,61 @@ bool CrewEntry(void*, char* text, void* data) {
 
 // Months typed into a consumption box: the leading integer, brought into 0..100. Zero
 // switches that reserve's consumption off.
-bool ConsumptionEntry(char* text, void* data, ReserveKind reserve) {
-    if (!text || !data) return false;
+bool ConsumptionEntry(char* text, StationControls& station, ReserveKind reserve) {
+    if (!text) return false;
     const size_t length = platform::BoundedLength(text, kConsumptionEntryMaxChars + 1);
     if (length == 0 || length > kConsumptionEntryMaxChars) return false;
     const double months =
         std::clamp(static_cast<double>(LeadingInteger(text)), 0.0, kMaxConsumptionMonths);
-    static_cast<StationControls*>(data)->SetConsumptionMonths(reserve, months);
+    station.SetConsumptionMonths(reserve, months);
     return true;
 }
 
-bool OxygenEntry(void*, char* text, void* data) {
-    return ConsumptionEntry(text, data, ReserveKind::Oxygen);
-}
-bool FoodEntry(void*, char* text, void* data) {
-    return ConsumptionEntry(text, data, ReserveKind::Food);
+// Whether the crew dialog waits for the entry of a box.
+bool WaitsForBox(const AddCrewDialog& dialog) {
+    return dialog.state == DialogNameOpen || dialog.state == DialogAgeOpen ||
+           dialog.state == DialogFunctionOpen;
 }
 
-// The simulator holds one input box at a time and tells the caller nothing: a crew box
-// asked for while another box is open comes up when that one closes.
-void OpenCrewBox(AddCrewDialog& dialog, char* title, AddCrewDialogState openState) {
+// The callback of every box the module opens. True closes the box: an entry for a
+// station that has ended is taken and dropped.
+bool StationBoxEntry(void*, char* text, void*) {
+    StationControls* station = gOpenBox.station;
+    if (!station) return true;
+    bool accepted = true;
+    switch (gOpenBox.purpose) {
+    case BoxPurpose::Crew:
+        accepted = CrewEntry(text, station->CrewDialog());
+        break;
+    case BoxPurpose::Oxygen:
+        accepted = ConsumptionEntry(text, *station, ReserveKind::Oxygen);
+        break;
+    case BoxPurpose::Food:
+        accepted = ConsumptionEntry(text, *station, ReserveKind::Food);
+        break;
+    case BoxPurpose::None:
+        break;
+    }
+    if (accepted) gOpenBox = OpenBox{nullptr, BoxPurpose::None};
+    return accepted;
+}
+
+// Opens the box for a station's request. The request the open box showed is gone, as
+// the simulator drops that box: a crew dialog that waited for it stops waiting.
+void OpenStationBox(StationControls& station, BoxPurpose purpose, char* title, int width) {
+    if (StationControls* before = gOpenBox.station) {
+        AddCrewDialog& waiting = before->CrewDialog();
+        if (gOpenBox.purpose == BoxPurpose::Crew && WaitsForBox(waiting))
+            waiting.state = DialogIdle;
+    }
+    gOpenBox = OpenBox{&station, purpose};
+    oapiOpenInputBox(title, StationBoxEntry, nullptr, width, &gOpenBox);
+}
+
+void OpenCrewBox(StationControls& station, AddCrewDialog& dialog, char* title,
+                 AddCrewDialogState openState) {
+    OpenStationBox(station, BoxPurpose::Crew, title, kCrewBoxWidth);
     dialog.state = openState;
-    oapiOpenInputBox(title, CrewEntry, nullptr, kCrewBoxWidth, &dialog);
 }
 
 } // namespace
@@ -96,13 +144,13 @@ void StartAddCrewDialog(AddCrewDialog& dialog) {
 void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
     switch (dialog.state) {
     case DialogArmed:
-        OpenCrewBox(dialog, nameBoxTitle, DialogNameOpen);
+        OpenCrewBox(station, dialog, nameBoxTitle, DialogNameOpen);
         break;
     case DialogNameReceived:
-        OpenCrewBox(dialog, ageBoxTitle, DialogAgeOpen);
+        OpenCrewBox(station, dialog, ageBoxTitle, DialogAgeOpen);
         break;
     case DialogAgeReceived:
-        OpenCrewBox(dialog, functionBoxTitle, DialogFunctionOpen);
+        OpenCrewBox(station, dialog, functionBoxTitle, DialogFunctionOpen);
         break;
     case DialogFunctionReceived: {
         dialog.state = DialogIdle;
@@ -123,7 +171,28 @@ void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
 
 void OpenConsumptionBox(StationControls& station, ReserveKind reserve) {
     if (reserve == ReserveKind::Oxygen)
-        oapiOpenInputBox(oxygenBoxTitle, OxygenEntry, nullptr, kConsumptionBoxWidth, &station);
+        OpenStationBox(station, BoxPurpose::Oxygen, oxygenBoxTitle, kConsumptionBoxWidth);
     else
-        oapiOpenInputBox(foodBoxTitle, FoodEntry, nullptr, kConsumptionBoxWidth, &station);
+        OpenStationBox(station, BoxPurpose::Food, foodBoxTitle, kConsumptionBoxWidth);
+}
+
+void ForgetStationBoxes(const StationControls& station) {
+    if (gOpenBox.station == &station) gOpenBox = OpenBox{nullptr, BoxPurpose::None};
+}
+
+bool InputBoxEntryChars(const char* title, size_t* leastChars, size_t* mostChars) {
+    if (!title) return false;
+    for (const char* crew : {nameBoxTitle, ageBoxTitle, functionBoxTitle})
+        if (std::strcmp(title, crew) == 0) {
+            *leastChars = kCrewEntryMinChars;
+            *mostChars = kCrewEntryMaxChars;
+            return true;
+        }
+    for (const char* consumption : {oxygenBoxTitle, foodBoxTitle})
+        if (std::strcmp(title, consumption) == 0) {
+            *leastChars = 1;
+            *mostChars = kConsumptionEntryMaxChars;
+            return true;
+        }
+    return false;
 }

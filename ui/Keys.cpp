@@ -178,7 +178,10 @@ void Grapple(StationControls& station) {
 
 void Release(StationControls& station) {
     const int result = station.Cargo().ReleaseCargo(station.SelectedCargoSlot());
-    PostText(station, result != 0 ? "Cargo released" : "Cargo not released (empty slot?)");
+    if (result == ReleaseNoClassFile)
+        PostText(station, "Cargo not released: its vessel class file is missing");
+    else
+        PostText(station, result != 0 ? "Cargo released" : "Cargo not released (empty slot?)");
     station.RebuildCargoLines();
 }
 

@@ -84,7 +84,8 @@ std::vector<std::string> CrewCensus::CrewVessels(sim::Host& host) {
     std::vector<std::string> names;
     for (int i = 0; i < host.VesselCount(); ++i) {
         const sim::Vessel* v = host.VesselAt(i);
-        if (v && v->className == "Vask") names.push_back(v->name);
+        // One marked for deletion is still listed until its frame ends: it is gone.
+        if (v && !v->killPending && v->className == "Vask") names.push_back(v->name);
     }
     return names;
 }

@@ -198,7 +198,8 @@ std::vector<std::string> StationNames() {
     sim::Host& host = Host();
     for (int i = 0; i < host.VesselCount(); ++i) {
         const sim::Vessel* v = host.VesselAt(i);
-        if (v && v->iface && v->className == "KorvaneStation") names.push_back(v->name);
+        if (v && v->iface && !v->killPending && v->className == "KorvaneStation")
+            names.push_back(v->name);
     }
     return names;
 }

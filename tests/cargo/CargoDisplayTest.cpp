@@ -120,10 +120,12 @@ TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
         {30.25, "", "over"},
         {60.0, "", "stays over"},
     };
+    // The notice of a step is written with the clock as the step starts; the clock
+    // moves on when the step is over.
     for (const Case& c : cases) {
-        while (host.SysTime() < c.sysTime)
+        while (host.SysTime() < c.sysTime + 0.25)
             host.Step();
-        ASSERT_EQ(host.SysTime(), c.sysTime);
+        ASSERT_EQ(host.SysTime() - 0.25, c.sysTime);
         EXPECT_EQ(host.DebugLine(), c.text) << c.why;
     }
 }

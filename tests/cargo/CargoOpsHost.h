@@ -38,6 +38,11 @@ class CargoOpsHost : public CargoHost {
     }
 
     sim::Vessel* Iss() const { return host.Find("ISS"); }
-    bool Exists(const std::string& name) const { return host.Find(name) != nullptr; }
+    // A vessel marked for deletion stays in the list until the frame ends; here it
+    // counts as gone.
+    bool Exists(const std::string& name) const {
+        const sim::Vessel* v = host.Find(name);
+        return v && !v->killPending;
+    }
     CargoManager& StationCargo() const { return Station()->Cargo(); }
 };

@@ -118,3 +118,19 @@ TEST_F(Consume, BadArgumentsAndAnAbsentSystemTakeNothing) {
 }
 
 } // namespace
+
+// A used-up cargo vessel stays in the simulator's list until the frame ends: neither the
+// same request, nor a second one, nor another station takes it again meanwhile.
+TEST_F(Consume, ACargoVesselUsedUpIsNotTakenAgainBeforeItsFrameEnds) {
+    LoadShips(Ship("ISS", "KorvaneStation") +
+              Ship("ISS2", "KorvaneStation", {}, testsupport::kOrbitRadiusM + 20));
+    SpawnCargo("Outside", "Oxy100", _V(10, 0, 0));
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(1000), 100.0) << "once, not again and again";
+    ASSERT_NE(host.Find("Outside"), nullptr) << "still listed";
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);
+    EXPECT_EQ(host.Interface<ShuttlePB>("ISS2")->Cargo().ConsumeOxygenCargo(100), -1.0)
+        << "nor by another station";
+    host.Step();
+    EXPECT_EQ(host.Find("Outside"), nullptr) << "gone at the frame's end";
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);
+}

@@ -153,7 +153,7 @@ TEST_F(Grapple, TheSearchFillsTheCandidateAndHonoursTheFilter) {
 // cargo reader does not take) once came aboard at that mass; the save then held a slot
 // mass that no load takes back, and the cargo was lost. It is refused and stays outside.
 TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
-    WriteMarkedCargo("Tanker", "Spare parts", 9990, "BEGIN_PROPELLANT\n50\nEND_PROPELLANT\n");
+    WriteMarkedCargo("Tanker", "Spare parts", 9990, "PropellantResource1 = 50\n");
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Tanker1", "Tanker", _V(10, 0, 0));
     CargoManager& cargo = StationCargo();
@@ -165,3 +165,15 @@ TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
 }
 
 } // namespace
+
+// A cargo taken aboard stays in the simulator's list until the frame ends; a second
+// grapple in the same frame must not take it into another slot.
+TEST_F(Grapple, ACargoTakenAboardIsNotGrappledAgainBeforeItsFrameEnds) {
+    LoadShips(Ship("ISS", "KorvaneStation"));
+    SpawnCargo("Near", "FuelTank", _V(10, 0, 0));
+    CargoManager& cargo = StationCargo();
+    ASSERT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    ASSERT_NE(host.Find("Near"), nullptr) << "still listed";
+    EXPECT_EQ(cargo.GrappleCargo(1), GrappleNothingInRange);
+    EXPECT_EQ(cargo.GetCargoCount(), 1);
+}

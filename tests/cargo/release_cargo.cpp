@@ -225,3 +225,28 @@ TEST_F(Release, AReleasedCargoCanBeGrappledAgain) {
 }
 
 } // namespace
+
+// A vessel whose class has no file ends the simulator: the release is refused instead,
+// and the cargo stays aboard.
+TEST_F(Release, ACargoWhoseClassFileIsGoneStaysAboard) {
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,200,Plain,"}));
+    Remove("Config/Vessels/ZOLB/Cargos/Plain.cfg");
+    CargoManager& cargo = StationCargo();
+    EXPECT_EQ(cargo.ReleaseCargo(0), ReleaseNoClassFile);
+    EXPECT_FALSE(host.Ended());
+    EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
+    EXPECT_FALSE(Exists("CARG01"));
+}
+
+// The meshes the cargo loads are the module's to free: none is left when the cargo has
+// gone and the station has ended.
+TEST_F(Release, TheCargoMeshesAreFreed) {
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,200,Plain,@@1,1,1,500,FuelTank,"}) +
+              Ship("Other", "Carrier", {}, testsupport::kOrbitRadiusM + 500));
+    EXPECT_EQ(host.MeshesHeldByModules(), 2);
+    ASSERT_EQ(StationCargo().ReleaseCargo(0), 1);
+    EXPECT_EQ(host.MeshesHeldByModules(), 1);
+    ASSERT_TRUE(host.Delete("ISS"));
+    host.Step();
+    EXPECT_EQ(host.MeshesHeldByModules(), 0);
+}

@@ -70,6 +70,7 @@ TEST_F(EvaLeaveTest, NamesakesGetTheFirstFreeNumber) {
 
     // A freed name is taken again before a higher number.
     ASSERT_TRUE(host.Delete("Vask_John_Doe"));
+    host.Step(); // the name is free when the vessel has gone, at the frame's end
     ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
     EXPECT_EQ(Vessel("Vask_John_Doe.2"), nullptr);
@@ -335,6 +336,7 @@ TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
 
     // The last number is still a name of its own.
     ASSERT_TRUE(host.Delete("Vask_John_Doe.399"));
+    host.Step();
     EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     const sim::Vessel* member = Vessel("Vask_John_Doe.399");
     ASSERT_NE(member, nullptr);

@@ -245,5 +245,17 @@ TEST_F(InboundAirlockTest, TransferVesselForAnotherStationHoldsUpNobody) {
     EXPECT_NE(Vessel("VaskTElsewhere"), nullptr);
 }
 
+// A crew vessel taken aboard stays in the simulator's list until the frame ends: a second
+// station whose airlock box holds it too must not take the same member again.
+TEST_F(InboundAirlockTest, TwoStationsDoNotBothTakeOneCrewVessel) {
+    ASSERT_TRUE(LoadShips(
+        ShipsScenario("ISS", {StationShip("ISS"), StationShip("ISS2", {}, "6771000 0 0"),
+                              CrewShip("Vask_Ann", "6771000 -5.8 17", "MEMBER 30 70 60")})));
+    StepOneScan();
+    EXPECT_EQ(Crew("ISS").GetCrewCount() + Crew("ISS2").GetCrewCount(), 1);
+    host.Step();
+    EXPECT_EQ(Crew("ISS").GetCrewCount() + Crew("ISS2").GetCrewCount(), 1);
+}
+
 } // namespace
 } // namespace crewtest

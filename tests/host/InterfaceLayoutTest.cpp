@@ -164,3 +164,22 @@ TEST(InterfaceLayout, VesselIsItsRecordPointerFlightModelAndVersion) {
 }
 
 } // namespace
+
+// The values the simulator reads, where a wrong one changes what it does: a rotation
+// taken for a translation, a panel area redrawn every frame.
+TEST(InterfaceLayout, ConstantsHaveTheSimulatorsValues) {
+    const struct {
+        long value, expected;
+        const char* name;
+    } cases[] = {
+        {MESHGROUP_TRANSFORM::TRANSLATE, 0, "TRANSLATE"},
+        {MESHGROUP_TRANSFORM::ROTATE, 1, "ROTATE"},
+        {MESHGROUP_TRANSFORM::SCALE, 2, "SCALE"},
+        {PANEL_REDRAW_ALWAYS, 1, "PANEL_REDRAW_ALWAYS"},
+        {PANEL_REDRAW_USER, 4, "PANEL_REDRAW_USER"},
+        {MESHVIS_EXTERNAL | MESHVIS_COCKPIT | MESHVIS_EXTPASS, 0x13, "station mesh visibility"},
+        {HUD_SURFACE, 2, "HUD_SURFACE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value, c.expected) << c.name;
+}

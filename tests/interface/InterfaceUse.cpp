@@ -131,6 +131,7 @@ double UseOapi(OBJHANDLE h, char* text, FILEHANDLE scn, HBITMAP bitmap) {
     sum += oapiGetFocusObject() == oapiSetFocusObject(h);
 
     sum += oapiLoadMesh("mesh") == oapiObjectVisualPtr(h);
+    oapiDeleteMesh(oapiLoadMesh("mesh"));
 
     sum += oapiReadScenario_nextline(scn, text);
     oapiWriteScenario_string(scn, text, text);

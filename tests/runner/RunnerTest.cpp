@@ -114,8 +114,10 @@ TEST_F(RunnerTest, FailuresExitWithTheirCodeAndOneLine) {
          "script line 3: no vessel Nobody\n"},
         {"place ISS Nobody 0 0 0\n", "Scenarios/Test.scn", 1,
          "script line 1: no vessel or body Nobody\n"},
-        {"spawn X Nothing ISS 0 0 0\n", "Scenarios/Test.scn", 1,
-         "script line 1: vessel class \"Nothing\" not found (no Config\\Vessels\\Nothing.cfg)\n"},
+        // A class without a file ends the simulator: the run stops as one that cannot go on.
+        {"spawn X Nothing ISS 0 0 0\nstep\n", "Scenarios/Test.scn", 3,
+         "station-sim: script line 1: the simulator ends here: Config\\Vessels\\Nothing.cfg: "
+         "vessel class file not found (the class Nothing has no file)\n"},
         {"step -1\n", "Scenarios/Test.scn", 1, "script line 1: usage: step [N]\n"},
         {"print nothing\n", "Scenarios/Test.scn", 1,
          "script line 1: usage: print debug|warp|time|focus\n"},
@@ -147,8 +149,8 @@ TEST_F(RunnerTest, FailuresExitWithTheirCodeAndOneLine) {
     const RunResult r = Run("Scenarios/Bad.scn");
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.err,
-              "station-sim: Scenarios/Bad.scn line 4: vessel X: vessel class \"Nothing\" not "
-              "found (no Config\\Vessels\\Nothing.cfg)\n");
+              "station-sim: Scenarios/Bad.scn line 4: vessel X: Config\\Vessels\\Nothing.cfg: "
+              "vessel class file not found (the class Nothing has no file)\n");
 }
 
 TEST_F(RunnerTest, HelpListsEveryOptionAndOutsideAnInstallationTheRootIsHinted) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,8 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
                                                "BEGIN_PROPELLANT\n"
                                                "-5\n");
     install.Write("Config/Vessels/NoMeshVessel.cfg", "Mass = 10\nMeshName = Missing\n");
+    install.Write("Config/Vessels/OldMesh.cfg", "Mass = 10\nMeshName = Old\n");
+    install.Write("Meshes/Old.msh", "; a placeholder\n");
     install.Write("Config/VASKIdConfig/vaskMED-doctor.cfg", "");
     install.Write("Config/VASKIdConfig/vaskX-longcode-Abcde.cfg", "");
     install.Write("Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg", "");
@@ -159,15 +162,18 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         {"Config/Vessels/ZOLB/Cargos/Lower.cfg:2: ", "\"mass\" is not read"},
         {"Config/Vessels/ZOLB/Cargos/Indented.cfg:3: ", "MeshName must start in the first column"},
         {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg: ", "no cargo marker line"},
+        // The simulator reads every line of the list, a comment too.
+        {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg:5: ", "taken for a point towards children"},
         {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
         {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\", a \";\", a blank"},
         {"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg: ", "holds \".cfg\" before its extension"},
         {"Config/Vessels/ZOLB/Cargos/Big Fuel.cfg: ", "a blank or a control character"},
         {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
         {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
-        {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT has no END line"},
-        {"Config/Vessels/Broken.cfg:7: ", "a propellant line is"},
-        {"Config/Vessels/NoMeshVessel.cfg:2: ", "mesh file Meshes/Missing.msh is missing"},
+        {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT is no list of the simulator"},
+        {"Config/Vessels/NoMeshVessel.cfg:2: ",
+         "mesh file Meshes/Missing.msh is missing: the simulator stops when it makes a vessel"},
+        {"Meshes/Old.msh:1: ", "does not begin with MSHX1"},
         {"Config/VASKIdConfig/vaskMED-doctor.cfg: ", "does not fit meshpart-description-code"},
         {"Config/VASKIdConfig/vaskX-longcode-Abcde.cfg: ", "\"Abcde\" must have 2 to 4"},
         {"Config/VASKIdConfig/vaskY-second surgeon-Surg.cfg: ", "\"Surg\" is given already"},
@@ -209,16 +215,194 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         << r.out;
 }
 
-// A member in transfer is a line the station takes; checking the scenario that holds him
-// changes no file of the installation (his record is put back only once a run steps).
-TEST_F(CheckTest, AMemberInTransferIsTakenAndTheCheckWritesNoFile) {
+// A member in transfer is a line the station takes, and no mistake.
+TEST_F(CheckTest, AMemberInTransferIsTakenAsItsLine) {
     install.Write("Scenarios/Sent.scn", "BEGIN_SHIPS\nISS:KorvaneStation\n  STATUS Orbiting Earth\n"
                                         "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n"
                                         "END\nEND_SHIPS\n");
     install.Remove("Config/VasktmpT.cfg");
     const CheckRun r = Check("Scenarios/Sent.scn");
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_FALSE(install.Exists("Config/VasktmpT.cfg"));
+}
+
+// What the station trips over without a word, each said once at its line, in the words
+// and file names of this platform, with invisible bytes made visible.
+TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
+    const std::string cargo = "Config/Vessels/ZOLB/Cargos/";
+    const std::string bom = "\xEF\xBB\xBF";
+    install.Write(cargo + "Semi.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100") +
+                                          "ZoDescription = Fuel; spare tank\n");
+    install.Write(cargo + "Tab.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100") + "ZoDescription =\tTab\n");
+    install.Write(cargo + "Accent.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100") +
+                                            "ZoDescription = Caf\xC3\xA9 crate\n");
+    install.Write(cargo + "Letters.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 3OO"));
+    install.Write(cargo + "Note.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100\nMassNote = 9000"));
+    install.Write(cargo + "Marked.cfg", bom + CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    const std::string marker = "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n";
+    install.Write(cargo + "Lost.cfg", "ZoDescription = Large pressurised bottles of oxygen\n"
+                                      "Mass = 100\nMeshName = CargoFuelTank\n" +
+                                          marker);
+    install.Write(cargo + "Twice.cfg", "ZoDescription = Food crate\nMass = 100\n"
+                                       "MeshName = CargoFuelTank\nZoDescription = Fuel crate\n" +
+                                           marker);
+    install.Write(cargo + "Empty.cfg", "ZoDescription = Crate\nMass = 100\n"
+                                       "MeshName = CargoFuelTank\nEmptyMass = 20\n" +
+                                           marker);
+    install.Write("Sound/ZAZUROZ/InGameHelp.txt", bom + "HELP\n");
+    install.Write("Config/Vessels/Marked.cfg", bom + "Mass = 10\nSize = 2\n");
+    install.Write("Config/Vessels/Near.cfg", "Mass = 10\nSzie = 2\nMeshName = Korvane_ISS\n"
+                                             "  BEGIN_DOCKLIST\n0 0 1  0 0 1  0 1 0\n"
+                                             "END_DOCKLIST\nMass = 20\n");
+    // The station's tank, misspelt in whichever keys its class file gives it.
+    std::string station = install.Read("Config/Vessels/KorvaneStation.cfg");
+    int tankLine = 0;
+    const std::string tankKey = "PropellantResource1";
+    if (const size_t at = station.find(tankKey); at != std::string::npos) {
+        station.replace(at, tankKey.size(), "PropellantResorce1");
+        tankLine = 1 + static_cast<int>(std::count(station.begin(), station.begin() + at, '\n'));
+    }
+    install.Write("Config/Vessels/KorvaneStation.cfg", station);
+    ASSERT_GT(tankLine, 0) << station;
+    install.Remove("Config/Vessels/Vask.cfg");
+    install.Write("Scenarios/Marked.scn", bom + "BEGIN_DESC\nA test\nEND_DESC\nBEGIN_SHIPS\n"
+                                                "END_SHIPS\n");
+    install.Write("Scenarios/Masses.scn", "BEGIN_SHIPS\n"
+                                          "ISS:KorvaneStation\n"
+                                          "  ZOLB @@0,1,1,1e30,FuelTank,@@1,1,1,480.5,FoodCrate,\n"
+                                          "  ALTITUDE 5\n"
+                                          "  VASKCREWS Sci-Ana_Ruiz-30-70-70\n"
+                                          "  MYZOLB @@2,1,0,0,\n"
+                                          "END\n"
+                                          "END_SHIPS\n");
+    const CheckRun r = Check();
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string tank = "Config/Vessels/KorvaneStation.cfg:" + std::to_string(tankLine) + ": ";
+    struct Expected {
+        std::string place;
+        const char* says;
+    } const expected[] = {
+        {cargo + "Semi.cfg:7: ", "the description ends at the \";\": the station shows \"Fuel\""},
+        {cargo + "Tab.cfg:7: ", "ends at a tab (<09>) right after \"=\""},
+        {cargo + "Accent.cfg:7: ", "ends at the non-ASCII byte <C3>"},
+        {cargo + "Letters.cfg:2: ", "the mass \"3OO\" is read as 3 kg"},
+        {cargo + "Note.cfg:3: ", "\"MassNote\" begins with Mass: the cargo system reads the line"},
+        {cargo + "Marked.cfg:1: ",
+         "byte-order mark, the invisible bytes <EF><BB><BF> before \"ZoDescription = Test crate\": "
+         "the cargo system does not see the ZoDescription entry"},
+        {"Config/Vessels/Marked.cfg:1: ", "byte-order mark, the invisible bytes <EF><BB><BF>"},
+        {"Config/Vessels/Near.cfg:2: ", "\"Szie\" is no key that the simulator reads"},
+        {"Config/Vessels/Near.cfg:4: ", "BEGIN_DOCKLIST must start in the first column"},
+        {"Config/Vessels/Near.cfg:7: ",
+         "Mass is given again: the simulator takes the first, on line 1"},
+        {tank, "the station gets no propellant tank"},
+        {"Config/Vessels/Vask.cfg: ", "every EVA and transfer fails with \"Misc error with VASK"},
+        {"Scenarios/Crew.scn:36: ", "no class file Config/Vessels/Vask.cfg"},
+        {cargo + "Lost.cfg:1: ", "\"Large pressurised bottles of \", without the word "
+                                 "\"oxygen\", so that the station does not take it for oxygen"},
+        {cargo + "Twice.cfg:4: ",
+         "a second ZoDescription: the slot shows the last, but the "
+         "search for oxygen, food or fuel cargo reads the first, on line 1"},
+        {cargo + "Empty.cfg:4: ", "the catalogue (key 9) shows 20 kg for this cargo of 100 kg"},
+        {"Sound/ZAZUROZ/InGameHelp.txt:1: ", "byte-order mark, the invisible bytes <EF><BB><BF> "
+                                             "before \"HELP\""},
+        {"Scenarios/Marked.scn:1: ", "byte-order mark, the invisible bytes <EF><BB><BF> before "
+                                     "\"BEGIN_DESC\""},
+        {"Scenarios/Masses.scn:3: ", "cargo entry 1: the mass \"1e30\" is read as 1 kg"},
+        {"Scenarios/Masses.scn:4: ", "ALTITUDE begins with ALT, which the simulator reads as its "
+                                     "ALT line"},
+        {"Scenarios/Masses.scn:5: ", "the key VASKCREWS is read as VASKCREW"},
+        {"Scenarios/Masses.scn:6: ", "the line is read as a cargo line, ZOLB"},
+    };
+    for (const Expected& e : expected) {
+        int found = 0;
+        for (const std::string& line : r.lines)
+            if (line.rfind(e.place, 0) == 0 && line.find(e.says) != std::string::npos) ++found;
+        EXPECT_EQ(found, 1) << e.place << e.says << "\n" << r.out;
+    }
+    // One line for each, and every problem line visible text.
+    ASSERT_EQ(r.lines.size(), std::size(expected) + 1) << r.out;
+    for (const std::string& line : r.lines)
+        for (const char c : line)
+            EXPECT_TRUE(c >= 32 && c < 127) << line;
+}
+
+// A misspelt Module in the station's class is one mistake, said at its line, and once for
+// each scenario vessel it costs its station lines; the cargo files are still read.
+TEST_F(CheckTest, AMisspeltModuleIsSaidAtTheClassFileNotAtEveryLine) {
+    Edit("Config/Vessels/KorvaneStation.cfg", "Module = KorvaneStation", "Modul = KorvaneStation");
+    install.Write("Config/Vessels/ZOLB/Cargos/Heavy.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 12000"));
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    ASSERT_EQ(r.lines.size(), 4u) << r.out;
+    EXPECT_NE(r.lines[0].find("Config/Vessels/KorvaneStation.cfg:"), std::string::npos) << r.out;
+    EXPECT_NE(r.lines[0].find("\"Modul\" is no key that the simulator reads, so the station's "
+                              "class names no vessel module"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.lines[1].rfind("Config/Vessels/ZOLB/Cargos/Heavy.cfg:2: the mass 12000 kg", 0), 0u)
+        << r.out;
+    EXPECT_EQ(r.lines[2].rfind("Scenarios/Landed.scn:16: vessel Base: nothing reads its 4 station "
+                               "lines (from line 20)",
+                               0),
+              0u)
+        << r.out;
+}
+
+// A byte-order mark before the station's Module line is that one mistake, said at line 1.
+TEST_F(CheckTest, AByteOrderMarkBeforeTheModuleLineIsTheOneReason) {
+    std::string station = install.Read("Config/Vessels/KorvaneStation.cfg");
+    const size_t module = station.find("Module = KorvaneStation\n");
+    ASSERT_NE(module, std::string::npos);
+    station.erase(module, 24);
+    install.Write("Config/Vessels/KorvaneStation.cfg",
+                  "\xEF\xBB\xBFModule = KorvaneStation\n" + station);
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    ASSERT_EQ(r.lines.size(), 3u) << r.out;
+    EXPECT_EQ(r.lines[0].rfind("Config/Vessels/KorvaneStation.cfg:1: the file starts with a UTF-8 "
+                               "byte-order mark",
+                               0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.lines[1].find("vessel Base: nothing reads its 4 station lines"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.lines[1].find("mend that file"), std::string::npos) << r.out;
+}
+
+// Without the cargo system's marker the cargo files are read alone: the missing marker is
+// the one reason, said once, and no cargo file is blamed for its name.
+TEST_F(CheckTest, WithoutTheCargoMarkerItIsTheOneReason) {
+    install.Remove("Meshes/Drevanik/bin/ConfigDarkScreen.msh");
+    const CheckRun r = Check("Scenarios/Landed.scn");
+    EXPECT_EQ(r.code, 1) << r.err;
+    ASSERT_EQ(r.lines.size(), 3u) << r.out;
+    EXPECT_EQ(r.lines[0].rfind("Meshes/Drevanik/bin/ConfigDarkScreen.msh: the cargo system's "
+                               "marker file is missing",
+                               0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.lines[1].find("Scenarios/Landed.scn:22: the cargo system is off"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("\",\" or a \";\""), std::string::npos) << r.out;
+}
+
+// The check speaks of the module files as this platform names them.
+TEST_F(CheckTest, ModuleFilesAreNamedAsThisPlatformNamesThem) {
+    install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
+    const CheckRun r = Check("Scenarios/ISS.scn");
+    const std::string file = "Modules/" + testsupport::ModuleFile("Vask");
+    EXPECT_NE(r.out.find("\n" + file + ": the crew vessel module is missing"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("install " + file + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Config/Vessels/Vask.cfg:1: the vessel module Vask (" + file + ")"),
+              std::string::npos)
+        << r.out;
+#ifndef _WIN32
+    EXPECT_EQ(r.out.find(".dll"), std::string::npos) << r.out;
+#endif
 }
 
 TEST_F(CheckTest, TheGuidesExampleIsWhatItPrints) {

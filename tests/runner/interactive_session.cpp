@@ -76,6 +76,8 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Expect("+", "Active dock number changed to: 2");
     Expect("\x1bOm", "Active dock number changed to: 1"); // the numpad's own minus
     Expect(kCtrlS, "[F7]=Consumable");                    // Ctrl+S goes to the fuel cargo
+    // ... and the simulator would quicksave first: the status row says so.
+    EXPECT_TRUE(pty.WaitFor("simulator quicksaves the scenario", 0));
     Expect(kF5, "[F5]=Help");
 
     // M arms the add-crew dialog; its boxes open on the bottom row one after the other.
@@ -83,7 +85,9 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Expect("Tamsin", "(or escape): Tamsin_");
     Expect("\x7f\x7fy Orl", "(or escape): Tamsy Orl_"); // Backspace mends the entry
     Expect("\r", "Enter crew's age: _");
-    Expect("7\r", "not accepted: \"7\", try again"); // one character is refused
+    // One character is refused, and the session says why.
+    Expect("7\r", "not accepted (1 character): the box takes 2 characters or more, so an age of 7 "
+                  "is typed 07");
     Expect("\x7f"
            "42\r",
            "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax): _");
@@ -132,6 +136,41 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     std::string error;
     EXPECT_TRUE(host.Load(install.Root(), kCurrentState, &error)) << error;
     host.Unload();
+}
+
+// At 80 columns: a long entry keeps its cursor in sight, a refusal is said under it,
+// lines pasted into the add-crew dialog all go to its boxes, a long message is broken
+// into rows, a capital that the station does not know is said to do nothing, and at six
+// rows the last message is still shown.
+TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
+    Start(80, 24);
+    Expect("m", "Enter new crew's name (or escape): _");
+    const std::string tail = "0123456789abcdefghij";
+    Expect(std::string(40, 'x') + tail, tail + "_");
+    Expect("\r", "(not accepted (60 characters): the box takes at most 38 characters; mend it");
+    Expect("\x15", "Enter new crew's name (or escape): _"); // Ctrl+U empties the entry
+
+    // The name, age and function typed ahead in one go, as pasted: each goes to its box.
+    Expect("Tamsin Orlova Brightwater\r42\rSci\r",
+           "Crew \"Tamsin Orlova Brightwater\" aged 42 added to vessel");
+    const size_t selected = pty.Mark();
+    Expect("1", "Selected for EVA");
+    EXPECT_TRUE(pty.WaitFor("to EVA", pty.Output().find("Selected for EVA", selected) + 10, 2000))
+        << "the message is cut at 80 columns:\n"
+        << pty.Output().substr(selected);
+
+    Expect("S", "Shift+S (a capital S) does nothing on ISS; its key S is typed s");
+
+    // What is typed right after M, before its first box is open, goes to the boxes too.
+    Expect("mEve Lind\r31\rDoc\r", "Crew \"Eve Lind\" aged 31 added to vessel");
+
+    pty.Resize(80, 6);
+    Expect("s", "2 souls aboard ISS, 6 seats available");
+
+    pty.Type(kCtrlQ);
+    ASSERT_TRUE(WIFEXITED(pty.Wait()));
+    EXPECT_NE(install.Read(kCurrentState).find("VASKCREW Sci-Tamsin_Orlova_Brightwater-42-70-70"),
+              std::string::npos);
 }
 
 TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {

@@ -39,7 +39,8 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
                              "A:clbkSetClassCaps",
                              "A:clbkLoadStateEx dock0=none", // docks are bound later
                              "B:ovcInit",
-                             "B:clbkSetClassCaps", // B's block is empty
+                             "B:clbkSetClassCaps",
+                             "B:clbkLoadStateEx dock0=none", // for an empty block too
                              "B:clbkFocusChanged(true)",
                              "A:clbkPostCreation dock0=B",
                              "B:clbkPostCreation dock0=none",
@@ -66,9 +67,14 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
     EXPECT_EQ(TakeLog(), (Lines{"B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)"}));
 
     ASSERT_TRUE(host.Delete("B"));
-    EXPECT_EQ(TakeLog(), (Lines{"B:clbkVisualDestroyed", "B:ovcExit"}));
+    EXPECT_EQ(TakeLog(), Lines{}) << "B stays until the frame's end";
+    EXPECT_EQ(host.VesselCount(), 3);
+    host.Step();
+    EXPECT_EQ(TakeLog(), (Lines{"A:clbkPreStep", "B:clbkPreStep", "C:clbkPreStep", "A:clbkPostStep",
+                                "B:clbkPostStep", "C:clbkPostStep", "B:clbkVisualDestroyed",
+                                "B:ovcExit", "A:clbkDrawHUD"}));
     EXPECT_EQ(host.VesselCount(), 2);
-    EXPECT_EQ(host.VesselAt(1)->name, "C") << "later vessels move up";
+    EXPECT_EQ(host.VesselAt(1)->name, "C") << "the last vessel takes the slot";
 
     host.Unload();
     const Lines end = TakeLog();
@@ -76,7 +82,7 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
     EXPECT_EQ(std::count(end.begin(), end.end(), "C:ovcExit"), 1);
 }
 
-TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepMissesTheRestOfIt) {
+TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepEndsAfterThePostStepLoop) {
     ASSERT_TRUE(Load("Scenarios/Order.scn"));
     // The first vessel deletes the second in its post-step.
     struct Deleter : probe::Probe {
@@ -94,12 +100,13 @@ TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepMissesTheRestOfIt) {
     ASSERT_TRUE(Load("Scenarios/Order.scn"));
     TakeLog();
     host.Step();
-    // B leaves the list at once, so the focus moves to A, and B is ended when the step
-    // is over.
+    // B stays in the list for the rest of the step and still gets its post-step; after
+    // the loop it hands the focus on (and is told so) and ends, before the HUD frame.
     EXPECT_EQ(TakeLog(),
-              (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep", "A:clbkFocusChanged(true)",
-                     "A:clbkDrawHUD", "B:clbkVisualDestroyed", "B:ovcExit"}));
-    EXPECT_EQ(host.Interface<Deleter>("A")->seenCount, 1) << "gone from the list at once";
+              (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep", "B:clbkPostStep",
+                     "B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)",
+                     "B:clbkVisualDestroyed", "B:ovcExit", "A:clbkDrawHUD"}));
+    EXPECT_EQ(host.Interface<Deleter>("A")->seenCount, 2) << "still in the list";
     EXPECT_EQ(host.FocusVessel()->name, "A") << "the focus moves on";
 }
 

@@ -21,7 +21,7 @@ void ExpectNear(const VECTOR3& a, const VECTOR3& b, double tolerance, const char
 class FramesTest : public testsupport::HostTest {
   protected:
     void SetUp() override {
-        install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_Elev = 1\n");
+        install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_OverGround = 1\n");
         install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
         host.RegisterModule("Probe", &probe::Init, &probe::Exit);
         probe::Log().clear();
@@ -111,9 +111,9 @@ TEST_F(FramesTest, TheStepThatTouchesShowsItsSpeedThenTheVesselStands) {
     host.Step(); // down to 0.5 m: touches
     ASSERT_EQ(p->steps.size(), 1u);
     EXPECT_TRUE(p->steps[0].groundContact);
-    // Gravity adds its pull of the step; the ground's turn adds nothing vertical.
-    const double g = sim::FindBody("Earth")->gm / (r * r);
-    EXPECT_NEAR(p->steps[0].airspeed.y, -10 - g * 0.1, 1e-3) << "vertical, negative descending";
+    // clbkPostStep still sees the state of the step's start: the speed it touches with,
+    // before the step's pull of gravity; the ground's turn adds nothing vertical.
+    EXPECT_NEAR(p->steps[0].airspeed.y, -10, 1e-3) << "vertical, negative descending";
     host.Step();
     ASSERT_EQ(p->steps.size(), 2u);
     EXPECT_TRUE(p->steps[1].groundContact);
@@ -140,8 +140,10 @@ TEST_F(FramesTest, DockedVesselsMoveWithTheirRoot) {
     EXPECT_EQ(host.Interface<probe::Probe>("A")->DockMate(0), "B");
     EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "A");
 
-    // Deleting one releases the other's port.
+    // Deleting one releases the other's port when it ends, at the frame's end.
     ASSERT_TRUE(host.Delete("A"));
+    EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "A");
+    host.Step();
     EXPECT_EQ(host.Interface<probe::Probe>("B")->DockMate(1), "none");
 }
 

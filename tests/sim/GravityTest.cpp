@@ -25,7 +25,7 @@ void ExpectNear(const VECTOR3& a, const VECTOR3& b, double tolerance, const std:
 class GravityTest : public testsupport::HostTest {
   protected:
     void SetUp() override {
-        install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_Elev = 2.5\n");
+        install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_OverGround = 2.5\n");
     }
     VESSEL* Interface(const std::string& name) { return host.Interface<VESSEL>(name); }
 };

@@ -104,7 +104,7 @@ inline void Exit(VESSEL* v) {
 inline const char* kClassFile = "Module = Probe\n"
                                 "Mass = 1000\n"
                                 "Size = 2\n"
-                                "COG_Elev = 1\n"
+                                "COG_OverGround = 1\n"
                                 "BEGIN_DOCKLIST\n"
                                 "0 0 2  0 0 1  0 1 0\n"
                                 "0 0 -2  0 0 -1  0 1 0\n"

@@ -23,11 +23,12 @@ class ScenarioTest : public testsupport::HostTest {
                       "BEGIN_ATTACHMENT\n"
                       "P 0 0.5 0  0 1 0  0 0 1  ZOLBCG\n"
                       "C 0 -0.5 0  0 -1 0  0 0 1  ZOLBCG LOOSE\n"
-                      "X not an attachment line\n"
                       "END_ATTACHMENT\n"
-                      "BEGIN_PROPELLANT\n500\n250\nEND_PROPELLANT\n");
+                      "PropellantResource1 = 500\n"
+                      "PropellantResource2 = 250 0.9\n"
+                      "PropellantResource4 = 100 ; after a gap: not read\n");
         install.Write("Config/Legacy.cfg", "Mass = 5\n");
-        install.Write("Meshes/Drum.msh", "placeholder\n");
+        install.Write("Meshes/Drum.msh", testsupport::kMeshFile);
         host.RegisterModule("Probe", &probe::Init, &probe::Exit);
         probe::Log().clear();
     }
@@ -45,8 +46,9 @@ TEST_F(ScenarioTest, AModuleGetsItsBlockCleanedAndTheHostKeepsWhatNobodyKnew) {
                                          "END_SHIPS\n");
     ASSERT_TRUE(Load("Scenarios/Lines.scn"));
     auto* b = host.Interface<probe::Probe>("B");
-    EXPECT_EQ(b->lines,
-              (std::vector<std::string>{"RPOS 7000000 1 2", "FOO bar  1", "RPOS not numbers"}));
+    // Comment and blank lines come as empty lines, as the simulator hands them.
+    EXPECT_EQ(b->lines, (std::vector<std::string>{"", "RPOS 7000000 1 2", "", "FOO bar  1",
+                                                  "RPOS not numbers"}));
     EXPECT_EQ(host.Find("B")->unknownLines,
               (std::vector<std::string>{"FOO bar  1", "RPOS not numbers"}));
     EXPECT_NEAR(host.Find("B")->pos.z, 2, 1e-12);
@@ -124,7 +126,7 @@ TEST_F(ScenarioTest, GenericVesselsComeFromTheirClassFiles) {
     f->GetAttachmentParams(f->GetAttachmentHandle(true, 0), pos, dir, rot);
     EXPECT_DOUBLE_EQ(pos.y, 0.5);
     EXPECT_DOUBLE_EQ(rot.z, 1);
-    EXPECT_TRUE(host.Find("F")->toChild[0]->loose);
+    EXPECT_FALSE(host.Find("F")->toChild[0]->loose) << "the simulator has no LOOSE word";
     EXPECT_EQ(f->GetAttachmentHandle(true, 1), nullptr);
     ASSERT_EQ(host.Find("F")->meshes.size(), 1u);
     EXPECT_EQ(host.Find("F")->meshes[0].name, "Drum");
@@ -139,10 +141,15 @@ TEST_F(ScenarioTest, BrokenScenariosAreRefusedWithAReason) {
         const char* reason; // part of the error
     } const cases[] = {
         {"BEGIN_SHIPS\nA:Nowhere\nEND\nEND_SHIPS\n",
-         "vessel A: vessel class \"Nowhere\" not found"},
+         "vessel A: Config\\Vessels\\Nowhere.cfg: vessel class file not found"},
         {"BEGIN_SHIPS\nA:Box\n  RPOS 1 2 3\nEND_SHIPS\n", "vessel A has no END line"},
         {"BEGIN_SHIPS\nA:Box\nEND\n", "BEGIN_SHIPS without END_SHIPS"},
-        {"BEGIN_SHIPS\nA Box\nEND\nEND_SHIPS\n", "line 2: expected NAME:CLASS"},
+        // Without a colon the class is the name: "A Box" has no class file.
+        {"BEGIN_SHIPS\nA Box\nEND\nEND_SHIPS\n", "Config\\Vessels\\A Box.cfg: vessel class file"},
+        // The class is taken as it stands after the colon.
+        {"BEGIN_SHIPS\nA: Box\nEND\nEND_SHIPS\n", "Config\\Vessels\\ Box.cfg: vessel class file"},
+        {"BEGIN_SHIPS\nA:Box\nEND\n\nB:Box\nEND\nEND_SHIPS\n",
+         "line 4: a blank line in BEGIN_SHIPS is a vessel without a name"},
         {"BEGIN_ENVIRONMENT\n  Body Vulcan\nEND_ENVIRONMENT\n", "unknown body \"Vulcan\""},
         {"BEGIN_SHIPS\nA:Box\nEND\na:Box\nEND\nEND_SHIPS\n", "the name a is taken"},
         {"BEGIN_ENVIRONMENT\n  Body Moon\nEND_ENVIRONMENT\nBEGIN_SHIPS\nA:Box\n  STATUS Orbiting "
@@ -168,7 +175,8 @@ TEST_F(ScenarioTest, TheBodyComesFromTheEnvironmentOrTheFirstStatus) {
                   "BEGIN_SHIPS\nA:Box\n  STATUS Landed Moon\n  POS 0 90\nEND\nEND_SHIPS\n");
     ASSERT_TRUE(Load("Scenarios/Moon.scn"));
     EXPECT_EQ(host.BodyName(), "Moon");
-    EXPECT_NEAR(host.Find("A")->pos.y, 1737400 + 1, 1e-6) << "at the pole, COG 1 m up";
+    EXPECT_NEAR(host.Find("A")->pos.y, 1737400 + 2, 1e-6)
+        << "at the pole, on the simulator's default touchdown points 2 m below the COG";
     EXPECT_NE(oapiGetObjectByName(const_cast<char*>("moon")), nullptr);
 }
 
@@ -197,6 +205,7 @@ TEST_F(ScenarioTest, VesselsCreatedWhileRunning) {
     VESSELSTATUS free;
     a->GetStatus(free);
     free.fuel = 0.5;
+    free.flag[0] = 2; // the fuel level is applied only when asked for
     OBJHANDLE h2 = oapiCreateVessel("F2", "ZOLB\\Cargos\\Fuel", free);
     ASSERT_NE(h2, nullptr);
     EXPECT_DOUBLE_EQ(oapiGetVesselInterface(h2)->GetPropellantMass(
@@ -206,11 +215,29 @@ TEST_F(ScenarioTest, VesselsCreatedWhileRunning) {
 
     EXPECT_EQ(oapiCreateVessel("f2", "Box", free), nullptr) << "the name is taken";
     EXPECT_EQ(oapiCreateVessel("Earth", "Box", free), nullptr) << "the body's name";
-    EXPECT_EQ(oapiCreateVessel("G", "Nothing\\Here", free), nullptr) << "no class file";
-    EXPECT_EQ(oapiCreateVessel("H", "..\\..\\Box", free), nullptr) << "outside the installation";
     EXPECT_EQ(oapiCreateVessel("with space", "Box", free), nullptr);
-    EXPECT_EQ(host.VesselCount(), 3);
+    free.flag[0] = 0;
+    OBJHANDLE h3 = oapiCreateVessel("F3", "ZOLB\\Cargos\\Fuel", free);
+    ASSERT_NE(h3, nullptr);
+    EXPECT_DOUBLE_EQ(oapiGetVesselInterface(h3)->GetTotalPropellantMass(), 750)
+        << "without the flag the tanks start full";
+    EXPECT_EQ(host.VesselCount(), 4);
     EXPECT_TRUE(HasEvent("create\tF1\tZOLB\\Cargos\\Fuel"));
+    EXPECT_FALSE(host.Ended());
+
+    // A class without a file ends the simulator; a name that would leave the
+    // installation is no file either.
+    for (const char* cls : {"Nothing\\Here", "..\\..\\Box"}) {
+        host.Unload();
+        ASSERT_TRUE(Load("Scenarios/One.scn"));
+        EXPECT_EQ(oapiCreateVessel("G", cls, free), nullptr) << cls;
+        EXPECT_TRUE(host.Ended()) << cls;
+        EXPECT_NE(host.EndReason().find("vessel class file not found"), std::string::npos)
+            << host.EndReason();
+        const double t = host.SimTime();
+        host.Step();
+        EXPECT_EQ(host.SimTime(), t) << "nothing runs after the end";
+    }
 }
 
 } // namespace

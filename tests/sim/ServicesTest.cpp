@@ -1,6 +1,7 @@
 // The host's services to a module: meshes and visuals, input boxes, time and time
 // acceleration, random numbers, the debug line, the HUD canvas and the event log.
 #include "Probe.h"
+#include "sim/Hotkeys.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ class ServicesTest : public testsupport::HostTest {
   protected:
     void SetUp() override {
         install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
-        install.Write("Meshes/Drum.msh", "placeholder\n");
+        install.Write("Meshes/Drum.msh", testsupport::kMeshFile);
+        install.Write("Meshes/Junk.msh", "not a mesh\n");
         install.Write("Scenarios/One.scn",
                       "BEGIN_SHIPS\nP:Probe\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
         host.RegisterModule("Probe", &probe::Init, &probe::Exit);
@@ -24,15 +26,28 @@ class ServicesTest : public testsupport::HostTest {
     probe::Probe* p = nullptr;
 };
 
-TEST_F(ServicesTest, MeshesByIndex) {
-    EXPECT_NE(oapiLoadMesh("drum"), nullptr) << "Meshes\\drum.msh in any case";
-    EXPECT_EQ(oapiLoadMesh("Missing"), nullptr);
-    EXPECT_EQ(oapiLoadMesh("..\\Scenarios\\One"), nullptr);
+TEST_F(ServicesTest, LoadedMeshesAreNewAndTheCallersToDelete) {
+    // Every call a new mesh, an empty one for a file that is missing, no mesh file or
+    // outside the installation: never null.
+    const int before = host.MeshesHeldByModules();
+    MESHHANDLE a = oapiLoadMesh("drum");
+    MESHHANDLE b = oapiLoadMesh("Drum");
+    const char* empties[] = {"Missing", "Junk", "..\\Scenarios\\One"};
+    for (const char* name : empties)
+        EXPECT_NE(oapiLoadMesh(name), nullptr) << name;
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(a, b) << "a mesh of its own each time";
+    EXPECT_EQ(host.MeshesHeldByModules(), before + 5);
+    oapiDeleteMesh(a);
+    oapiDeleteMesh(b);
+    EXPECT_EQ(host.MeshesHeldByModules(), before + 3);
+}
 
+TEST_F(ServicesTest, MeshesByIndex) {
     const sim::Vessel* v = host.Find("P");
     EXPECT_EQ(p->AddMesh("Drum"), 0u);
-    EXPECT_EQ(p->InsertMesh(oapiLoadMesh("Drum"), 24), 24u)
-        << "beyond the end: the gap stays empty";
+    MESHHANDLE drum = oapiLoadMesh("Drum");
+    EXPECT_EQ(p->InsertMesh(drum, 24), 24u) << "beyond the end: the gap stays empty";
     ASSERT_EQ(v->meshes.size(), 25u);
     EXPECT_FALSE(v->meshes[5].present);
     p->SetMeshVisibilityMode(24, MESHVIS_EXTERNAL);
@@ -42,7 +57,8 @@ TEST_F(ServicesTest, MeshesByIndex) {
     EXPECT_TRUE(p->DelMesh(24));
     EXPECT_FALSE(p->DelMesh(24)) << "already gone";
     EXPECT_FALSE(p->DelMesh(99));
-    EXPECT_EQ(p->AddMesh("Drum"), 25u);
+    EXPECT_EQ(p->AddMesh("Drum"), 1u) << "the first free slot";
+    oapiDeleteMesh(drum);
 }
 
 TEST_F(ServicesTest, VisualAndItsRecordedTransforms) {
@@ -81,77 +97,81 @@ bool BoxCallback(void*, char* text, void* data) {
 }
 
 TEST_F(ServicesTest, OneInputBoxAtATime) {
-    BoxCalls calls;
+    BoxCalls first, second;
     char title[] = "Enter crew's age";
     EXPECT_EQ(host.TypeText("x"), -1) << "no box";
-    oapiOpenInputBox(title, BoxCallback, nullptr, 30, &calls);
-    char other[] = "Another", third[] = "Third";
-    oapiOpenInputBox(other, BoxCallback, nullptr, 4, &calls);
-    oapiOpenInputBox(third, BoxCallback, nullptr, 5, &calls);
+    oapiOpenInputBox(title, BoxCallback, nullptr, 30, &first);
     ASSERT_NE(host.OpenInputBox(), nullptr);
-    EXPECT_EQ(host.OpenInputBox()->title, "Enter crew's age") << "one open at a time";
     EXPECT_EQ(host.OpenInputBox()->width, 30);
     EXPECT_EQ(host.PressKey(OAPI_KEY_K), -1) << "the box holds the keyboard";
-
     EXPECT_EQ(host.TypeText("7"), 0) << "refused";
     EXPECT_EQ(host.OpenInputBox()->title, "Enter crew's age")
         << "a refused entry keeps the box open";
-    calls.accept = true;
-    EXPECT_EQ(host.TypeText("07"), 1);
-    EXPECT_EQ(calls.texts, (std::vector<std::string>{"7", "07"}));
-    ASSERT_NE(host.OpenInputBox(), nullptr);
-    EXPECT_EQ(host.OpenInputBox()->title, "Another") << "the waiting box opens";
 
+    // Another box replaces it; the first one's callback is never called again.
+    char other[] = "Another";
+    oapiOpenInputBox(other, BoxCallback, nullptr, 4, &second);
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    EXPECT_EQ(host.OpenInputBox()->title, "Another");
+    second.accept = true;
+    EXPECT_EQ(host.TypeText("07"), 1);
+    EXPECT_EQ(host.OpenInputBox(), nullptr) << "nothing waits behind it";
+    EXPECT_EQ(first.texts, (std::vector<std::string>{"7"}));
+    EXPECT_EQ(second.texts, (std::vector<std::string>{"07"}));
+
+    oapiOpenInputBox(title, BoxCallback, nullptr, 30, &first);
     EXPECT_TRUE(host.Escape());
-    EXPECT_EQ(host.OpenInputBox(), nullptr) << "one box waits at most; the third was dropped";
     EXPECT_FALSE(host.Escape());
-    EXPECT_EQ(calls.texts.size(), 2u) << "escape calls nothing";
+    EXPECT_EQ(first.texts.size(), 1u) << "escape calls nothing";
 
     const std::vector<std::string> events = EventLines();
-    const std::vector<std::string> boxEvents(events.end() - 4, events.end());
+    const std::vector<std::string> boxEvents(events.end() - 6, events.end());
     EXPECT_EQ(boxEvents,
               (std::vector<std::string>{"inputbox\tEnter crew's age\t30", "inputbox-closed",
-                                        "inputbox\tAnother\t4", "inputbox-closed"}));
+                                        "inputbox\tAnother\t4", "inputbox-closed",
+                                        "inputbox\tEnter crew's age\t30", "inputbox-closed"}));
 }
 
-TEST_F(ServicesTest, ABoxClosesWhenTheVesselThatOpenedItEnds) {
-    // The box's callback data is the vessel itself; typing after the vessel is gone
-    // must not call into it.
+TEST_F(ServicesTest, ABoxStaysOpenWhenTheVesselThatOpenedItEnds) {
+    // As in the simulator: the box is the module's to look after. Enter then calls the
+    // callback with the data it was given (here a record that outlives the vessel).
+    static BoxCalls calls;
+    calls = BoxCalls{};
     struct Opener : probe::Probe {
         using Probe::Probe;
         void clbkPostStep(double, double, double) override {
             char title[] = "Name?";
-            if (!opened) oapiOpenInputBox(title, Typed, nullptr, 20, this);
+            if (!opened) oapiOpenInputBox(title, BoxCallback, nullptr, 20, &calls);
             opened = true;
         }
-        static bool Typed(void*, char*, void* self) {
-            static_cast<Opener*>(self)->typed = true;
-            return true;
-        }
-        bool opened = false, typed = false;
+        bool opened = false;
     };
-    // The vessel's box is open, or waits behind another box, when the vessel ends.
-    for (const bool waiting : {false, true}) {
-        SCOPED_TRACE(waiting ? "waiting behind another box" : "open");
-        host.Unload();
-        host.RegisterModule(
-            "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
-        ASSERT_TRUE(Load("Scenarios/One.scn"));
-        BoxCalls calls;
-        char other[] = "Other";
-        if (waiting) oapiOpenInputBox(other, BoxCallback, nullptr, 5, &calls);
-        host.Step();
-        ASSERT_NE(host.OpenInputBox(), nullptr);
-        ASSERT_TRUE(host.Delete("P"));
-        if (waiting) {
-            ASSERT_NE(host.OpenInputBox(), nullptr);
-            EXPECT_EQ(host.OpenInputBox()->title, "Other");
-            EXPECT_TRUE(host.Escape()) << "and the vessel's box does not follow it";
-        }
-        EXPECT_EQ(host.OpenInputBox(), nullptr);
-        EXPECT_EQ(host.TypeText("Bob"), -1);
-        EXPECT_EQ(EventLines().back(), "inputbox-closed");
-    }
+    host.Unload();
+    host.RegisterModule(
+        "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
+    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    install.Write("Config/Vessels/Box.cfg", "Mass = 10\n");
+    std::string error;
+    ASSERT_NE(host.Spawn("Other", "Box", "P", {0, 0, 50}, &error), nullptr) << error;
+    host.Step();
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    ASSERT_TRUE(host.Delete("P"));
+    host.Step();
+    EXPECT_EQ(host.Find("P"), nullptr);
+    ASSERT_NE(host.OpenInputBox(), nullptr) << "still open";
+    calls.accept = true;
+    EXPECT_EQ(host.TypeText("Bob"), 1);
+    EXPECT_EQ(calls.texts, (std::vector<std::string>{"Bob"}));
+}
+
+TEST_F(ServicesTest, NoKeyReachesAVesselWhilePaused) {
+    host.SetPaused(true);
+    const double t = host.SimTime();
+    host.Step();
+    EXPECT_EQ(host.SimTime(), t) << "time stands still";
+    EXPECT_EQ(host.PressKey(OAPI_KEY_K), -1);
+    host.SetPaused(false);
+    EXPECT_EQ(host.PressKey(OAPI_KEY_K), 1);
 }
 
 TEST_F(ServicesTest, TimeAccelerationAndSystemTime) {
@@ -321,6 +341,8 @@ TEST_F(ServicesTest, HandlesOfVesselsThatLeftAnswerNothing) {
     OBJHANDLE handle = box;
     EXPECT_NE(oapiGetVesselInterface(handle), nullptr);
     ASSERT_TRUE(host.Delete("B"));
+    EXPECT_NE(oapiGetVesselInterface(handle), nullptr) << "until the frame ends";
+    host.Step();
     EXPECT_EQ(oapiGetVesselInterface(handle), nullptr);
     char name[16] = "x";
     oapiGetObjectName(handle, name, sizeof name);
@@ -333,6 +355,29 @@ TEST_F(ServicesTest, HandlesOfVesselsThatLeftAnswerNothing) {
     ASSERT_NE(host.Spawn("b", "Box", "P", {0, 0, 20}, &error), nullptr) << error;
     EXPECT_EQ(host.Find("B"), host.Find("b"));
     EXPECT_EQ(oapiGetVesselByName(const_cast<char*>("B")), host.Find("b"));
+}
+
+} // namespace
+
+namespace {
+
+// The simulator's own keys, which it acts on first and still passes on.
+TEST(SimulatorHotkeys, TheSimulatorsOwnKeysAreKnown) {
+    const struct {
+        DWORD key;
+        bool shift, ctrl;
+        bool simulators;
+    } cases[] = {
+        {OAPI_KEY_S, false, true, true},   // quicksave: the station's fuel refill too
+        {OAPI_KEY_F6, false, false, true}, // options: the station's crew page too
+        {OAPI_KEY_F8, false, false, true}, // panel mode: the station's settings page too
+        {OAPI_KEY_F3, false, false, true},  {OAPI_KEY_P, false, true, true},
+        {OAPI_KEY_F5, false, false, false}, {OAPI_KEY_S, false, false, false},
+        {OAPI_KEY_F8, true, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sim::SimulatorHotkey(c.key, c.shift, c.ctrl, false) != nullptr, c.simulators)
+            << c.key << (c.ctrl ? " ctrl" : "") << (c.shift ? " shift" : "");
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(StationSpineTest, PanelZeroRegistersBackgroundAndAreaOtherPanelsOnlySetTh
     EXPECT_EQ(panel.areas[0].rect.top, 0);
     EXPECT_EQ(panel.areas[0].rect.right, 5);
     EXPECT_EQ(panel.areas[0].rect.bottom, 5);
-    EXPECT_EQ(panel.areas[0].drawEvent, PANEL_REDRAW_ALWAYS);
+    EXPECT_EQ(panel.areas[0].drawEvent, 4) << "redrawn only when the module asks";
     EXPECT_EQ(panel.areas[0].mouseEvent, PANEL_MOUSE_IGNORE);
     EXPECT_EQ(panel.areas[0].bkMode, PANEL_MAP_BACKGROUND);
 

@@ -121,6 +121,7 @@ TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
     EXPECT_EQ(Message(), "Food reserve almost full");
     station->Food().SetLevel(0);
     host.Delete("Crate");
+    host.Step(); // gone at the frame's end
     station->RefillFood();
     EXPECT_EQ(Message(), "no food cargo found aboard or in vincinity");
     EXPECT_EQ(station->Food().Level(), 0.0);

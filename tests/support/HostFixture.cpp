@@ -2,6 +2,7 @@
 #include "support/HostFixture.h"
 
 #include "crew/CrewIdentity.h"
+#include "platform/DeletedVessels.h"
 #include "crew/InboundCandidates.h"
 #include "sound/SoundLink.h"
 
@@ -27,6 +28,8 @@ void ResetLinkedModule() {
     // last; a fresh load starts the count again.
     ForgetIdentityTable();
     ResetSoundLink();
+    // The table of vessels deleted this frame belongs to the world that is gone.
+    platform::ForgetDeletedVessels();
     // The crew vessels listed for the inbound scans, and those taken aboard in a step,
     // belong to the simulation of the test before.
     InboundCandidates::ForgetAll();

@@ -44,7 +44,7 @@ std::string OrbitingShip(const std::string& name, const std::string& className,
 
 std::string Scenario(const std::string& ships, const std::string& focus) {
     const std::string focusName = focus.empty() ? ships.substr(0, ships.find(':')) : focus;
-    return "BEGIN_ENVIRONMENT\n  Body Earth\nEND_ENVIRONMENT\n"
+    return "BEGIN_ENVIRONMENT\n  System Sol\nEND_ENVIRONMENT\n"
            "BEGIN_FOCUS\n  Ship " +
            focusName + "\nEND_FOCUS\nBEGIN_SHIPS\n" + ships + "END_SHIPS\n";
 }

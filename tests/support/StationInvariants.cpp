@@ -318,7 +318,8 @@ Census TakeCensus(sim::Host& host, const std::vector<std::string>& stations) {
     Census c;
     for (int i = 0; i < host.VesselCount(); ++i) {
         const sim::Vessel* v = host.VesselAt(i);
-        if (!v) continue;
+        // One marked for deletion is still listed until its frame ends: it is gone.
+        if (!v || v->killPending) continue;
         if (v->className == "Vask") ++c.crewVessels;
         if (v->className.rfind("ZOLB\\Cargos\\", 0) == 0) ++c.cargoVessels;
     }

@@ -18,6 +18,10 @@
 
 namespace testsupport {
 
+// The least mesh file the simulator loads: without MSHX1 on its first line a class's
+// mesh ends it.
+constexpr const char* kMeshFile = "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n";
+
 class TempInstall {
   public:
     TempInstall();

@@ -30,7 +30,7 @@ void StationHudTest::Load(const StationSetup& setup) {
                             "Mass = 450000\nBEGIN_DOCKLIST\n";
     for (int i = 0; i < setup.docks && i < 5; ++i)
         classText += std::string(kDockLines[i]) + "\n";
-    classText += "END_DOCKLIST\nBEGIN_PROPELLANT\n20000\nEND_PROPELLANT\n";
+    classText += "END_DOCKLIST\nPropellantResource1 = 20000\n";
     install.Write("Config/Vessels/KorvaneStation.cfg", classText);
     install.Write("Config/Vessels/Tug.cfg", "ClassName = Tug\nMass = 5000\nSize = 4\n"
                                             "BEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");

@@ -160,20 +160,53 @@ TEST_F(AddCrewDialogTest, EscapeEndsTheDialogUntilTheNextM) {
     EXPECT_EQ(BoxTitle(), kNameBox);
 }
 
-TEST_F(AddCrewDialogTest, ACrewBoxWaitsForAnotherOpenBoxToClose) {
+// The simulator has one box: the one opened last replaces the open one, whose callback
+// is never called.
+TEST_F(AddCrewDialogTest, TheBoxOpenedLastReplacesTheOpenOne) {
     ASSERT_TRUE(LoadStation());
+    const double months = station->ReserveMonths(ReserveKind::Oxygen);
     // M arms the dialog for the next step; the oxygen box opens at once, before it.
     ASSERT_EQ(Press(OAPI_KEY_M), 1);
     ASSERT_EQ(Press(OAPI_KEY_O, /*shift=*/true), 0);
-    host.Step(3);
-    ASSERT_NE(host.OpenInputBox(), nullptr);
-    EXPECT_NE(BoxTitle(), kNameBox) << "the oxygen box is still the open one";
-    ASSERT_TRUE(host.Escape());
     host.Step();
-    EXPECT_EQ(BoxTitle(), kNameBox);
+    EXPECT_EQ(BoxTitle(), kNameBox) << "the name box replaced the oxygen box";
     ASSERT_EQ(host.TypeText("Dana"), 1);
     host.Step();
     EXPECT_EQ(BoxTitle(), kAgeBox);
+    EXPECT_EQ(station->ReserveMonths(ReserveKind::Oxygen), months);
+
+    // No key reaches the station while a box is open; another module's box replaces
+    // the age box, and its entry is not the station's.
+    EXPECT_EQ(Press(OAPI_KEY_O, /*shift=*/true), -1);
+    char title[] = "Another module's box";
+    oapiOpenInputBox(
+        title, [](void*, char*, void*) { return true; }, nullptr, 10, nullptr);
+    ASSERT_EQ(host.TypeText("12"), 1);
+    EXPECT_EQ(station->ReserveMonths(ReserveKind::Oxygen), months);
+    host.Step(3);
+    EXPECT_EQ(host.OpenInputBox(), nullptr) << "no box of the dropped dialog comes back";
+    EXPECT_EQ(station->Crew().GetCrewCount(), 0);
+    AddThroughDialog("Eli", "40", "Doc");
+    EXPECT_EQ(station->Crew().GetCrewCount(), 1) << "M starts the dialog afresh";
+}
+
+// The simulator leaves the box open when its station is deleted; the entry then goes
+// nowhere, and another station's dialogs go on as before.
+TEST_F(AddCrewDialogTest, AStationDeletedWithItsBoxOpenTakesNoEntry) {
+    ASSERT_TRUE(LoadStation());
+    // Another vessel takes the focus, else the session would end with the station.
+    install.Write("Config/Vessels/Box.cfg", "Mass = 10\n");
+    std::string error;
+    ASSERT_NE(host.Spawn("Box", "Box", "ISS", _V(0, 200, 0), &error), nullptr) << error;
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    host.Step();
+    ASSERT_EQ(BoxTitle(), kNameBox);
+    ASSERT_TRUE(host.Delete("ISS"));
+    host.Step(); // the station ends at the frame's end
+    ASSERT_EQ(host.Find("ISS"), nullptr);
+    ASSERT_NE(host.OpenInputBox(), nullptr) << "still open";
+    EXPECT_EQ(host.TypeText("Dana"), 1) << "taken and dropped";
+    EXPECT_EQ(host.OpenInputBox(), nullptr);
 }
 
 TEST_F(AddCrewDialogTest, MRestartsFromTheNameBox) {
