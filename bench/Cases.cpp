@@ -47,6 +47,7 @@ void RegisterAllCases() {
     RegisterKeyCases();
     RegisterScenarioCases();
     RegisterScanCases();
+    RegisterFileSearchCases();
     RegisterSoakCases();
 }
 

@@ -236,5 +236,6 @@ void RegisterKeyCases();
 void RegisterScenarioCases();
 void RegisterScanCases();
 void RegisterSoakCases();
+void RegisterFileSearchCases();
 
 } // namespace bench

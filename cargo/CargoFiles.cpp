@@ -123,6 +123,14 @@ bool CargoNameLoadsBack(const char* normalisedName) {
     return first == name + length - kExtensionChars;
 }
 
+bool CargoNameFitsScenarioLine(const char* normalisedName) {
+    for (const char* c = normalisedName ? normalisedName : ""; *c; ++c) {
+        const unsigned char byte = static_cast<unsigned char>(*c);
+        if (byte <= ' ' || byte == 0x7F || *c == ',' || *c == ';') return false;
+    }
+    return true;
+}
+
 void NormaliseCargoName(const char* given, char* out, size_t outSize) {
     const char* name = given ? given : "";
     if (const char* prefix = FindTextNoCase(name, kCargoClassPrefix))

@@ -44,6 +44,11 @@ void NormaliseCargoName(const char* given, char* out, size_t outSize);
 // which opens "Dot.v2.cfg".
 bool CargoNameLoadsBack(const char* normalisedName);
 
+// Whether a scenario line can hold the name: the station's cargo line ends a name at a
+// comma, a ";" starts a comment, and a released cargo's class stands after "NAME:" on its
+// own line, where a blank, a tab or another control character would split or cut it.
+bool CargoNameFitsScenarioLine(const char* normalisedName);
+
 enum class CargoFileStatus {
     Read,       // every required entry found, mass within bounds
     Refused,    // the name "none"

@@ -170,11 +170,11 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
 
     char name[kCargoNameChars + 1];
     NormaliseCargoName(cargoName, name, sizeof name);
-    // The saved name ends at a comma, and a ";" starts a comment of the scenario file: a
-    // cargo named so would not load again, and would take the slots after it in its
-    // scenario line with it; so would one whose kept name opens another file. Such a
-    // file is taken for one that cannot be opened.
-    if (std::strpbrk(name, ",;") || !CargoNameLoadsBack(name)) return CargoNotLoaded;
+    // A cargo whose name a scenario line cannot hold would not load again, and would take
+    // the slots after it in its line with it, or its released vessel's whole scenario;
+    // so would one whose kept name opens another file. Such a file is taken for one that
+    // cannot be opened.
+    if (!CargoNameFitsScenarioLine(name) || !CargoNameLoadsBack(name)) return CargoNotLoaded;
     CargoFileEntries entries;
     const int fileResult = LoadResultOf(ReadCargoFile(name, &entries));
     if (fileResult != CargoLoaded) return fileResult;

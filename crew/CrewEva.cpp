@@ -8,13 +8,17 @@
 
 #include "platform/BoundedText.h"
 
+#include "platform/Paths.h"
+
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr int kDisplayNameChars = kCrewCodeChars + 1 + kCrewNameChars;
-constexpr size_t kVesselNameBytes = kCrewVesselNameChars + 4; // room for the number
+// Room for "." and the number that makes a taken name free.
+constexpr size_t kVesselNameBytes = kCrewVesselNameChars + 5;
 
 // Push out of the airlock per radian per second of the station's turn about x and y.
 constexpr double kEvaPushPerTurn = 5.0;
@@ -30,13 +34,16 @@ int SentValue(int value, int max, int replacement) {
     return value < 0 || value > max ? replacement : value;
 }
 
-// The first of base, base1 … base399 that names no object. False when every one of them
-// is taken: a second vessel of a taken name would be the wrong one found by name.
+// The first of base, base.1 … base.399 that names no object. False when every one of
+// them is taken: a second vessel of a taken name would be the wrong one found by name.
+// The number stands after a "." because a member's name holds letters, digits and blanks
+// only: the station he comes back to leaves ".1" out of his name, where "1" alone would
+// be taken for part of it.
 bool FindFreeVesselName(const char* base, char (&name)[kVesselNameBytes]) {
     platform::CopyText(name, sizeof name, base);
     if (!oapiGetObjectByName(name)) return true;
     for (int number = 1; number <= kCrewVesselNumbers; ++number) {
-        platform::FormatText(name, sizeof name, "%s%i", base, number);
+        platform::FormatText(name, sizeof name, "%s.%i", base, number);
         if (!oapiGetObjectByName(name)) return true;
     }
     return false;
@@ -79,6 +86,37 @@ bool EarlierTransferWaiting(const char* vesselName) {
 }
 
 } // namespace
+
+int SentAge(int age) {
+    return SentValue(age, kSentAgeMax, kSentAgeDefault);
+}
+int SentPulse(int pulse) {
+    return SentValue(pulse, kSentPulseMax, kSentPulseDefault);
+}
+int SentAuxValue(int auxValue) {
+    return SentValue(auxValue, kSentAuxMax, kSentAuxDefault);
+}
+
+bool CrewClassFileExists() {
+    for (const char* path : kCrewClassFiles)
+        if (FILE* file = platform::OpenFile(path, "r")) {
+            std::fclose(file);
+            return true;
+        }
+    return false;
+}
+
+void MakeDisplayName(const CrewMember& member, char* out, size_t size) {
+    // The receiver splits the name at its first "-", so a "-" inside the code would make
+    // the code part of the member's name.
+    if (member.functionCode[0] != '\0') {
+        char code[kCrewCodeChars + 1];
+        WriteFunctionCode(member.functionCode, code, sizeof code);
+        platform::FormatText(out, size, "%s-%s", code, member.name);
+    } else {
+        platform::CopyText(out, size, member.name);
+    }
+}
 
 void MakeTransferVesselName(const char* destination, char* name, size_t size) {
     char cut[kCrewVesselNameChars + 1];
@@ -149,16 +187,8 @@ int CrewManager::EvaCrewMember(const char* name) {
     const CrewMember* member = FindByName(name);
     if (!member) return NoSuchMember;
 
-    // The receiver splits the name at its first "-", so a "-" inside the code would make
-    // the code part of the member's name.
     char displayName[kDisplayNameChars + 1];
-    if (member->functionCode[0] != '\0') {
-        char code[kCrewCodeChars + 1];
-        WriteFunctionCode(member->functionCode, code, sizeof code);
-        platform::FormatText(displayName, sizeof displayName, "%s-%s", code, member->name);
-    } else {
-        platform::CopyText(displayName, sizeof displayName, member->name);
-    }
+    MakeDisplayName(*member, displayName, sizeof displayName);
 
     const int spawned =
         SpawnCrewVessel(displayName, member->age, auxValue_, member->pulse,
@@ -166,11 +196,12 @@ int CrewManager::EvaCrewMember(const char* name) {
     switch (spawned) {
     case SpawnedEva:
     case SpawnedTransfer: {
-        // The member record goes with the removal; keep the name first.
-        char leaving[kCrewNameChars + 1];
-        platform::CopyText(leaving, sizeof leaving, member->name);
-        RemoveCrewMember(leaving);
-        platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving);
+        // The member record goes with the removal; keep it first.
+        const CrewMember leaving = *member;
+        RemoveCrewMember(leaving.name);
+        platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving.name);
+        // The sender keeps the member until someone takes him aboard.
+        if (spawned == SpawnedTransfer) BeginPendingTransfer(leaving, spawnedName_);
         return spawned;
     }
     case SpawnTargetClosed:
@@ -179,6 +210,10 @@ int CrewManager::EvaCrewMember(const char* name) {
         return TargetIncompatible;
     case SpawnTransferWaiting:
         return TransferWaiting;
+    case SpawnFileNotWritten:
+        return ExchangeFileError;
+    case SpawnNoClassFile:
+        return CrewClassMissing;
     default:
         // No crew vessel exists, so the member stays aboard.
         return CrewSystemError;
@@ -187,12 +222,14 @@ int CrewManager::EvaCrewMember(const char* name) {
 
 int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue, int pulse,
                                  int weight, const char* mesh) {
-    age = SentValue(age, kSentAgeMax, kSentAgeDefault);
-    auxValue = SentValue(auxValue, kSentAuxMax, kSentAuxDefault);
-    pulse = SentValue(pulse, kSentPulseMax, kSentPulseDefault);
+    age = SentAge(age);
+    auxValue = SentAuxValue(auxValue);
+    pulse = SentPulse(pulse);
+    spawnedName_[0] = '\0';
 
     VESSEL* station = airlock_.station;
     if (!station) return SpawnNoInterface;
+    if (!CrewClassFileExists()) return SpawnNoClassFile;
 
     CrewTransferRecord record{};
     platform::FormatText(record.name, sizeof record.name, "%s%s", kEvaVesselPrefix,
@@ -241,7 +278,9 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
         target->Local2Rel(centre, status.rpos);
 
         MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
-        if (EarlierTransferWaiting(baseName)) return SpawnTransferWaiting;
+        // This station keeps one member in transfer at a time, until it has seen him
+        // aboard elsewhere or back.
+        if (pending_.active || EarlierTransferWaiting(baseName)) return SpawnTransferWaiting;
         exchangeFile = kTransferExchangeFile;
     } else {
         // A turning station throws the member out along its +z axis.
@@ -274,11 +313,12 @@ int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue,
     // mesh of an EVA record, so that the receiver never takes another vessel's member.
     if (docked) platform::CopyText(record.mesh, sizeof record.mesh, vesselName, kTransferTextChars);
 
-    // A file that cannot be written does not stop the member; the vessels that read it
-    // have their own way of going without.
-    WriteTransferRecord(exchangeFile, record);
+    // Without its record the crew vessel would not know whom it carries: the member
+    // stays aboard.
+    if (!WriteTransferRecord(exchangeFile, record)) return SpawnFileNotWritten;
 
     OBJHANDLE created = oapiCreateVessel(vesselName, kCrewVesselClass, status);
+    if (created) platform::CopyText(spawnedName_, sizeof spawnedName_, vesselName);
     if (created) ApplyDoorRotation(doorRotation_, leftRotation, created);
 
     if (!docked) return created ? SpawnedEva : SpawnNotCreated;

@@ -19,6 +19,31 @@ namespace {
 constexpr size_t kPrefixChars = 5;       // "Vask_" or "VaskT"
 constexpr size_t kInboundTextChars = 32; // what follows the prefix: code, "-", name
 
+// Whether the point p of the station's frame lies in the box grown by `margin` on every
+// side, by the scan's strict comparisons.
+bool InBox(const CrewAirlock& a, const VECTOR3& p, double margin) {
+    return a.xMin - margin < p.x && p.x < a.xMax + margin && a.yMin - margin < p.y &&
+           p.y < a.yMax + margin && a.zMin - margin < p.z && p.z < a.zMax + margin;
+}
+
+// Where the vessel lies in the station's frame: both positions through that frame, so
+// the difference is in it.
+VECTOR3 InStationFrame(const CrewAirlock& a, OBJHANDLE handle) {
+    VECTOR3 vesselGlobal{}, stationGlobal{}, vesselLocal{}, stationLocal{};
+    oapiGetGlobalPos(handle, &vesselGlobal);
+    oapiGetGlobalPos(a.stationHandle, &stationGlobal);
+    a.station->Global2Local(vesselGlobal, vesselLocal);
+    a.station->Global2Local(stationGlobal, stationLocal);
+    return vesselLocal - stationLocal;
+}
+
+// A transfer vessel is set at the centre of its receiver's airlock box. The margin keeps
+// it there for a box of no size along an axis, and for a receiver that turns a little
+// before its scan.
+constexpr double kTransferBoxMargin = 1.0; // m
+
+} // namespace
+
 // The member data a crew vessel carries on its last parent point, when that point is
 // its data point.
 bool ReadCrewDataPoint(const VESSEL* vessel, int32_t& age, int32_t& pulse, int32_t& weight) {
@@ -35,19 +60,29 @@ bool ReadCrewDataPoint(const VESSEL* vessel, int32_t& age, int32_t& pulse, int32
     return true;
 }
 
-// Whether a transfer record belongs to the transfer vessel of this name. A record names
-// its vessel; one from a sender that names none is taken for the vessel whose data point
-// shows the same member.
+namespace {
+
+// Whether a transfer record belongs to the transfer vessel of this name: the vessel's
+// data point shows the record's member, and the record names the vessel (a sender that
+// names none leaves the field empty). A record left from a later run of the same
+// scenario names the same vessel, but another member.
 bool RecordIsFor(const CrewTransferRecord& record, const VESSEL* vessel, const char* vesselName) {
-    if (record.mesh[0] != '\0') return std::strcmp(record.mesh, vesselName) == 0;
     int32_t age = 0, pulse = 0, weight = 0;
-    if (!ReadCrewDataPoint(vessel, age, pulse, weight)) return true;
-    return age == record.age && pulse == record.pulse && weight == record.weight;
+    if (!ReadCrewDataPoint(vessel, age, pulse, weight)) return false;
+    if (age != record.age || pulse != record.pulse || weight != record.weight) return false;
+    return record.mesh[0] == '\0' || std::strcmp(record.mesh, vesselName) == 0;
 }
 
-// The vessel's name, as the member's display name: "_" stands for a space.
+// The vessel's name, as the member's display name: "_" stands for a space, and a "."
+// with the number that made a taken name free is left out (a name holds no ".").
 void NameFromVessel(const VESSEL* vessel, char* out, size_t size) {
     platform::CopyText(out, size, vessel->GetName(), kInboundNameChars);
+    if (char* dot = std::strrchr(out, '.')) {
+        const char* digit = dot + 1;
+        while (*digit >= '0' && *digit <= '9')
+            ++digit;
+        if (*digit == '\0') *dot = '\0';
+    }
     for (char* c = out; *c; ++c)
         if (*c == '_') *c = ' ';
 }
@@ -105,6 +140,9 @@ int CrewAirlock::ScanForInbound(int first) {
             if (ownTransferName[0] == '\0')
                 MakeTransferVesselName(ownName, ownTransferName, sizeof ownTransferName);
             if (std::strcmp(objectName, ownTransferName) != 0) continue;
+            // Two stations whose names are alike as far as a vessel name holds them are
+            // both addressed: the one it was sent to has it in its airlock box.
+            if (!InBox(*this, InStationFrame(*this, handle), kTransferBoxMargin)) continue;
             // Without its own record the member is not known: the vessel stays outside
             // with its data rather than bring aboard someone made up.
             CrewTransferRecord record;
@@ -128,14 +166,7 @@ int CrewAirlock::ScanForInbound(int first) {
         int32_t age = 0, pulse = 0, weight = 0;
         if (!ReadCrewDataPoint(vessel, age, pulse, weight)) continue;
 
-        // Both positions through the station's frame, so the difference is in it.
-        VECTOR3 vesselGlobal{}, stationGlobal{}, vesselLocal{}, stationLocal{};
-        oapiGetGlobalPos(handle, &vesselGlobal);
-        oapiGetGlobalPos(stationHandle, &stationGlobal);
-        station->Global2Local(vesselGlobal, vesselLocal);
-        station->Global2Local(stationGlobal, stationLocal);
-        const VECTOR3 p = vesselLocal - stationLocal;
-        if (xMin < p.x && p.x < xMax && yMin < p.y && p.y < yMax && zMin < p.z && p.z < zMax) {
+        if (InBox(*this, InStationFrame(*this, handle), 0)) {
             inboundAge = age;
             inboundPulse = pulse;
             inboundWeight = weight;
@@ -191,14 +222,16 @@ int CrewManager::TakeInboundAboard(int found) {
     // The vessel stays in the vessel list until the frame ends, and every other scan of
     // this step must pass it over; without room to note that, it waits a step.
     if (!InboundCandidates::CanNoteTaken()) return InboundNone;
+    // The record is used up before the member comes aboard, and he comes aboard only when
+    // it is: a record left behind would let his sender take him back as well.
+    if (found == ScanTransfer && (name[0] == '\0' || memberCount_ >= maxSeats_ ||
+                                  platform::RemoveFile(kTransferExchangeFile) != 0))
+        return InboundNone;
     // The member is added before his vessel goes, so that a refusal leaves him outside
     // rather than nowhere.
     if (!AddCrewMember(name, airlock_.inboundAge, airlock_.inboundPulse, airlock_.inboundWeight,
                        code))
         return InboundNone;
-
-    // The record is used up only now that its member is aboard.
-    if (found == ScanTransfer) platform::RemoveFile(kTransferExchangeFile);
     // The user may have been flying the crew vessel that came in through the airlock.
     if (found == ScanAirlockEntry) oapiSetFocusObject(stationHandle_);
     oapiDeleteVessel(vessel);

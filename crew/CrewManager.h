@@ -4,6 +4,7 @@
 #pragma once
 
 #include "crew/CrewAirlock.h"
+#include "crew/CrewTransferRecord.h"
 #include "crew/CrewLimits.h"
 #include "host/VesselInterface.h"
 
@@ -37,6 +38,11 @@ enum EvaResult : int {
     // A transfer sent earlier is not aboard its vessel yet: its record would be
     // overwritten, or its vessel's name taken. The member stays aboard.
     TransferWaiting = -7,
+    // The exchange file cannot be written: the crew vessel would not know its member.
+    ExchangeFileError = -8,
+    // The crew vessel's class file is not installed, and the simulator ends when it is
+    // asked for a vessel of a class it cannot find.
+    CrewClassMissing = -9,
 };
 
 // Results of SpawnCrewVessel; EvaCrewMember turns them into its own codes.
@@ -49,7 +55,20 @@ enum SpawnResult : int {
     SpawnNoInterface = -3,        // no interface for the station or the docked vessel
     SpawnTransferWaiting = -4,    // an earlier transfer is not taken aboard yet
     SpawnNoTransferInterface = 3, // no interface for the new transfer vessel
+    SpawnFileNotWritten = -5,     // the exchange file cannot be written
+    SpawnNoClassFile = -6,        // the crew vessel's class file is missing
 };
+
+// The class files the simulator looks for, in its order, when it creates a crew vessel.
+constexpr const char* kCrewClassFiles[] = {"config\\vessels\\Vask.cfg", "config\\Vask.cfg"};
+// Whether one of them is there.
+bool CrewClassFileExists();
+
+// A transfer that no station takes aboard in this long (seconds of simulated time) comes
+// back: a receiver with a crew system scans about four times a second, so by then every
+// one that would take the member has had forty chances.
+constexpr double kTransferReturnSeconds = 10.0;
+constexpr const char* kPendingTransferKey = "VASKSENT";
 
 // Crew vessels: their class, the name prefixes that tell an EVA vessel from one sent to
 // a docked vessel, and the point on which they carry their member's age, pulse and weight.
@@ -76,6 +95,13 @@ enum InboundResult : int {
     InboundNotReady = -1,
 };
 
+// Results of AdvancePendingTransfer.
+enum PendingResult : int {
+    PendingNone = 0,     // nothing pending, or still waiting
+    PendingArrived = 1,  // the receiver took the member aboard
+    PendingReturned = 2, // nobody took him: he is aboard again (GetLastReturnedCrewName)
+};
+
 struct CrewMember {
     char name[kCrewNameChars + 1];
     int32_t age;
@@ -83,6 +109,18 @@ struct CrewMember {
     double weight;
     char functionCode[kCrewCodeChars + 1];
 };
+
+// The member a crew vessel carries on its last parent point, when that point is its data
+// point "V-As" (age, pulse, weight).
+bool ReadCrewDataPoint(const VESSEL* vessel, int32_t& age, int32_t& pulse, int32_t& weight);
+
+// A member's display name as crew vessels carry it: "code-name", or the name alone.
+void MakeDisplayName(const CrewMember& member, char* out, size_t size);
+// Age, pulse and the station's value as a crew vessel is sent them: a value outside what
+// the crew vessel module takes is replaced.
+int SentAge(int age);
+int SentPulse(int pulse);
+int SentAuxValue(int auxValue);
 
 // Replaces every byte that is not an ASCII letter or digit by a space, in place.
 void SanitizeCrewName(char* text);
@@ -111,6 +149,8 @@ enum class CrewLineFault {
     PulseOutOfRange, // outside kCrewLinePulseMin..kCrewPulseMax
     NoWeight,        // no "-" before the weight
     WeightOutOfRange,
+    // A VASKSENT line without a transfer vessel's name and a member, or a second one.
+    NotPendingTransfer,
 };
 
 // What the crew reader made of one scenario line.
@@ -124,6 +164,20 @@ struct CrewLineReport {
 // Reads a "VASKCREW" line into member (the key is not checked). None when every field
 // was read and is within its limits.
 CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport* report = nullptr);
+
+// A member in transfer as his sender keeps him until the receiver takes him aboard or he
+// comes back: his record, the transfer vessel's name and how long he has been waiting.
+struct PendingTransfer {
+    bool active;
+    char vesselName[kCrewVesselNameChars + 1];
+    CrewMember member;
+    double waitedSeconds;
+    double sinceLookSeconds; // since the sender last looked for his vessel
+    // His vessel was seen carrying him without his record at the last look.
+    bool seenWithoutRecord;
+    // Loaded from a scenario, his record is yet to be put back (RestorePendingRecord).
+    bool recordToRestore;
+};
 
 // Start-up results of InitCrewManager and CheckCrewModule.
 enum CrewStartResult : int {
@@ -177,12 +231,30 @@ class CrewManager {
     int SpawnCrewVessel(const char* displayName, int age, int auxValue, int pulse, int weight,
                         const char* mesh);
     int ProcessInboundCrew();
+    // Called after every step: a transfer this station sent that nobody has taken aboard
+    // after kTransferReturnSeconds brings its member back (PendingResult).
+    int AdvancePendingTransfer(double stepSeconds);
+    const char* GetLastReturnedCrewName() const { return lastReturnedName_; }
+    bool HasPendingTransfer() const { return pending_.active; }
+    // Before the first step after a scenario load: puts the record of a member it holds in
+    // transfer back into
+    // the exchange file when the file holds none, or one for his vessel but another
+    // member; left from a later run, since one vessel name has one transfer at a time.
+    void RestorePendingRecord();
+    // The member in transfer and his vessel; empty texts when there is none.
+    const char* GetPendingTransferName() const {
+        return pending_.active ? pending_.member.name : "";
+    }
+    const char* GetPendingTransferVessel() const {
+        return pending_.active ? pending_.vesselName : "";
+    }
 
     // Scenario lines.
     int SaveCrewToScenario(FILEHANDLE scn) const;
     // The report, when given, says why a line was not taken.
     int LoadCrewFromScenarioLine(const char* line, CrewLineReport* report = nullptr);
-    // Whether the line has the crew lines' key, whatever its value.
+    // Whether the line has the key of a crew line or of a pending transfer, whatever its
+    // value.
     static bool IsCrewLine(const char* line);
     // False while the crew system is switched off (no crew vessel module), when it reads
     // and writes no crew line.
@@ -199,6 +271,13 @@ class CrewManager {
     OBJHANDLE DockedAtActivePort() const;
     // ProcessInboundCrew once the scan found someone (a result of DetectInboundCrew).
     int TakeInboundAboard(int found);
+    // The member sent, his record as written and the values his vessel carries.
+    void BeginPendingTransfer(const CrewMember& member, const char* vesselName);
+    CrewTransferRecord PendingRecord() const;
+    bool PendingRecordThere() const;
+    int SettlePendingTransfer();
+    int LoadPendingTransferLine(const char* line);
+    void SavePendingTransfer(FILEHANDLE scn) const;
 
     CrewMember members_[kMaxCrew] = {};
     int32_t memberCount_ = 0;
@@ -215,4 +294,7 @@ class CrewManager {
     char lastEvaName_[kCrewNameChars + 1] = {};
     char lastEnteredName_[kCrewNameChars + 1] = {};
     CrewAirlock airlock_ = {};
+    PendingTransfer pending_ = {};
+    char spawnedName_[kCrewVesselNameChars + 6] = {}; // the crew vessel made last
+    char lastReturnedName_[kCrewNameChars + 1] = {};
 };

@@ -54,7 +54,10 @@ void WriteFunctionCode(const char* code, char* out, size_t size) {
 }
 
 int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
-    if (!Ready() || memberCount_ <= 0 || !scn) return 0;
+    if (!Ready() || !scn) return 0;
+    // A member in transfer is the sender's until he is aboard elsewhere.
+    SavePendingTransfer(scn);
+    if (memberCount_ <= 0) return 0;
     char key[kKeyChars + 1];
     platform::CopyText(key, sizeof key, kCrewScenarioKey);
     for (int i = 0; i < memberCount_; ++i) {
@@ -123,18 +126,30 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     if (age < kCrewAgeMin || age > kCrewAgeMax) return finish(CrewLineFault::AgeOutOfRange);
     if (!NextNumber(dash, pulse)) return finish(CrewLineFault::NoPulse);
     member.pulse = pulse;
-    // A pulse of 0 is a dead member, who is not brought back.
-    if (pulse < kCrewLinePulseMin || pulse > kCrewPulseMax)
+    const bool dead = pulse == 0;
+    if ((pulse < kCrewLinePulseMin && !dead) || pulse > kCrewPulseMax)
         return finish(CrewLineFault::PulseOutOfRange);
     if (!NextNumber(dash, weight)) return finish(CrewLineFault::NoWeight);
     member.weight = weight;
     if (weight < kCrewWeightMin || weight > kCrewWeightMax)
         return finish(CrewLineFault::WeightOutOfRange);
+    // A pulse of 0 is a dead member, who is not brought back aboard; every other field of
+    // his line is read all the same.
+    if (dead) return finish(CrewLineFault::PulseOutOfRange);
     return finish(CrewLineFault::None);
 }
 
+namespace {
+
+bool IsPendingTransferLine(const char* line) {
+    return line && platform::CompareNoCase(line, kPendingTransferKey, kKeyChars) == 0;
+}
+
+} // namespace
+
 bool CrewManager::IsCrewLine(const char* line) {
-    return line && platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0;
+    return line && (platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0 ||
+                    IsPendingTransferLine(line));
 }
 
 int CrewManager::LoadCrewFromScenarioLine(const char* line, CrewLineReport* report) {
@@ -152,6 +167,9 @@ int CrewManager::LoadCrewFromScenarioLine(const char* line, CrewLineReport* repo
         loadPending_ = false;
         PublishSeats();
     }
+    // A member in transfer takes no seat here.
+    if (IsPendingTransferLine(line))
+        return LoadPendingTransferLine(line) ? 1 : decline(CrewLineFault::NotPendingTransfer);
     if (memberCount_ >= maxSeats_) return decline(CrewLineFault::RosterFull);
     if (!crewKey) return decline(CrewLineFault::NotCrewLine);
 

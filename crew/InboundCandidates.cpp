@@ -81,6 +81,12 @@ bool InboundCandidates::NoteTaken(OBJHANDLE vessel) {
     return true;
 }
 
+bool InboundCandidates::TakenThisStep(OBJHANDLE vessel) {
+    InboundCandidates& list = Shared();
+    list.StartStep(oapiGetSimTime());
+    return list.IsTaken(vessel);
+}
+
 bool InboundCandidates::IsTaken(OBJHANDLE vessel) const {
     for (int k = 0; k < takenCount_; ++k)
         if (taken_[k] == vessel) return true;

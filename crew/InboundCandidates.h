@@ -44,6 +44,8 @@ class InboundCandidates {
     static bool NoteTaken(OBJHANDLE vessel);
     // Whether NoteTaken has room for one more this step.
     static bool CanNoteTaken();
+    // Whether a station took the vessel aboard in this step.
+    static bool TakenThisStep(OBJHANDLE vessel);
 
     // The crew vessels from a vessel index on, in the vessel list's order, less those
     // taken aboard this step.

@@ -18,6 +18,12 @@
 //                                                      save again: the same text
 //   op delete VESSEL | op unlink CARGOFILE             parts of the installation taken away
 //   op place VESSEL STATION (airlock | X Y Z)
+//   op block (transfer | eva) | op free (...)          an exchange file that cannot be
+//                                                      written nor read (a folder in its
+//                                                      place), or the file again
+//   op keep | op older                                 keep the save; load the kept save
+//                                                      after the world went on: everybody
+//                                                      is where he was when it was kept
 //
 // After loading and after every operation: every station's invariants; the census of
 // crew, member by member, and of cargo across the world (nobody and nothing lost or
@@ -106,6 +112,16 @@ const fuzzsupport::LineGrammar& Grammar() {
             {"op delete CARG{int}"},
             {"op unlink {cargo}"},
             {"op place Vask_{code}-{name} {station} airlock"},
+            {"station Station_With_A_Name_Longer_Than_33_Chars\n"
+             "  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "station Station_With_A_Name_Longer_Than_33_Chars_B dock 0 0 "
+             "Station_With_A_Name_Longer_Than_33_Chars"},
+            {"op block transfer"},
+            {"op block eva"},
+            {"op free transfer"},
+            {"op free eva"},
+            {"op keep"},
+            {"op older"},
         },
         28,
         true,
@@ -561,6 +577,26 @@ class Run {
                     return;
             fuzzsupport::RemoveInstallFile(std::string(kCargoFolder) + "/" + op[1] + ".cfg");
             unlinked_ = true;
+        } else if ((what == "block" || what == "free") && op.size() >= 2) {
+            const std::string file = op[1] == "eva" ? "Config/Vasktmp.cfg" : "Config/VasktmpT.cfg";
+            fuzzsupport::RemoveInstallFile(file);
+            if (what == "block") fuzzsupport::WriteInstallFile(file + "/keep", "");
+        } else if (what == "keep") {
+            // A save without a cargo file that it names does not load again.
+            if (unlinked_) return;
+            kept_ = host_.SaveText();
+            keptCensus_ = census_;
+            keptCargo_ = cargo_;
+        } else if (what == "older") {
+            if (kept_.empty() || unlinked_) return;
+            fuzzsupport::WriteInstallFile(kRoundTrip, kept_);
+            std::string error;
+            if (!host_.LoadScenario(fuzzsupport::InstallPath(kRoundTrip), &error))
+                fuzzsupport::Die(when + ": the kept save does not load: " + error);
+            // Everybody and everything is where the kept save had them.
+            census_ = keptCensus_;
+            cargo_ = keptCargo_;
+            crew.deadDropped = true;
         } else if (what == "place" && op.size() >= 3) {
             if (op.size() >= 4 && op[3] == "airlock") {
                 PlaceInAirlock(op[1], op[2]);
@@ -660,6 +696,9 @@ class Run {
     int stepsLeft_ = kMaxSteps;
     bool unlinked_ = false;
     std::string plainSave_;
+    std::string kept_; // the save of "op keep", with the census then
+    fuzzsupport::CrewCensus keptCensus_;
+    int keptCargo_ = 0;
 };
 
 int RunWorld(const uint8_t* data, size_t size) {

@@ -92,6 +92,13 @@ void ShuttlePB::clbkPostCreation() {
     sounds_.Connect(GetHandle());
 }
 
+void ShuttlePB::clbkPreStep(double, double, double) {
+    // Before any station's first scan, which comes after every vessel's PreStep; not at
+    // the load, so that a scenario loaded only to be read (as the check does) changes no
+    // file.
+    crew_.RestorePendingRecord();
+}
+
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 
 namespace {
@@ -113,6 +120,13 @@ void PostTransferUnread(ShuttlePB& station) {
                         station.Crew().GetUnreadTransferName());
 }
 
+// A member whom nobody took aboard in his transfer is back.
+[[gnu::noinline]] void PostTransferReturned(ShuttlePB& station) {
+    station.PostMessage("Transfer failed - nobody took %s aboard, he is back in our ship",
+                        station.Crew().GetLastReturnedCrewName());
+    station.RebuildCrewLines();
+}
+
 } // namespace
 
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
@@ -123,6 +137,7 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     const int inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
     if (inbound == InboundTransferUnread) PostTransferUnread(*this);
+    if (crew_.AdvancePendingTransfer(simdt) == PendingReturned) PostTransferReturned(*this);
 
     CheckCrash();
     cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);

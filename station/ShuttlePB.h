@@ -48,6 +48,7 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
     void clbkPostCreation() override;
     void clbkFocusChanged(bool getfocus, OBJHANDLE hNewVessel, OBJHANDLE hOldVessel) override;
+    void clbkPreStep(double simt, double simdt, double mjd) override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
     void clbkVisualCreated(VISHANDLE vis, int refcount) override;
     bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp) override;

@@ -58,7 +58,8 @@ std::vector<std::string> FileLines(const std::string& windowsPath) {
     char buffer[1024];
     while (std::fgets(buffer, sizeof buffer, file)) {
         line += buffer;
-        if (line.back() != '\n' && !std::feof(file)) continue;
+        // A NUL byte at the start of a line leaves nothing of it in the text.
+        if (!line.empty() && line.back() != '\n' && !std::feof(file)) continue;
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.pop_back();
         lines.push_back(line);
@@ -554,9 +555,10 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
                     " holds \".cfg\" before its extension, which a saved scenario would read "
                     "as another file",
                 "rename " + file};
-    if (cargoName.find_first_of(",;") != std::string::npos)
+    if (!CargoNameFitsScenarioLine(normalised))
         return {"the name " + Quoted(cargoName) +
-                    " holds a \",\" or a \";\", which a scenario line cannot keep",
+                    " holds a \",\", a \";\", a blank or a control character, which a "
+                    "scenario line cannot keep",
                 "rename " + file};
     if (!platform::FileExists(kCargoMarkerFile))
         return {"the cargo system is off (" + ShownPath(kCargoMarkerFile) + " is missing)",

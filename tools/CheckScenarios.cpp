@@ -102,6 +102,10 @@ std::string CrewFaultText(const CrewLineReport& crew, const std::string& line) {
                "remove the line or another member's";
     case CrewLineFault::NoDash:
         return "the crew value has no \"-\"" + dropped + form;
+    case CrewLineFault::NotPendingTransfer:
+        return "a member in transfer is VASKSENT, his transfer vessel's name and his crew "
+               "value, once per station" +
+               dropped + "write it as in VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81";
     case CrewLineFault::EmptyName:
         return "the crew line has no name (only letters and digits count)" + dropped + form;
     case CrewLineFault::NoAge:
@@ -327,7 +331,8 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
         const ScenarioLineReader reader = probe->ReadScenarioLine(line.text.c_str(), &r);
         const std::string key = FirstWord(line.text);
         if (reader == ScenarioLineReader::Crew) {
-            if (!sim::EqualNoCase(key, kCrewScenarioKey))
+            if (!sim::EqualNoCase(key, kCrewScenarioKey) &&
+                !sim::EqualNoCase(key, kPendingTransferKey))
                 report.Add(shown, line.number,
                            "the key " + key + " is read as " + kCrewScenarioKey +
                                " (the station compares only its first 8 letters); write " +

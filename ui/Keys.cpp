@@ -99,6 +99,14 @@ void EvaOrTransfer(StationControls& station) {
     case TransferWaiting:
         PostText(station, "Error, an earlier transfer is not aboard yet, transfer again shortly");
         break;
+    case ExchangeFileError:
+        PostText(station,
+                 "Error, the crew exchange file in Config cannot be written, unable to EVA");
+        break;
+    case CrewClassMissing:
+        PostText(station,
+                 "Error, no crew vessel class file Config\\Vessels\\Vask.cfg, unable to EVA");
+        break;
     case TargetIncompatible:
         station.PostMessage("Error, docked ship do not use Vask 1.5, ask author to add it See %s",
                             kDownloadSiteAddress);

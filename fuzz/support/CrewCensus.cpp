@@ -35,12 +35,23 @@ std::string List(const Bag& bag) {
 
 } // namespace
 
+// A transfer vessel carries the member its sender keeps in transfer, when a station does.
+std::string CrewCensus::Identity(sim::Host& host, const std::vector<std::string>& stations,
+                                 const std::string& vesselName) {
+    if (vesselName.rfind("VaskT", 0) == 0)
+        for (const std::string& name : stations)
+            if (ShuttlePB* s = host.Interface<ShuttlePB>(name))
+                if (vesselName == s->Crew().GetPendingTransferVessel())
+                    return Normal(s->Crew().GetPendingTransferName());
+    return FromVesselName(vesselName);
+}
+
 std::string CrewCensus::Normal(const std::string& name) {
     std::string out;
     for (char c : name)
         if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128)
             out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // A vessel name made unique gains digits at its end.
+    // A vessel name made unique gains "." and digits at its end (the "." is gone here).
     while (!out.empty() && std::isdigit(static_cast<unsigned char>(out.back())))
         out.pop_back();
     if (out.size() > kComparedChars) out.resize(kComparedChars);
@@ -83,7 +94,7 @@ void CrewCensus::Reset(sim::Host& host, const std::vector<std::string>& stations
     aboard_ = TakeRosters(host, stations);
     vessels_.clear();
     for (const std::string& name : CrewVessels(host))
-        vessels_[name] = FromVesselName(name);
+        vessels_[name] = Identity(host, stations, name);
 }
 
 std::string CrewCensus::IdentityOf(const std::string& vesselName) const {
@@ -111,7 +122,7 @@ std::string CrewCensus::Update(sim::Host& host, const std::vector<std::string>& 
             vessels[name] = known->second;
             continue;
         }
-        std::string identity = FromVesselName(name);
+        std::string identity = Identity(host, stations, name);
         if (!departed.empty()) {
             auto match = departed.find(identity);
             if (match == departed.end()) match = departed.begin();

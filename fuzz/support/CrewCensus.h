@@ -6,7 +6,8 @@
 // operation in which a member leaves a roster carries that member (EVA, transfer);
 // another crew vessel carries the member its name says ("Vask_code-name": what follows
 // the five characters of the prefix and the code), or, for a
-// transfer vessel found in a loaded scenario, someone not known ("?"). Names are
+// transfer vessel found in a loaded scenario, the member its sender keeps in transfer
+// (VASKSENT) or else someone not known ("?"). Names are
 // compared by their letters and digits without regard to case, so that the spelling of
 // a vessel name ("_" for a blank) does not count as another member.
 #pragma once
@@ -39,6 +40,8 @@ class CrewCensus {
 
     static std::string Normal(const std::string& name);
     static std::string FromVesselName(const std::string& vesselName);
+    static std::string Identity(sim::Host& host, const std::vector<std::string>& stations,
+                                const std::string& vesselName);
 
   private:
     struct Roster {

@@ -116,8 +116,9 @@ void WriteInstallFile(const std::string& relative, const std::string& content) {
 }
 
 void RemoveInstallFile(const std::string& relative) {
+    // A folder may stand in a file's place (an exchange file that cannot be written).
     std::error_code ignored;
-    fs::remove(InstallPath(relative), ignored);
+    fs::remove_all(InstallPath(relative), ignored);
 }
 
 std::string StationScenario(const std::vector<std::string>& blockLines) {

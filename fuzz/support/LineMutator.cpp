@@ -117,8 +117,15 @@ const char* const kCargo[] = {"FuelTank",
                               "F.u.z.z",
                               "Crate-1",
                               "A_Very_Long_Cargo_Name_Of_Forty_Characters_"};
-const char* const kStations[] = {"ISS", "ISS2", "ISS3",
-                                 "ISS", "ISS2", "Station_With_A_Name_Longer_Than_33_Chars"};
+// The last two are alike in their first 33 characters, all that a transfer vessel's
+// name holds of the station it is sent to.
+const char* const kStations[] = {"ISS",
+                                 "ISS2",
+                                 "ISS3",
+                                 "ISS",
+                                 "ISS2",
+                                 "Station_With_A_Name_Longer_Than_33_Chars",
+                                 "Station_With_A_Name_Longer_Than_33_Chars_B"};
 const char* const kPorts[] = {"0", "0", "0", "1", "2", "3", "4", "5", "-1"};
 const char* const kKeys[] = {"E",  "1",  "9",  "E",  "2", "S", "NumMinus", "NumPlus", "M",
                              "F5", "F6", "F7", "F8", "9", "9", "Up",       "Down",    "C",

@@ -4,7 +4,7 @@
 // - From creation it carries one parent attachment point of its own ("SEAT").
 // - An EVA vessel (named "Vask_...", created while the simulation runs) reads its member
 //   from "config\Vasktmp.cfg" when it is created, provided the record's name is its own
-//   (spaces written as "_", a number may follow). Without a fitting record it carries
+//   (spaces written as "_", "." and a number may follow). Without a fitting record it carries
 //   the member of kDefaultMember.
 // - It presents its member on a second parent point "V-As" (position = age, pulse,
 //   weight) once it has first been more than 2 m from where it was created, measured
@@ -98,13 +98,16 @@ bool KeyIs(const std::string& word, const char* key) {
 }
 
 // The record was written for the vessel of this name: its name with spaces as "_",
-// perhaps followed by the number that made the vessel's name free.
+// perhaps followed by "." and the number that made the vessel's name free.
 bool RecordNamesVessel(const std::string& recordName, const std::string& vesselName) {
     std::string expected = recordName;
     for (char& c : expected)
         if (c == ' ') c = '_';
     if (expected.empty() || vesselName.compare(0, expected.size(), expected) != 0) return false;
-    for (size_t i = expected.size(); i < vesselName.size(); ++i)
+    if (vesselName.size() == expected.size()) return true;
+    if (vesselName[expected.size()] != '.' || vesselName.size() == expected.size() + 1)
+        return false;
+    for (size_t i = expected.size() + 1; i < vesselName.size(); ++i)
         if (!std::isdigit(static_cast<unsigned char>(vesselName[i]))) return false;
     return true;
 }

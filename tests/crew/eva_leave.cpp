@@ -65,14 +65,53 @@ TEST_F(EvaLeaveTest, NamesakesGetTheFirstFreeNumber) {
     ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
-    EXPECT_NE(Vessel("Vask_John_Doe1"), nullptr);
+    // The number stands after a ".", which no member's name holds.
+    EXPECT_NE(Vessel("Vask_John_Doe.1"), nullptr);
 
     // A freed name is taken again before a higher number.
     ASSERT_TRUE(host.Delete("Vask_John_Doe"));
     host.Step(); // the name is free when the vessel has gone, at the frame's end
     ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
-    EXPECT_EQ(Vessel("Vask_John_Doe2"), nullptr);
+    EXPECT_EQ(Vessel("Vask_John_Doe.2"), nullptr);
+}
+
+// A member whose name a crew vessel outside has taken comes back under his own name, and
+// so does one whose name ends in a digit of its own.
+TEST_F(EvaLeaveTest, NamesakesComeBackUnderTheirOwnNames) {
+    const struct {
+        const char* name;
+        const char* code;
+        const char* outside; // the crew vessel there already
+        const char* left;    // the crew vessel he leaves in
+    } cases[] = {
+        {"Eve", "Sci", "Vask_Sci-Eve", "Vask_Sci-Eve.1"},
+        {"eve", "", "Vask_EVE", "Vask_eve.1"},
+        {"Eve1", "", "Vask_Eve", "Vask_Eve1"},
+        {"Eve1", "", "Vask_Eve1", "Vask_Eve1.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        host.Unload();
+        ASSERT_TRUE(LoadShips(ShipsScenario(
+            "ISS", {StationShip("ISS"), CrewShip(c.outside, "6771000 300 0", "MEMBER 50 70 70")})));
+        CrewManager& crew = Crew();
+        ASSERT_EQ(crew.AddCrewMember(c.name, 33, 71, 60, c.code), 1);
+        ASSERT_EQ(crew.EvaCrewMember(c.name), EvaDone);
+        ASSERT_NE(Vessel(c.left), nullptr);
+        ASSERT_TRUE(Place(c.left, kOutside));
+        host.Step();
+        ASSERT_TRUE(Place(c.left, kInsideBox));
+        StepOneScan();
+        ASSERT_EQ(crew.GetCrewCount(), 1);
+        EXPECT_STREQ(crew.GetCrewNameByIndex(0), c.name);
+        EXPECT_STREQ(crew.GetCrewFunctionByIndex(0), c.code);
+        // The crew vessel read his record under its numbered name.
+        EXPECT_EQ(crew.GetCrewAgeByIndex(0), 33);
+        EXPECT_EQ(crew.GetCrewPulseByIndex(0), 71);
+        EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 60);
+        EXPECT_NE(Vessel(c.outside), nullptr);
+    }
 }
 
 TEST_F(EvaLeaveTest, TurningStationPushesTheMemberAlongItsZAxis) {
@@ -223,20 +262,54 @@ TEST_F(EvaLeaveTest, RefusalsKeepTheRosterAndLeaveNoLastName) {
     }
 }
 
-TEST_F(EvaLeaveTest, MemberStaysAboardWhenTheHostMakesNoCrewVessel) {
+// Without the crew vessel's class file the simulator would end when asked for the
+// vessel; the station asks for none and the member stays aboard. The simulator looks in
+// Config\Vessels first, then in Config.
+TEST_F(EvaLeaveTest, WithoutTheCrewClassFileTheMemberStaysAboard) {
     ASSERT_TRUE(LoadStation());
     CrewManager& crew = Crew();
     ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, "Doc"), 1);
     const double mass = EmptyMass();
-    // Without its class file the host cannot make a crew vessel.
+    const std::string cls = install.Read("Config/Vessels/Vask.cfg");
     install.Remove("Config/Vessels/Vask.cfg");
+    install.Remove(kEvaFile);
 
-    EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewSystemError);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewClassMissing);
     EXPECT_EQ(Vessel("Vask_Doc-Ann"), nullptr);
+    EXPECT_FALSE(install.Exists(kEvaFile));
     EXPECT_EQ(crew.GetCrewCount(), 1);
     EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
     EXPECT_EQ(EmptyMass(), mass);
     EXPECT_EQ(PublishedSeats(), 7);
+
+    install.Write("Config/Vask.cfg", cls);
+    EXPECT_NE(crew.EvaCrewMember("Ann"), CrewClassMissing);
+}
+
+// An exchange file that cannot be written leaves the member aboard: the crew vessel
+// would not know him. A folder of the file's name stands for a file that cannot be
+// written, for root too.
+TEST_F(EvaLeaveTest, AnExchangeFileThatCannotBeWrittenKeepsTheMemberAboard) {
+    for (const char* file : {kEvaFile, kTransferFile}) {
+        SCOPED_TRACE(file);
+        host.Unload();
+        ASSERT_TRUE(LoadShips(file == kEvaFile ? ShipsScenario("ISS", {StationShip("ISS")})
+                                               : DockedStationsScenario()));
+        CrewManager& crew = Crew();
+        ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, "Doc"), 1);
+        const double mass = EmptyMass();
+        const int vessels = host.VesselCount();
+        install.Remove(file);
+        install.Write(std::string(file) + "/keep", "");
+
+        EXPECT_EQ(crew.EvaCrewMember("Ann"), ExchangeFileError);
+        EXPECT_EQ(host.VesselCount(), vessels);
+        EXPECT_EQ(crew.GetCrewCount(), 1);
+        EXPECT_EQ(EmptyMass(), mass);
+        EXPECT_FALSE(crew.HasPendingTransfer());
+        install.Remove(std::string(file) + "/keep");
+        install.Remove(file);
+    }
 }
 
 TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
@@ -246,7 +319,7 @@ TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
     ASSERT_NE(host.Spawn("Vask_John_Doe", "Marker", "ISS", _V(0, 100, 0), &error), nullptr)
         << error;
     for (int i = 1; i <= 399; ++i)
-        ASSERT_NE(host.Spawn("Vask_John_Doe" + std::to_string(i), "Marker", "ISS",
+        ASSERT_NE(host.Spawn("Vask_John_Doe." + std::to_string(i), "Marker", "ISS",
                              _V(0, 100, 2.0 * i), &error),
                   nullptr)
             << error;
@@ -262,10 +335,10 @@ TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
     EXPECT_FALSE(install.Exists(kEvaFile)); // a refused request leaves no file behind
 
     // The last number is still a name of its own.
-    ASSERT_TRUE(host.Delete("Vask_John_Doe399"));
+    ASSERT_TRUE(host.Delete("Vask_John_Doe.399"));
     host.Step();
     EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
-    const sim::Vessel* member = Vessel("Vask_John_Doe399");
+    const sim::Vessel* member = Vessel("Vask_John_Doe.399");
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->className, "Vask");
 }

@@ -11,7 +11,10 @@
 // of the scenario are also followed by name, aboard, on EVA and in transfer, so that a
 // transfer that loses one member and brings another aboard twice is caught too. Among
 // the operations are transfers between the docked stations pressed in quick
-// succession, and cargo whose file name holds dots.
+// succession, cargo whose file name holds dots, an exchange file that cannot be written
+// (a folder in its place) or read, and an older save loaded after the world went on,
+// whose members must be as they were when it was saved. Every other seed names the
+// stations alike in their first 33 characters, with a third of that name far away.
 #include "crew/CrewTransferRecord.h"
 #include "station/ShuttlePB.h"
 #include "support/BusyScenario.h"
@@ -23,6 +26,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -33,7 +38,11 @@
 
 namespace {
 
-const char* const kStations[] = {"ISS", "ISS2"};
+// The stations of a run: the docked pair first, then one far away (like-named runs).
+std::vector<std::string> kStationList = {"ISS", "ISS2"};
+
+// Stations whose names a transfer vessel's name cannot tell apart.
+const std::string kLikeName = "Station_with_a_name_that_runs_on_";
 
 // The keys the stations answer to, often, and now and then any key code at all.
 constexpr DWORD kStationKeys[] = {
@@ -71,32 +80,33 @@ const char* const kTexts[] = {
 using testsupport::Allowance;
 using testsupport::Census;
 
-const std::vector<std::string> kStationList = {"ISS", "ISS2"};
-
 Census TakeCensus(sim::Host& host) {
     return testsupport::TakeCensus(host, kStationList);
 }
 
 // The members of the busy scenario, followed by name wherever they are.
-const char* const kScenarioMembers[] = {"Ann Lee", "Bo", "Cy", "Dee", "Eve"};
+const char* const kScenarioMembers[] = {"Ann Lee", "Bo", "Cy", "Dee", "Eve", "Fay"};
 
 // A cargo file whose name holds dots, for the catalogue and for cargo vessels.
 constexpr const char* kDottedCargo = "Oxy.v2.b";
 
 // The member a crew vessel's name stands for: what follows the prefix and the function
-// code, "_" as a space, without the number that made the name free.
+// code, "_" as a space, without the "." and number that made the name free.
 std::string MemberOfVesselName(std::string text) {
     const size_t dash = text.find('-');
     if (dash != std::string::npos) text = text.substr(dash + 1);
     for (char& c : text)
         if (c == '_') c = ' ';
-    while (!text.empty() && std::isdigit(static_cast<unsigned char>(text.back())))
-        text.pop_back();
+    const size_t dot = text.rfind('.');
+    if (dot != std::string::npos &&
+        text.find_first_not_of("0123456789", dot + 1) == std::string::npos)
+        text.erase(dot);
     return text;
 }
 
 // How often each scenario member is aboard a station or outside as a crew vessel; a
-// transfer vessel stands for the member of the transfer record that names it.
+// transfer vessel stands for the member its sender keeps in transfer, or else for the
+// member of the transfer record that names it.
 std::map<std::string, int> FindScenarioMembers(sim::Host& host, const std::string& recordFile,
                                                std::vector<std::string>* deadAboard) {
     std::map<std::string, int> found;
@@ -107,9 +117,14 @@ std::map<std::string, int> FindScenarioMembers(sim::Host& host, const std::strin
         if (at != found.end()) ++at->second;
     };
 
+    // The file may be a folder in its place, which holds no record.
     CrewTransferRecord record{};
-    std::ifstream in(recordFile, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ignored;
+    std::string bytes;
+    if (std::filesystem::is_regular_file(recordFile, ignored)) {
+        std::ifstream in(recordFile, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     const bool haveRecord = DecodeTransferRecord(
         reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), record);
 
@@ -117,7 +132,14 @@ std::map<std::string, int> FindScenarioMembers(sim::Host& host, const std::strin
         const sim::Vessel* v = host.VesselAt(i);
         if (!v || v->className != "Vask") continue;
         if (v->name.rfind("VaskT", 0) == 0) {
-            if (haveRecord && v->name == record.mesh)
+            std::string sent;
+            for (const std::string& station : kStationList)
+                if (ShuttlePB* s = host.Interface<ShuttlePB>(station))
+                    if (v->name == s->Crew().GetPendingTransferVessel())
+                        sent = s->Crew().GetPendingTransferName();
+            if (!sent.empty())
+                count(sent);
+            else if (haveRecord && v->name == record.mesh)
                 count(MemberOfVesselName(std::string(record.name).substr(5)));
         } else if (v->name.rfind("Vask_", 0) == 0) {
             count(MemberOfVesselName(v->name.substr(5)));
@@ -137,25 +159,39 @@ std::map<std::string, int> FindScenarioMembers(sim::Host& host, const std::strin
 
 class Monkey {
   public:
-    Monkey(sim::Host& host, const std::string& scratch, unsigned seed)
-        : host_(host), scratch_(scratch), random_(seed) {}
+    Monkey(sim::Host& host, const std::string& install, unsigned seed)
+        : host_(host), install_(install), scratch_(install + "/Scenarios/MonkeyRoundTrip.scn"),
+          recordFile_(install + "/Config/VasktmpT.cfg"), random_(seed) {}
 
     // One random operation; answers its description for the failure report.
     std::string Operate(Allowance& allow) {
+        replaced_ = false;
         const int pick = Uniform(0, 99);
         if (host_.OpenInputBox()) return TypeOrEscape();
-        if (pick < 4) return TransferInQuickSuccession();
+        if (pick < 4) return TransferInQuickSuccession(allow);
         if (pick < 40) return PressKey(allow);
         if (pick < 70) return StepOn(allow);
         if (pick < 78) return MoveCrewVessel();
         if (pick < 82) return SpawnCrewVessel(allow);
         if (pick < 88) return MoveCargoVessel();
         if (pick < 91) return SpawnCargoVessel(allow);
-        if (pick < 95) return SwitchFocus();
+        if (pick < 94) return SwitchFocus();
+        if (pick < 95) return BlockOrFreeExchangeFile();
+        if (pick < 96 && older_.taken) return ReloadOlderSave();
         return SaveAndReload(allow);
     }
 
     std::string LastFailure() const { return failure_; }
+
+    // A save as it was when it was taken: its text, and who was where then.
+    struct OlderSave {
+        bool taken = false;
+        std::string text;
+        Census census;
+        std::map<std::string, int> members;
+    };
+    // Set by an operation that loaded an older save: the world to compare with.
+    const OlderSave* Replaced() const { return replaced_ ? &older_ : nullptr; }
 
   private:
     int Uniform(int low, int high) {
@@ -183,7 +219,7 @@ class Monkey {
 
     // E pressed two to four times on a station whose active port holds the other,
     // within one step or a step apart, each time on any member.
-    std::string TransferInQuickSuccession() {
+    std::string TransferInQuickSuccession(Allowance& allow) {
         const char* station = AnyStation();
         ShuttlePB* s = host_.Interface<ShuttlePB>(station);
         if (!s) return "no station to transfer from";
@@ -196,6 +232,8 @@ class Monkey {
             host_.PressKey(OAPI_KEY_E);
             what += " E";
             if (Uniform(0, 1) == 0) {
+                // A step also finishes an add-crew dialog that was answered before.
+                testsupport::AllowForStep(host_, kStationList, allow);
                 host_.Step();
                 what += " step";
             }
@@ -252,7 +290,7 @@ class Monkey {
         return _V(Real(-spread, spread), Real(-spread, spread), Real(-spread, spread));
     }
 
-    const char* AnyStation() { return kStations[Uniform(0, 1)]; }
+    const char* AnyStation() { return kStationList[Uniform(0, 1)].c_str(); }
 
     std::string MoveCrewVessel() {
         const std::vector<std::string> crew = VesselsOfClass(true);
@@ -305,12 +343,54 @@ class Monkey {
         const double warp = host_.Warp();
         failure_ = testsupport::CheckRoundTrip(host_, scratch_);
         host_.SetWarp(warp);
+        // Now and then the save is kept, to be loaded again after the world went on.
+        if (failure_.empty() && Uniform(0, 2) == 0) {
+            older_.taken = true;
+            older_.text = host_.SaveText();
+            older_.census = TakeCensus(host_);
+            older_.members = FindScenarioMembers(host_, recordFile_, nullptr);
+        }
         return "save and reload";
     }
 
+    // The kept save loaded again; the exchange files are as the world since left them.
+    std::string ReloadOlderSave() {
+        {
+            std::ofstream out(scratch_, std::ios::binary | std::ios::trunc);
+            out << older_.text;
+        }
+        std::string error;
+        if (!host_.LoadScenario(scratch_, &error)) {
+            failure_ = "an older save does not load: " + error;
+            return "reload an older save";
+        }
+        replaced_ = true;
+        return "reload an older save";
+    }
+
+    // An exchange file that cannot be written, nor read: a folder with a file in it in
+    // its place (a file of root's cannot be kept from root otherwise); or the file again.
+    std::string BlockOrFreeExchangeFile() {
+        const std::string file =
+            install_ + (Uniform(0, 1) ? "/Config/VasktmpT.cfg" : "/Config/Vasktmp.cfg");
+        std::error_code ignored;
+        if (std::filesystem::is_directory(file, ignored)) {
+            std::filesystem::remove_all(file, ignored);
+            return "free " + file;
+        }
+        std::filesystem::remove(file, ignored);
+        std::filesystem::create_directories(file, ignored);
+        std::ofstream(file + "/keep") << "";
+        return "block " + file;
+    }
+
     sim::Host& host_;
+    std::string install_;
     std::string scratch_;
+    std::string recordFile_;
     std::mt19937 random_;
+    OlderSave older_;
+    bool replaced_ = false;
     int spawned_ = 0;
     std::string failure_;
 };
@@ -329,13 +409,28 @@ class MonkeyTest : public testsupport::HostTest {
         const std::string oxygen = "@@2,1,1,480,OxygenTank,";
         scenario.insert(scenario.find(oxygen) + oxygen.size(),
                         "@@3,1,1,480," + std::string(kDottedCargo) + ",");
+        kStationList = {"ISS", "ISS2"};
+        if (seed % 2 == 0) {
+            // The docked pair named alike, and a third of that name 5 km away.
+            kStationList = {kLikeName + "A", kLikeName + "B", kLikeName + "Far"};
+            for (const char* from : {"ISS2", "ISS"})
+                for (size_t at; (at = scenario.find(from)) != std::string::npos;)
+                    scenario.replace(at, std::strlen(from), from[3] ? "@B" : "@A");
+            for (const char* mark : {"@A", "@B"})
+                for (size_t at; (at = scenario.find(mark)) != std::string::npos;)
+                    scenario.replace(at, 2, kLikeName + mark[1]);
+            scenario.insert(scenario.find("END_SHIPS"),
+                            kLikeName + "Far:KorvaneStation\n  STATUS Orbiting Earth\n"
+                                        "  RPOS 6771000 5000 0\n  RVEL 0 0 0\n"
+                                        "  VASKCREW Sci-Fay-44-70-66\nEND\n");
+        }
         install.Write("Scenarios/Monkey.scn", scenario);
         UseLinkedStation();
         ASSERT_TRUE(Load("Scenarios/Monkey.scn"));
         host.SetSeed(seed);
         ASSERT_TRUE(CheckAll("the start"));
 
-        Monkey monkey(host, install.Path("Scenarios/MonkeyRoundTrip.scn"), seed);
+        Monkey monkey(host, install.Root(), seed);
         std::vector<std::string> recent;
         const std::string recordFile = install.Path("Config/VasktmpT.cfg");
         for (int op = 0; op < operations; ++op) {
@@ -352,9 +447,16 @@ class MonkeyTest : public testsupport::HostTest {
             ASSERT_EQ(monkey.LastFailure(), "") << when;
             ASSERT_TRUE(CheckAll(when)) << History(recent);
             const Census after = TakeCensus(host);
-            ASSERT_TRUE(Conserved(before, after, allow, when)) << History(recent);
             const std::map<std::string, int> membersAfter =
                 FindScenarioMembers(host, recordFile, nullptr);
+            if (const Monkey::OlderSave* older = monkey.Replaced()) {
+                // Everybody is where the older save had him, whatever happened since.
+                ASSERT_TRUE(Conserved(older->census, after, Allowance{}, when)) << History(recent);
+                ASSERT_TRUE(EachMemberOnce(older->members, membersAfter, {}, false, when))
+                    << History(recent);
+                continue;
+            }
+            ASSERT_TRUE(Conserved(before, after, allow, when)) << History(recent);
             ASSERT_TRUE(EachMemberOnce(membersBefore, membersAfter, deadBefore,
                                        allow.membersDropped > 0, when))
                 << History(recent);
@@ -381,7 +483,7 @@ class MonkeyTest : public testsupport::HostTest {
     }
 
     bool CheckAll(const std::string& when) {
-        for (const char* name : kStations) {
+        for (const std::string& name : kStationList) {
             const std::string failure = testsupport::CheckStation(host, name);
             if (!failure.empty()) {
                 ADD_FAILURE() << when << ": " << name << ": " << failure;

@@ -3,7 +3,11 @@
 #include "platform/FileSearch.h"
 #include "support/HostFixture.h"
 
+#include "platform/BoundedText.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -54,6 +58,39 @@ TEST_F(FileSearchTest, NothingFoundHoldsNoSearch) {
     // Every search above was released: more of them than the pool holds still work.
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(Search("Config\\Cargos\\?.cfg").size(), 2u);
+}
+
+// A folder read in batches of names lists every file once, in order, across the batches'
+// ends; two searches of it at once keep their own places.
+TEST(FileSearchBatches, EveryNameOnceInOrderAcrossBatches) {
+    testsupport::TempInstall install;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        const int n = (i * 37) % 300; // written out of order
+        const std::string name = "f" + std::to_string(1000 + n) + (n % 3 ? ".cfg" : ".CFG");
+        install.Write("Many/" + name, "");
+        expected.push_back(name);
+    }
+    install.Write("Many/other.txt", "");
+    std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+        return platform::CompareNoCase(a.c_str(), b.c_str()) < 0;
+    });
+    install.Enter();
+    EXPECT_EQ(Search("many\\*.cfg"), expected);
+
+    WIN32_FIND_DATAA first, second;
+    HANDLE a = FindFirstFileA("Many\\*.cfg", &first);
+    HANDLE b = FindFirstFileA("Many\\*.cfg", &second);
+    ASSERT_NE(a, INVALID_HANDLE_VALUE);
+    ASSERT_NE(b, INVALID_HANDLE_VALUE);
+    for (int i = 1; i < 200; ++i)
+        ASSERT_TRUE(FindNextFileA(a, &first));
+    EXPECT_EQ(std::string(first.cFileName), expected[199]);
+    EXPECT_EQ(std::string(second.cFileName), expected[0]);
+    ASSERT_TRUE(FindNextFileA(b, &second));
+    EXPECT_EQ(std::string(second.cFileName), expected[1]);
+    FindClose(a);
+    FindClose(b);
 }
 
 } // namespace

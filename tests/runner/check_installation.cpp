@@ -98,6 +98,10 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     install.Write(cargo + "Words.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = lots"));
     install.Write(cargo + "Semi;colon.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
     install.Write(cargo + "Dot.v2.cfg.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    install.Write(cargo + "Big Fuel.cfg", CargoFile("MeshName = CargoFuelTank", "Mass = 100"));
+    // A NUL byte at the start of a line: the line reads as an empty one, and is no mistake.
+    install.Write(cargo + "Nul.cfg",
+                  CargoFile("MeshName = CargoFuelTank", "Mass = 100") + std::string("\0x\n", 3));
     install.Write("Config/Vessels/Broken.cfg", "Size = 2\n"
                                                "Module = Nothing\n"
                                                "BEGIN_DOCKLIST\n"
@@ -169,8 +173,9 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
         // The simulator reads every line of the list, a comment too.
         {"Config/Vessels/ZOLB/Cargos/NoMarker.cfg:5: ", "taken for a point towards children"},
         {"Config/Vessels/ZOLB/Cargos/Words.cfg:2: ", "the mass is not a number"},
-        {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\" or a \";\""},
+        {"Config/Vessels/ZOLB/Cargos/Semi;colon.cfg: ", "holds a \",\", a \";\", a blank"},
         {"Config/Vessels/ZOLB/Cargos/Dot.v2.cfg.cfg: ", "holds \".cfg\" before its extension"},
+        {"Config/Vessels/ZOLB/Cargos/Big Fuel.cfg: ", "a blank or a control character"},
         {"Config/Vessels/Broken.cfg:2: ", "the vessel module Nothing"},
         {"Config/Vessels/Broken.cfg:4: ", "a docking port line is"},
         {"Config/Vessels/Broken.cfg:6: ", "BEGIN_PROPELLANT is no list of the simulator"},
@@ -212,6 +217,16 @@ TEST_F(CheckTest, EachMistakeIsOneLineAtItsPlace) {
     EXPECT_EQ(
         r.lines.back().rfind("check: " + std::to_string(std::size(expected)) + " problems", 0), 0u)
         << r.out;
+}
+
+// A member in transfer is a line the station takes, and no mistake.
+TEST_F(CheckTest, AMemberInTransferIsTakenAsItsLine) {
+    install.Write("Scenarios/Sent.scn", "BEGIN_SHIPS\nISS:KorvaneStation\n  STATUS Orbiting Earth\n"
+                                        "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n"
+                                        "END\nEND_SHIPS\n");
+    install.Remove("Config/VasktmpT.cfg");
+    const CheckRun r = Check("Scenarios/Sent.scn");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
 }
 
 // What the station trips over without a word, each said once at its line, in the words

@@ -208,6 +208,63 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {"VaskT", "3_Bob"},
          {}},
 
+        {"round 3, 1: of two stations whose names are alike in their first 33 characters, "
+         "the docked one takes the transfer; the one 5 km away, listed first, does not",
+         Scenario({Ship("Station_with_a_name_that_runs_on_Far", "KorvaneStation", "6771000 5000 0"),
+                   Ship("ISS", "KorvaneStation", kIssAt,
+                        {"DOCKINFO 0:2,Station_with_a_name_that_runs_on_Docked",
+                         "VASKCREW Capt-John_Doe-35-70-80"}),
+                   Ship("Station_with_a_name_that_runs_on_Docked", "KorvaneStation",
+                        "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
+         {},
+         "key E\nrun 1\nsave first.scn\n",
+         {"Station_with_a_name_that_runs_on_Docked|VASKCREW Capt-John_Doe-35-70-80"},
+         {"VaskT", "VASKSENT"},
+         {}},
+
+        {"round 3, 2: a member sent to the tender, which takes nobody, is back after 10 s; "
+         "the transfer to ISS2 refused meanwhile goes afterwards",
+         "Scenarios/Docked.scn",
+         {},
+         "key NumPlus\nkey E\nrun 5\nkey NumMinus\nkey E\nhud -\nrun 6\nhud -\nkey E\nrun 1\n"
+         "save first.scn\n",
+         {"ISS|VASKCREW Capt-Idra_Solm-47-68-64", "ISS2|VASKCREW Sci-Brannoc_Vey-39-72-81",
+          "ISS2|VASKCREW Surg-Sela_Quint-29-74-58"},
+         {"VaskT", "VASKSENT"},
+         {"Error, an earlier transfer is not aboard yet, transfer again shortly",
+          "Transfer failed - nobody took Idra Solm aboard, he is back in our ship"}},
+
+        {"round 3, 4: an exchange file that cannot be written (a folder of its name) keeps "
+         "the member aboard, for a transfer and for an EVA",
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
+                        {"DOCKINFO 0:2,ISS2", "VASKCREW Capt-John_Doe-35-70-80"}),
+                   Ship("ISS2", "KorvaneStation", "6771000 -1.5 62", {"DOCKINFO 2:0,ISS"})}),
+         {{"Config/VasktmpT.cfg/keep", ""}, {"Config/Vasktmp.cfg/keep", ""}},
+         "key E\nhud -\nkey NumPlus\nkey E\nhud -\nrun 1\nsave first.scn\n",
+         {"ISS|VASKCREW Capt-John_Doe-35-70-80"},
+         {"Vask_", "VaskT"},
+         {"Error, the crew exchange file in Config cannot be written, unable to EVA"}},
+
+        {"round 3, 5: a member whose name a crew vessel outside has taken leaves numbered, "
+         "and comes back under his own name",
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt, {"VASKCREW Sci-Eve-31-69-58"}),
+                   Ship("Vask_Sci-Eve", "Vask", kFarAway, {"MEMBER 40 70 70"})}),
+         {},
+         "key E\nplace Vask_Sci-Eve.1 ISS 0 -5.8 40\nstep\nplace Vask_Sci-Eve.1 ISS 0 -5.8 17.5\n"
+         "run 1\nsave first.scn\n",
+         {"ISS|VASKCREW Sci-Eve-31-69-58", "Vask_Sci-Eve|MEMBER 40 70 70"},
+         {"Eve1", "Eve.1"},
+         {}},
+
+        {"round 3, 6: a cargo file whose name holds a blank, first in the catalogue, stays "
+         "outside, and the save loads back",
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt)}),
+         {{"Config/Vessels/ZOLB/Cargos/Big Fuel.cfg", fuelTank + kCargoMarker}},
+         "key F7\nkey Shift+9\nhud -\nsave first.scn\n",
+         {},
+         {"Big", "Fuel tank"},
+         {"Error: cargo not added (ship full?)"}},
+
         {"9: a reserve line without a number changes nothing: the crew lives",
          Scenario({Ship("ISS", "KorvaneStation", kIssAt,
                         {"O2_TANK", "FOOD_TANK abc", "VASKCREW Capt-John_Doe-35-70-80"})}),
@@ -241,10 +298,14 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
         SCOPED_TRACE(c.item);
         install.CopyDemo();
         install.Remove("Config/VasktmpT.cfg");
-        install.Write("Scenarios/Case.scn", c.scenario);
+        install.Remove("Config/Vasktmp.cfg");
+        // A scenario of the demo by its name, or the text of one.
+        const bool demoScenario = c.scenario.rfind("Scenarios/", 0) == 0;
+        if (!demoScenario) install.Write("Scenarios/Case.scn", c.scenario);
         for (const auto& [path, text] : c.files)
             install.Write(path, text);
-        ASSERT_EQ(RunScript(c.script, "Scenarios/Case.scn"), 0) << Err();
+        ASSERT_EQ(RunScript(c.script, demoScenario ? c.scenario : "Scenarios/Case.scn"), 0)
+            << Err();
         ExpectOnce("first.scn", c.once);
         const std::string saved = install.Read("first.scn");
         for (const std::string& text : c.nowhere)
@@ -256,8 +317,10 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
 }
 
 // 5: a scenario saved while a transfer vessel is outside. Its first load takes the member
-// aboard from the record; a second load of the same scenario finds no record and brings
-// nobody aboard, while the member in the airlock behind the vessel comes in.
+// aboard from the record; a second load of the same scenario finds no record, and the
+// sender, who saved the member in transfer, puts it back: he comes aboard once in that
+// run too. A save whose sender kept no such line (an older one, or another vessel's)
+// brings nobody aboard, while the member in the airlock behind the vessel comes in.
 TEST_F(NobodyLost, APendingTransferLoadedTwiceBringsItsMemberAboardOnce) {
     install.CopyDemo();
     install.Write("Scenarios/Case.scn",
@@ -266,30 +329,79 @@ TEST_F(NobodyLost, APendingTransferLoadedTwiceBringsItsMemberAboardOnce) {
                             Ship("ISS2", "KorvaneStation", "6771000 -1.5 62",
                                  {"DOCKINFO 2:0,ISS", "VASKCREW Surg-Sela_Quint-29-74-58"})}));
     ASSERT_EQ(RunScript("key E\nsave Pending.scn\n", "Scenarios/Case.scn"), 0) << Err();
-    ASSERT_NE(install.Read("Pending.scn").find("VaskTISS2:Vask"), std::string::npos);
+    const std::string pending = install.Read("Pending.scn");
+    ASSERT_NE(pending.find("VaskTISS2:Vask"), std::string::npos);
+    const std::string sent = "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n";
+    ASSERT_NE(pending.find(sent), std::string::npos) << pending;
 
-    ASSERT_EQ(RunScript("run 1\nsave first.scn\n", "Pending.scn"), 0) << Err();
-    ExpectOnce("first.scn", {"ISS2|VASKCREW Sci-Brannoc_Vey-39-72-81",
-                             "ISS2|VASKCREW Surg-Sela_Quint-29-74-58"});
-    EXPECT_EQ(install.Read("first.scn").find("VaskT"), std::string::npos);
-    ExpectSaveLoadsBackToItself("first.scn");
+    for (const char* run : {"first.scn", "second.scn"}) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(RunScript(std::string("run 1\nsave ") + run + "\n", "Pending.scn"), 0) << Err();
+        ExpectOnce(run, {"ISS2|VASKCREW Sci-Brannoc_Vey-39-72-81",
+                         "ISS2|VASKCREW Surg-Sela_Quint-29-74-58"});
+        EXPECT_EQ(install.Read(run).find("VaskT"), std::string::npos);
+        ExpectSaveLoadsBackToItself(run);
+    }
 
-    // Again, with a member in ISS2's airlock behind the transfer vessel.
-    std::string again = install.Read("Pending.scn");
+    // Without the sender's line, with a member in ISS2's airlock behind the vessel.
+    std::string again = pending;
+    again.erase(again.find(sent), sent.size());
     const std::string eve = Ship("Vask_Sci-Eve", "Vask", "6771000 -7.3 79.5", {"MEMBER 31 69 58"});
     again.insert(again.find("END_SHIPS"), eve);
     install.Write("Again.scn", again);
-    ASSERT_EQ(RunScript("run 1\nfocus ISS2\nkey F6\nhud -\nsave second.scn\n", "Again.scn"), 0)
+    install.Remove("Config/VasktmpT.cfg");
+    ASSERT_EQ(RunScript("run 1\nfocus ISS2\nkey F6\nhud -\nsave third.scn\n", "Again.scn"), 0)
         << Err();
-    const std::string second = install.Read("second.scn");
-    EXPECT_EQ(second.find("VASKCREW -ISS2"), std::string::npos) << second;
-    EXPECT_EQ(second.find("Brannoc"), std::string::npos) << second;
-    ExpectOnce("second.scn", {"ISS2|VASKCREW Surg-Sela_Quint-29-74-58",
-                              "ISS2|VASKCREW Sci-Eve-31-69-58", "VaskTISS2|MEMBER 39 72 81"});
+    const std::string third = install.Read("third.scn");
+    EXPECT_EQ(third.find("VASKCREW -ISS2"), std::string::npos) << third;
+    EXPECT_EQ(third.find("Brannoc"), std::string::npos) << third;
+    ExpectOnce("third.scn", {"ISS2|VASKCREW Surg-Sela_Quint-29-74-58",
+                             "ISS2|VASKCREW Sci-Eve-31-69-58", "VaskTISS2|MEMBER 39 72 81"});
     EXPECT_NE(Out().find("Transfer vessel VaskTISS2 has no transfer record: it stays outside"),
               std::string::npos)
         << Out();
-    ExpectSaveLoadsBackToItself("second.scn");
+    ExpectSaveLoadsBackToItself("third.scn");
+}
+
+// Round 3, 3: a save made while member A was in transfer, loaded after a later transfer
+// of member B wrote its record for the same vessel name. B's record is not A's: A comes
+// aboard as himself when his sender kept him in its save, and stays outside when it
+// did not (an older save); B is never brought aboard a second time.
+TEST_F(NobodyLost, AnOlderSaveLoadedAfterANewerTransferSwapsNobody) {
+    install.CopyDemo();
+    install.Write("Scenarios/Case.scn",
+                  Scenario({Ship("ISS", "KorvaneStation", kIssAt,
+                                 {"DOCKINFO 0:2,ISS2", "VASKCREW Sci-Brannoc_Vey-39-72-81",
+                                  "VASKCREW Capt-Idra_Solm-47-68-64"}),
+                            Ship("ISS2", "KorvaneStation", "6771000 -1.5 62",
+                                 {"DOCKINFO 2:0,ISS", "VASKCREW Surg-Sela_Quint-29-74-58"})}));
+    ASSERT_EQ(
+        RunScript("key E\nsave Older.scn\nrun 1\nkey E\nsave Newer.scn\n", "Scenarios/Case.scn"), 0)
+        << Err();
+    const std::string older = install.Read("Older.scn");
+    const std::string sent = "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n";
+    ASSERT_NE(older.find(sent), std::string::npos) << older;
+    const std::string newerRecord = install.Read("Config/VasktmpT.cfg");
+    ASSERT_NE(newerRecord.find("Vask_Capt-Idra Solm"), std::string::npos);
+
+    ASSERT_EQ(RunScript("run 1\nsave first.scn\n", "Older.scn"), 0) << Err();
+    ExpectOnce("first.scn",
+               {"ISS|VASKCREW Capt-Idra_Solm-47-68-64", "ISS2|VASKCREW Sci-Brannoc_Vey-39-72-81",
+                "ISS2|VASKCREW Surg-Sela_Quint-29-74-58"});
+    EXPECT_EQ(install.Read("first.scn").find("VaskT"), std::string::npos);
+    ExpectSaveLoadsBackToItself("first.scn");
+
+    // The same without the sender's line: Brannoc Vey stays outside, Idra Solm aboard ISS.
+    std::string oldest = older;
+    oldest.erase(oldest.find(sent), sent.size());
+    install.Write("Oldest.scn", oldest);
+    install.Write("Config/VasktmpT.cfg", newerRecord);
+    ASSERT_EQ(RunScript("run 1\nsave second.scn\n", "Oldest.scn"), 0) << Err();
+    ExpectOnce("second.scn",
+               {"ISS|VASKCREW Capt-Idra_Solm-47-68-64", "ISS2|VASKCREW Surg-Sela_Quint-29-74-58",
+                "VaskTISS2|MEMBER 39 72 81"});
+    EXPECT_EQ(install.Read("second.scn").find("VASKCREW Sci-Brannoc"), std::string::npos);
+    EXPECT_EQ(install.Read("Config/VasktmpT.cfg"), newerRecord);
 }
 
 // 6: without the crew vessel module and the cargo marker the crew and cargo lines are

@@ -1,0 +1,157 @@
+// Where a transfer ends: at the station it was sent to even when another one's name is
+// alike as far as a vessel name holds it; back aboard the sender when nobody takes the
+// member; and never with a record that another member's transfer left behind.
+#include "EvaStation.h"
+#include "support/StationTestAccess.h"
+
+namespace crewtest {
+namespace {
+
+class TransferDeliveryTest : public EvaStationTest {
+  protected:
+    // Vessel names hold "VaskT" and 33 characters of the station's name.
+    static std::string Like(const std::string& end) {
+        return "Station_with_a_name_that_runs_on_" + end;
+    }
+
+    // `sender` docked port 0 to port 0 with `receiver` (turned half round), and `remote`
+    // 5 km away, listed first or last.
+    bool LoadLikeNamed(const std::string& sender, const std::string& receiver,
+                       const std::string& remote, bool farFirst) {
+        const Ship s =
+            StationShip(sender, {"DOCKINFO 0:0," + receiver, "VASKCREW Capt-John_Doe-35-70-80"});
+        const Ship r =
+            StationShip(receiver, {"AROT 0 180 0", "DOCKINFO 0:0," + sender}, "6771000 0 41");
+        const Ship f = StationShip(remote, {}, "6771000 5000 0");
+        return LoadShips(farFirst ? ShipsScenario(sender, {f, s, r})
+                                  : ShipsScenario(sender, {s, r, f}));
+    }
+};
+
+TEST_F(TransferDeliveryTest, StationsOfLikeNamesTakeOnlyTheTransferSentToThem) {
+    ASSERT_EQ(Like("").size(), 33u);
+    const struct {
+        const char* why;
+        std::string sender, receiver, remote;
+    } cases[] = {
+        {"a receiver and a station far away of like names", "ISS", Like("Docked"), Like("Far")},
+        {"a sender of the receiver's like name", Like("Sender"), Like("Docked"), "Far"},
+    };
+    for (const auto& c : cases)
+        for (bool farFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.why) + (farFirst ? ", far one first" : ", far one last"));
+            host.Unload();
+            ASSERT_TRUE(LoadLikeNamed(c.sender, c.receiver, c.remote, farFirst));
+            ASSERT_EQ(Crew(c.sender).EvaCrewMember("John Doe"), TransferDone);
+            host.Run(2.0);
+            EXPECT_EQ(Crew(c.receiver).GetCrewCount(), 1);
+            EXPECT_STREQ(Crew(c.receiver).GetCrewNameByIndex(0), "John Doe");
+            EXPECT_EQ(Crew(c.remote).GetCrewCount(), 0);
+            EXPECT_EQ(Crew(c.sender).GetCrewCount(), 0);
+            EXPECT_FALSE(Crew(c.sender).HasPendingTransfer());
+        }
+}
+
+// The tender publishes a crew airlock but has no crew system: nobody takes the member.
+// He comes back to the sender after kTransferReturnSeconds; until then the record
+// holds the other transfers back, and afterwards they go again.
+TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
+    install.CopyDemo();
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    CrewManager& iss = Crew("ISS");
+    const double mass = EmptyMass("ISS");
+    ASSERT_EQ(iss.SetActiveDock(1), 1); // the tender
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
+    ASSERT_NE(Vessel("VaskTTender"), nullptr);
+
+    host.Run(kTransferReturnSeconds - 1);
+    EXPECT_NE(Vessel("VaskTTender"), nullptr);
+    ASSERT_EQ(iss.SetActiveDock(0), 1); // ISS2
+    EXPECT_EQ(iss.EvaCrewMember("Brannoc Vey"), TransferWaiting);
+
+    host.Run(1.5);
+    EXPECT_EQ(Vessel("VaskTTender"), nullptr);
+    EXPECT_FALSE(install.Exists(kTransferFile));
+    ASSERT_EQ(iss.GetCrewCount(), 2);
+    EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
+    EXPECT_STREQ(iss.GetCrewFunctionByName("Idra Solm"), "Capt");
+    EXPECT_DOUBLE_EQ(EmptyMass("ISS"), mass);
+    EXPECT_EQ(Message("ISS"),
+              "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
+
+    ASSERT_EQ(iss.EvaCrewMember("Brannoc Vey"), TransferDone);
+    host.Run(1.0);
+    EXPECT_EQ(Crew("ISS2").GetCrewAgeByName("Brannoc Vey"), 39);
+    EXPECT_EQ(Crew("ISS2").GetCrewCount(), 2);
+    EXPECT_EQ(iss.GetCrewCount(), 1);
+}
+
+// The member comes back only to a free seat; he waits outside until there is one.
+TEST_F(TransferDeliveryTest, AMemberComingBackWaitsForAFreeSeat) {
+    install.CopyDemo();
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    CrewManager& iss = Crew("ISS");
+    ASSERT_EQ(iss.SetActiveDock(1), 1);
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(iss.AddCrewMember(("M" + std::to_string(i)).c_str(), 30, 70, 70, ""), 1);
+
+    host.Run(kTransferReturnSeconds + 3);
+    EXPECT_NE(Vessel("VaskTTender"), nullptr);
+    EXPECT_TRUE(iss.HasPendingTransfer());
+
+    ASSERT_EQ(iss.RemoveCrewMember("M0"), 1);
+    host.Run(1.5);
+    EXPECT_EQ(Vessel("VaskTTender"), nullptr);
+    EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
+    EXPECT_EQ(iss.GetCrewCount(), 8);
+}
+
+// Without his record nobody can take him aboard: his vessel still carrying him at two
+// looks after his wait, he comes back all the same.
+TEST_F(TransferDeliveryTest, AMemberWhoseRecordIsGoneComesBack) {
+    install.CopyDemo();
+    UseLinkedStation();
+    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    CrewManager& iss = Crew("ISS");
+    ASSERT_EQ(iss.SetActiveDock(1), 1);
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
+    install.Remove(kTransferFile);
+
+    host.Run(kTransferReturnSeconds);
+    EXPECT_TRUE(iss.HasPendingTransfer());
+    host.Run(1.0);
+    EXPECT_EQ(Vessel("VaskTTender"), nullptr);
+    EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
+    EXPECT_FALSE(iss.HasPendingTransfer());
+}
+
+// A record left by a later transfer names the same vessel, with another member: the
+// receiver leaves it, and the vessel that carries someone else stays outside.
+TEST_F(TransferDeliveryTest, ARecordOfAnotherMemberForTheSameVesselIsNotTaken) {
+    ASSERT_TRUE(LoadShips(DockedStationsScenario(
+        {"VASKCREW Capt-John_Doe-35-70-80", "VASKCREW Sci-Mary_Ann-29-70-62"})));
+    ASSERT_EQ(Crew("ISS").EvaCrewMember("Mary Ann"), TransferDone);
+    const std::string mary = install.Read(kTransferFile);
+    host.Unload();
+
+    // The scenario as it was, with John Doe in transfer instead, and a sender that kept no
+    // line of him; the file holds Mary Ann's record for the same vessel.
+    ASSERT_TRUE(LoadShips(DockedStationsScenario({"VASKCREW Sci-Mary_Ann-29-70-62"})));
+    install.Write(kTransferFile, mary);
+    std::string error;
+    sim::Vessel* john = host.Spawn("VaskTISS2", "Vask", "ISS2", kInsideBox, &error);
+    ASSERT_NE(john, nullptr) << error;
+    john->iface->CreateAttachment(true, _V(35, 70, 80), _V(0, 0, 0), _V(0, 0, 0), "V-As", false);
+
+    host.Run(2.0);
+    EXPECT_EQ(Crew("ISS2").GetCrewCount(), 0);
+    EXPECT_NE(Vessel("VaskTISS2"), nullptr);
+    EXPECT_EQ(Crew("ISS").GetCrewCount(), 1);
+    EXPECT_EQ(install.Read(kTransferFile), mary);
+}
+
+} // namespace
+} // namespace crewtest
