@@ -2,6 +2,7 @@
 // and push in space, the landed vessel beside a station on the ground, what the station
 // loses, and the slots that release nothing.
 #include "CargoOpsHost.h"
+#include "support/ExpectNear.h"
 
 #include <cmath>
 
@@ -28,11 +29,7 @@ void ExpectMatrixNear(const MATRIX3& actual, const MATRIX3& expected, double tol
         EXPECT_NEAR(a[i], e[i], tolerance) << "element " << i;
 }
 
-void ExpectVectorNear(const VECTOR3& actual, const VECTOR3& expected, double tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 class Release : public CargoOpsHost {
   protected:
@@ -92,8 +89,8 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
     ASSERT_NE(released, nullptr);
     EXPECT_EQ(released->emptyMass, 500.0);
     EXPECT_FALSE(released->landed);
-    ExpectVectorNear(released->pos, iss->pos + mul(iss->rot, SlotPosition(0)), 1e-6);
-    ExpectVectorNear(released->vel, iss->vel, 1e-9);
+    ExpectNear(released->pos, iss->pos + mul(iss->rot, SlotPosition(0)), 1e-6);
+    ExpectNear(released->vel, iss->vel, 1e-9);
     // Slot 0 is turned 41 degrees about x; the vessel is turned back by as much.
     ExpectMatrixNear(released->rot, mul(iss->rot, AxisTurn(0, -41)), 1e-9);
 
@@ -114,10 +111,10 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
     const VECTOR3 before = released->vel - iss->vel;
     host.Step();
     const VECTOR3 gained = tmul(released->rot, (released->vel - iss->vel) - before);
-    ExpectVectorNear(gained, _V(0, 1000.0 / 500.0 * kStep, 0), 1e-5);
+    ExpectNear(gained, _V(0, 1000.0 / 500.0 * kStep, 0), 1e-5);
     const VECTOR3 afterPush = released->vel - iss->vel;
     host.Step();
-    ExpectVectorNear(released->vel - iss->vel, afterPush, 1e-5);
+    ExpectNear(released->vel - iss->vel, afterPush, 1e-5);
 }
 
 TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
@@ -166,7 +163,7 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
     const VECTOR3 placeBefore = iss->pos;
     host.Step();
     EXPECT_GT(length(iss->pos - placeBefore), 10.0); // the ground moved by some 40 m
-    ExpectVectorNear(tmul(iss->rot, released->pos - iss->pos), where, 1e-6);
+    ExpectNear(tmul(iss->rot, released->pos - iss->pos), where, 1e-6);
 }
 
 TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CrewStation.h"
+#include "support/ExpectNear.h"
 #include "support/Scenario.h"
 
 #include <cstdint>
@@ -118,11 +119,7 @@ class EvaStationTest : public CrewStationTest {
     }
 };
 
-inline void ExpectNear(const VECTOR3& actual, const VECTOR3& expected, double tolerance = 1e-6) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 inline void ExpectMatrixNear(const MATRIX3& a, const MATRIX3& b, double tolerance = 1e-9) {
     const double* x = &a.m11;

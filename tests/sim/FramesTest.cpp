@@ -2,6 +2,7 @@
 // with a one-step force, spin, and touching the ground.
 #include "Probe.h"
 #include "sim/Bodies.h"
+#include "support/ExpectNear.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@ namespace {
 
 constexpr double kEarthRadius = 6371000.0;
 
-void ExpectNear(const VECTOR3& a, const VECTOR3& b, double tolerance, const char* what) {
-    EXPECT_NEAR(a.x, b.x, tolerance) << what;
-    EXPECT_NEAR(a.y, b.y, tolerance) << what;
-    EXPECT_NEAR(a.z, b.z, tolerance) << what;
-}
+using testsupport::ExpectNear;
 
 class FramesTest : public testsupport::HostTest {
   protected:

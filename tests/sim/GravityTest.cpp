@@ -2,6 +2,7 @@
 // runs them, an orbit that keeps its height through time acceleration, and a landed
 // vessel that turns with the surface and reports its place as the simulator does.
 #include "sim/Bodies.h"
+#include "support/ExpectNear.h"
 #include "support/HostFixture.h"
 #include "support/Scenario.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-void ExpectNear(const VECTOR3& a, const VECTOR3& b, double tolerance, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, tolerance) << what;
-    EXPECT_NEAR(a.y, b.y, tolerance) << what;
-    EXPECT_NEAR(a.z, b.z, tolerance) << what;
-}
+using testsupport::ExpectNear;
 
 class GravityTest : public testsupport::HostTest {
   protected:
