@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cargo/CargoFiles.h"
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <cstdint>
 

@@ -7,21 +7,21 @@
 
 # The folders the graph rules. STATION_FOLDER_USES_<folder> lists the folders <folder> may
 # include, itself among them.
-set(STATION_RULED_FOLDERS host platform crew cargo sound ui station sim tools orbiter)
-set(STATION_FOLDER_USES_host host)
-set(STATION_FOLDER_USES_platform host platform)
-set(STATION_FOLDER_USES_crew host platform crew)
-set(STATION_FOLDER_USES_cargo host platform cargo)
-set(STATION_FOLDER_USES_sound host platform sound)
-set(STATION_FOLDER_USES_ui host platform crew cargo ui)
-set(STATION_FOLDER_USES_station host platform crew cargo sound ui station)
+set(STATION_RULED_FOLDERS simapi platform crew cargo sound ui station sim tools winhost)
+set(STATION_FOLDER_USES_simapi simapi)
+set(STATION_FOLDER_USES_platform simapi platform)
+set(STATION_FOLDER_USES_crew simapi platform crew)
+set(STATION_FOLDER_USES_cargo simapi platform cargo)
+set(STATION_FOLDER_USES_sound simapi platform sound)
+set(STATION_FOLDER_USES_ui simapi platform crew cargo ui)
+set(STATION_FOLDER_USES_station simapi platform crew cargo sound ui station)
 # sim/, the headless host, never sees the module.
-set(STATION_FOLDER_USES_sim host platform sim)
+set(STATION_FOLDER_USES_sim simapi platform sim)
 # tools/, the runner: on the headless host, and its installation check reads files with
 # the module's own code.
-set(STATION_FOLDER_USES_tools host platform crew cargo sound ui station sim tools)
-# orbiter/: the stand-in simulator of the Windows build, which runs the runner's code.
-set(STATION_FOLDER_USES_orbiter host platform sim tools orbiter)
+set(STATION_FOLDER_USES_tools simapi platform crew cargo sound ui station sim tools)
+# winhost/: the stand-in simulator of the Windows build, which runs the runner's code.
+set(STATION_FOLDER_USES_winhost simapi platform sim tools winhost)
 
 # Tests, benchmarks and fuzz targets may include any folder, but no private header.
 set(STATION_OPEN_FOLDERS tests bench fuzz)

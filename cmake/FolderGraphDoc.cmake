@@ -12,7 +12,7 @@ set(doc ${SOURCE_DIR}/docs/folders.md)
 set(begin_mark "<!-- folder graph: made from cmake/FolderGraph.cmake by `cmake --build build --target update-folders-doc` -->")
 set(end_mark "<!-- end of folder graph -->")
 
-# A folder's layer: one above the highest folder it uses, host's the lowest.
+# A folder's layer: one above the highest folder it uses, simapi's the lowest.
 set(pending ${STATION_RULED_FOLDERS})
 set(top 0)
 while(pending)

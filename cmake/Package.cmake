@@ -18,7 +18,7 @@
 # the file STATION_PACKAGE_MODULE_FILE when that is set (a module built outside CMake's
 # own library targets, such as one linked in the simulator's ABI); it is installed as
 # Modules/KorvaneStation.dll (.so) whatever its own name.
-# On Windows the player gets the module in the simulator's ABI (orbiter/); the module linked
+# On Windows the player gets the module in the simulator's ABI (winhost/); the module linked
 # against the headless host serves the tests only.
 if(TARGET KorvaneStation_simulator)
   set(station_package_default_target KorvaneStation_simulator)

@@ -79,7 +79,7 @@ function(station_windows_finish)
   # The panel bitmap is a resource of the module DLL, and of every program that links
   # the module's code directly, so that it finds the bitmap in its own resources.
   # The module's objects are linked both against the host and, for the simulator, against
-  # orbiter.exe (orbiter/), which has no type information of VESSEL2 to give.
+  # orbiter.exe (winhost/), which has no type information of VESSEL2 to give.
   foreach(folder IN LISTS STATION_MODULE_FOLDERS)
     target_compile_options(${folder} PRIVATE -fno-rtti)
   endforeach()

@@ -3,7 +3,7 @@
 // of the scan for crew coming aboard. Every station owns its own record.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <cstdint>
 

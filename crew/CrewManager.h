@@ -6,7 +6,7 @@
 #include "crew/CrewAirlock.h"
 #include "crew/CrewTransferRecord.h"
 #include "crew/CrewLimits.h"
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -14,7 +14,7 @@
 // step (names, attachment points, positions) each scan still asks of the vessel itself.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <cstdint>
 

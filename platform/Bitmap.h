@@ -5,7 +5,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "host/WinTypes.h"
+#include "simapi/WinTypes.h"
 
 struct HBITMAP__ {
     int width;

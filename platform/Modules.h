@@ -6,7 +6,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "host/WinTypes.h"
+#include "simapi/WinTypes.h"
 
 typedef void (*FARPROC)();
 

@@ -3,7 +3,7 @@
 // so that tests and the runner see what a frame showed. It draws nothing.
 #pragma once
 
-#include "host/Sketchpad.h"
+#include "simapi/Sketchpad.h"
 #include "sim/Records.h"
 
 #include <string>

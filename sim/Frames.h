@@ -4,7 +4,7 @@
 // The reference body sits at the origin without rotation; its y axis is the polar axis.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 namespace sim {
 

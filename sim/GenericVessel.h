@@ -3,7 +3,7 @@
 // and tanks.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 namespace sim {
 

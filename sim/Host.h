@@ -38,7 +38,7 @@
 // inside the installation go through platform/Paths.h.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 #include "sim/Canvas.h"
 #include "sim/Records.h"
 #include "sim/Vessel.h"

@@ -4,7 +4,7 @@
 // would do.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 namespace sim {
 

@@ -5,7 +5,7 @@
 // factory under the module's name instead; it takes precedence over the file.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // The simulator's global functions, answered from the current world. Handles from
 // outside are checked: a vessel that has left the world, or a handle that never was
 // one, answers as nothing.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 #include "platform/Bitmap.h"
 #include "platform/BoundedText.h"
 #include "sim/Frames.h"

@@ -2,7 +2,7 @@
 // finding a function in it, the working folder, and the size of a bitmap handle.
 #pragma once
 
-#include "host/WinTypes.h"
+#include "simapi/WinTypes.h"
 
 #include <string>
 

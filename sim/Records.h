@@ -2,7 +2,7 @@
 // host events, panel registrations, mesh group transforms, the open input box.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // save and load callbacks directly, as the host does.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // record through Host; only the host changes it.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <memory>
 #include <string>

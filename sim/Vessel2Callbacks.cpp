@@ -1,7 +1,7 @@
 // VESSEL2's own callbacks: what the simulator does for a vessel that does not override
 // one. Scenario blocks are read and written with the host's default lines; everything
 // else does nothing and refuses what it is offered.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 VESSEL2::VESSEL2(OBJHANDLE hVessel, int fmodel) : VESSEL(hVessel, fmodel) {
     version = 1;

@@ -2,7 +2,7 @@
 // one. The panel events, the generic message and the 2D panel are refused, so that the
 // simulator goes on to VESSEL2's forms; the host draws no HUD elements of its own, so the
 // HUD callbacks draw nothing.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 VESSEL3::VESSEL3(OBJHANDLE hVessel, int fmodel) : VESSEL2(hVessel, fmodel) {
     version = 2;

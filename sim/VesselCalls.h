@@ -1,11 +1,11 @@
 // How the host reaches vessel modules: opening a module's library, finding and calling its
 // entry points, and every callback it makes of a vessel. The host's own table makes these
 // calls itself. A program built in another compiler's ABI (the stand-in simulator in
-// orbiter/) registers its own table, so that modules are loaded and called by code of that
+// winhost/) registers its own table, so that modules are loaded and called by code of that
 // ABI, as the simulator would. The table is plain C: it joins both ABIs unchanged.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 // The callbacks the host makes of every vessel, in the order of VESSEL2's table:
 // X(return type, callback, parameters, arguments). VESSEL3's HUD callback, which passes a

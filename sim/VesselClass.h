@@ -16,7 +16,7 @@
 // cargo system.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <string>
 #include <vector>

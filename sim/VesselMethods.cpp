@@ -1,7 +1,7 @@
 // The VESSEL methods: each reads or changes the host's record of the vessel. The record
 // outlives the interface object, so a method of a vessel that has just been deleted
 // still answers from its last state.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 #include "platform/BoundedText.h"
 #include "sim/Frames.h"
 #include "sim/World.h"

@@ -2,7 +2,7 @@
 // engine's function table, the connection log and the four call wrappers.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 #include "platform/Modules.h"
 
 #include <cstdint>

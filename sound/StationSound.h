@@ -3,7 +3,7 @@
 // message plays.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // each port.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 #include "ui/StationSettings.h"
 
 struct DockPortRow {

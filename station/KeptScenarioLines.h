@@ -4,7 +4,7 @@
 // cargo it holds. A line too long for a record, or beyond the records, is not kept.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // and stored straight back into the variables on load. It keeps only addresses.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "cargo/CargoManager.h"
 #include "crew/CrewManager.h"
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 #include "station/DockPorts.h"
 #include "station/KeptScenarioLines.h"
 #include "station/LifeSupport.h"
@@ -13,7 +13,7 @@
 #include "sound/StationSound.h"
 #include "station/ScenarioLineReport.h"
 #include "ui/AddCrewDialog.h"
-#include "ui/DisplayText.h"
+#include "ui/HudText.h"
 #include "ui/HudPage.h"
 #include "ui/StationControls.h"
 #include "ui/StationSettings.h"
@@ -94,8 +94,8 @@ class ShuttlePB final : public VESSEL3, public StationControls {
         return ReserveOf(reserve).UsedLastStep();
     }
     const HelpLines& HelpText() const override { return helpText_; }
-    const CrewLines& CrewDisplay() const override { return crewLines_; }
-    const CargoLines& CargoDisplay() const override { return cargoLines_; }
+    const CrewLines& CrewHudLines() const override { return crewLines_; }
+    const CargoLines& CargoHudLines() const override { return cargoLines_; }
     const char* MessageText() const override { return messageLine_; }
     int SelectedCargoSlot() const override { return selectedCargoSlot_; }
     int SelectedCrewIndex() const override { return selectedCrewIndex_; }

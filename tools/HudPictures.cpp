@@ -1,7 +1,7 @@
 // SVG and ANSI pictures of a recorded HUD frame.
 #include "HudPictures.h"
 
-#include "host/Sketchpad.h"
+#include "simapi/Sketchpad.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Key names and codes of the runner.
 #include "KeyNames.h"
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <cctype>
 #include <cstdlib>

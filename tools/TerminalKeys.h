@@ -14,7 +14,7 @@
 // Header only, so that the tests can read it without the runner.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <cstddef>
 

@@ -161,7 +161,7 @@ void DrawCrewPage(const StationControls& station, oapi::Sketchpad* skp, int y, i
     DrawLabel(skp, kBlockX, y + lineHeight, "-----------");
     skp->SetTextColor(kGreen);
 
-    const CrewLines& crewLines = station.CrewDisplay();
+    const CrewLines& crewLines = station.CrewHudLines();
     int count = crewLines.count;
     if (count > kCrewLineCount) count = kCrewLineCount;
     if (count <= 0) {
@@ -195,7 +195,7 @@ void DrawConsumablesPage(const StationControls& station, oapi::Sketchpad* skp, i
               "Cargos (up/down arrow=select slot 9=Select from disk SHF+9=Add last selected)");
     DrawLabel(skp, kBlockX, fuelY + 4 * lineHeight, "------");
     skp->SetTextColor(kGreen);
-    const CargoLines& cargoLines = station.CargoDisplay();
+    const CargoLines& cargoLines = station.CargoHudLines();
     const int selectedSlot = station.SelectedCargoSlot();
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
         const int lineY = fuelY + (6 + slot) * lineHeight;

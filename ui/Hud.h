@@ -2,8 +2,8 @@
 // simulator's Sketchpad.
 #pragma once
 
-#include "host/SimulatorInterface.h"
-#include "host/Sketchpad.h"
+#include "simapi/SimulatorInterface.h"
+#include "simapi/Sketchpad.h"
 #include "ui/StationControls.h"
 
 // The lines per HUD: the line height is the HUD's height divided by this.

@@ -1,7 +1,7 @@
 // The station's keyboard commands.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 #include "ui/StationControls.h"
 
 // One buffered key of the simulator: 1 when the station used it, 0 when the simulator

@@ -6,10 +6,10 @@
 
 #include "cargo/CargoManager.h"
 #include "crew/CrewManager.h"
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 #include "platform/BoundedText.h"
 #include "ui/AddCrewDialog.h"
-#include "ui/DisplayText.h"
+#include "ui/HudText.h"
 #include "ui/HudPage.h"
 #include "ui/StationSettings.h"
 
@@ -37,8 +37,8 @@ class StationControls {
     virtual double ReserveMonths(ReserveKind reserve) const = 0;
     virtual double ReserveUsedLastStep(ReserveKind reserve) const = 0;
     virtual const HelpLines& HelpText() const = 0;
-    virtual const CrewLines& CrewDisplay() const = 0;
-    virtual const CargoLines& CargoDisplay() const = 0;
+    virtual const CrewLines& CrewHudLines() const = 0;
+    virtual const CargoLines& CargoHudLines() const = 0;
     virtual const char* MessageText() const = 0;
     virtual int SelectedCargoSlot() const = 0;
     virtual int SelectedCrewIndex() const = 0;

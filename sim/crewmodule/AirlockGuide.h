@@ -7,7 +7,7 @@
 // free seats). The dock is the station's docking port nearest to the box's centre.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 namespace crewmodule {
 

@@ -26,7 +26,7 @@
 // - Its HUD shows its name, the nearest station, the station's active dock, the distance
 //   and direction (in its own axes) to that dock's airlock box, its speed against the
 //   station, and whether it is inside the box (AirlockGuide.h).
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 #include "sim/crewmodule/AirlockGuide.h"
 #include "sim/crewmodule/MemberRecord.h"
 

@@ -18,7 +18,7 @@
 // before any.
 //
 // A build with TEMBREL_WITHOUT_<name> defined leaves that export out.
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 #include "platform/Paths.h"
 
 #include <cstdarg>

@@ -3,9 +3,9 @@
 #         -DEXPORTS=.../orbiter-exports.txt -DWORK_DIR=... -P CheckInterface.cmake
 # InterfaceUse.cpp, compiled for TARGET without any runtime headers, must import nothing
 # but names from EXPORTS, the simulator's list of what it exports to modules. With a
-# Python interpreter, every function host/ declares must also be among those imports, so
-# that a declaration added to host/ but not to InterfaceUse.cpp fails the check too. And
-# the tables of VESSEL3 and of the Sketchpad, as Microsoft's compiler lays out host/'s
+# Python interpreter, every function simapi/ declares must also be among those imports, so
+# that a declaration added to simapi/ but not to InterfaceUse.cpp fails the check too. And
+# the tables of VESSEL3 and of the Sketchpad, as Microsoft's compiler lays out simapi/'s
 # declarations (clang's dump of them), must hold each member in the simulator's slot.
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,13 +47,13 @@ endforeach()
 
 if(PYTHON)
   set(headers_only ${WORK_DIR}/HostHeaders.cpp)
-  file(WRITE ${headers_only} "#include \"host/VesselInterface.h\"\n")
+  file(WRITE ${headers_only} "#include \"simapi/VesselInterface.h\"\n")
   execute_process(
     COMMAND ${CLANG} ${flags} -fsyntax-only -Xclang -ast-dump=json ${headers_only}
     COMMAND ${PYTHON} ${SOURCE_DIR}/tests/interface/declared_functions.py
     OUTPUT_VARIABLE declared RESULT_VARIABLE result)
   if(result)
-    message(FATAL_ERROR "Could not list the functions host/ declares for ${TARGET}")
+    message(FATAL_ERROR "Could not list the functions simapi/ declares for ${TARGET}")
   endif()
   string(REPLACE "\n" ";" declared "${declared}")
   list(FILTER declared EXCLUDE REGEX "^$")
@@ -120,7 +120,7 @@ foreach(table IN ITEMS vessel3 sketchpad)
   if(NOT "${${table}_slots}" STREQUAL "${${table}_expected}")
     list(JOIN ${table}_slots "\n  " got)
     message(SEND_ERROR "The ${table} table in Microsoft's layout for ${TARGET} is not the "
-                       "simulator's; host/ gives:\n  ${got}")
+                       "simulator's; simapi/ gives:\n  ${got}")
     set(failed TRUE)
   endif()
 endforeach()
@@ -132,7 +132,7 @@ if(missing)
 endif()
 if(unused)
   list(JOIN unused "\n  " text)
-  message(SEND_ERROR "Functions host/ declares that InterfaceUse.cpp does not use, so they "
+  message(SEND_ERROR "Functions simapi/ declares that InterfaceUse.cpp does not use, so they "
                      "go unchecked:\n  ${text}")
   set(failed TRUE)
 endif()
@@ -141,5 +141,5 @@ if(failed)
 endif()
 list(LENGTH imports import_count)
 message(STATUS "${TARGET}: ${import_count} imports, all exported by the simulator; "
-               "host/ declares ${declared_count} functions; VESSEL3's 35 and the "
+               "simapi/ declares ${declared_count} functions; VESSEL3's 35 and the "
                "Sketchpad's 13 slots are the simulator's")

@@ -1,8 +1,8 @@
-// Uses every function that host/ declares, once each, so that the object compiled for a
+// Uses every function that simapi/ declares, once each, so that the object compiled for a
 // Windows target names each of them as the linker will look it up. The interface check
 // (CheckInterface.cmake) compiles this without any runtime headers and demands every
 // name it imports be one that the simulator exports. Only compiled, never run.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 // Floating-point code makes the compiler name the C runtime's marker of it.
 extern "C" int _fltused = 0;

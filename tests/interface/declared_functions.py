@@ -1,7 +1,7 @@
-"""Prints the linker name of every function that host/ declares without defining it.
+"""Prints the linker name of every function that simapi/ declares without defining it.
 
-Reads clang's JSON syntax tree of a file that includes only host/'s headers, compiled for
-a target without runtime headers, so every declaration in it is host/'s own. Pure virtual
+Reads clang's JSON syntax tree of a file that includes only simapi/'s headers, compiled for
+a target without runtime headers, so every declaration in it is simapi/'s own. Pure virtual
 functions (the Sketchpad's, which the simulator's graphics client defines) are called
 through their table, never by name, and are left out."""
 import json

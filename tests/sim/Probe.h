@@ -2,7 +2,7 @@
 // gets into a log ("NAME:callback"), and what it saw of the host where that matters.
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <string>
 #include <vector>

@@ -148,8 +148,8 @@ TEST_F(LifeSupportTest, ReserveAtZeroKeepsCrewAliveBelowZeroKills) {
     EXPECT_EQ(station->Food().Level(), foodBefore);
     EXPECT_EQ(station->Food().UsedLastStep(), 0);
     EXPECT_EQ(host.DebugLine(), kFoodWarning);
-    for (int i = 0; i < station->CrewDisplay().count; ++i)
-        EXPECT_NE(std::string(station->CrewDisplay().lines[i]).find(" (dead!!!)"),
+    for (int i = 0; i < station->CrewHudLines().count; ++i)
+        EXPECT_NE(std::string(station->CrewHudLines().lines[i]).find(" (dead!!!)"),
                   std::string::npos);
 
     // Nobody left to die: the message is not repeated.

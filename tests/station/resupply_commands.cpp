@@ -56,8 +56,8 @@ TEST_F(Resupply, OxygenIsTakenFromCargoIntoTheReserve) {
     EXPECT_EQ(Message(), "1200.00kg of oxygen added to ISS tank");
     EXPECT_DOUBLE_EQ(station->Oxygen().Level(), 100.0);
     EXPECT_EQ(StationCargo().GetCargoCount(), 1);
-    EXPECT_STREQ(station->CargoDisplay()[0], "Cargo slot 1: none");
-    EXPECT_STREQ(station->CargoDisplay()[2], "Cargo slot 3: Oxygen bottles 480 kg (240.00kg)");
+    EXPECT_STREQ(station->CargoHudLines()[0], "Cargo slot 1: none");
+    EXPECT_STREQ(station->CargoHudLines()[2], "Cargo slot 3: Oxygen bottles 480 kg (240.00kg)");
     EXPECT_EQ(SlotsHolding("CargoSpaceTrashR34"), 0); // only food leaves trash
 
     station->Oxygen().SetLevel(40);

@@ -1,7 +1,7 @@
 // Expects two vectors to agree, component by component, within a tolerance.
 #pragma once
 
-#include "host/SimulatorInterface.h"
+#include "simapi/SimulatorInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -126,12 +126,12 @@ void CheckCrew(Report& report, ShuttlePB& s, const std::vector<SavedCrewMember>&
 
     // The display and life support read these; every roster change rebuilds them.
     const int lines = count > kCrewLineCount ? kCrewLineCount : count;
-    if (s.CrewDisplay().count != lines)
-        report.Fail("crew lines count ", s.CrewDisplay().count, " for ", count, " members");
+    if (s.CrewHudLines().count != lines)
+        report.Fail("crew lines count ", s.CrewHudLines().count, " for ", count, " members");
     if (s.LivingCrewCount() != living)
         report.Fail("living crew count ", s.LivingCrewCount(), " but ", living, " alive");
     for (int i = 0; i < lines && i < kCrewLineCount; ++i)
-        CheckText(report, "crew line", i, s.CrewDisplay().lines[i], kCrewLineChars);
+        CheckText(report, "crew line", i, s.CrewHudLines().lines[i], kCrewLineChars);
 
     if (s.SelectedCrewIndex() < 0 || (count > 0 && s.SelectedCrewIndex() >= count) ||
         (count == 0 && s.SelectedCrewIndex() != 0))
@@ -190,7 +190,7 @@ void CheckCargo(Report& report, ShuttlePB& s, double* cargoMass) {
     }
     *cargoMass = mass;
     for (int line = 0; line < kCargoLineCount; ++line)
-        CheckText(report, "cargo line", line, s.CargoDisplay()[line], kCargoLineChars);
+        CheckText(report, "cargo line", line, s.CargoHudLines()[line], kCargoLineChars);
 }
 
 } // namespace

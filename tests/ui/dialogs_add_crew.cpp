@@ -64,7 +64,7 @@ TEST_F(AddCrewDialogTest, OneBoxPerStepThenTheMember) {
     EXPECT_STREQ(station->Crew().GetCrewFunctionByIndex(0), "Capt") << "cut to four characters";
     EXPECT_DOUBLE_EQ(station->GetEmptyMass(), emptyMass + 70);
     EXPECT_EQ(Message(), "Crew \"Bob Stone\" aged 35 added to vessel");
-    EXPECT_EQ(station->CrewDisplay().count, 1) << "the crew lines are rebuilt";
+    EXPECT_EQ(station->CrewHudLines().count, 1) << "the crew lines are rebuilt";
     EXPECT_EQ(station->LivingCrewCount(), 1);
     EXPECT_EQ(station->CrewDialog().state, DialogIdle);
 
@@ -243,7 +243,7 @@ TEST_F(AddCrewDialogTest, FullRosterIsReported) {
     AddThroughDialog("Nine", "30", "Pax");
     EXPECT_EQ(station->Crew().GetCrewCount(), 8);
     EXPECT_EQ(Message(), "ERROR: Crew not added (vessel full?)");
-    EXPECT_EQ(station->CrewDisplay().count, 8);
+    EXPECT_EQ(station->CrewHudLines().count, 8);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(CargoAndDockKeys, GrappleAndReleaseReportTheirOutcome) {
         station->SetPage(HudPage::Help);
         EXPECT_EQ(Press(s.key, s.shift), 1) << s.message;
         EXPECT_EQ(Message(), s.message);
-        EXPECT_STREQ(station->CargoDisplay()[0], s.slotLine) << s.message;
+        EXPECT_STREQ(station->CargoHudLines()[0], s.slotLine) << s.message;
         EXPECT_EQ(station->Page(), HudPage::Consumables) << s.message;
     }
 }
@@ -78,7 +78,7 @@ TEST_F(CargoAndDockKeys, CatalogueKeysReportTheSelectionAndTheAddition) {
     for (int slot = 0; slot < kStationCargoSlots; ++slot) {
         EXPECT_EQ(Press(OAPI_KEY_9, true), 1);
         EXPECT_EQ(Message(), "Cargo added to ship") << slot;
-        EXPECT_EQ(std::string(station->CargoDisplay()[slot]),
+        EXPECT_EQ(std::string(station->CargoHudLines()[slot]),
                   "Cargo slot " + std::to_string(slot + 1) + ": Fuel tank 500 kg (500.00kg)")
             << "the cargo lines follow each addition";
     }

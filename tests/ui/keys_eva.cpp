@@ -50,7 +50,7 @@ TEST_F(EvaKey, MemberLeavesByEva) {
     EXPECT_EQ(station->SelectedCrewIndex(), 0);
     EXPECT_EQ(station->Page(), HudPage::Crew);
     EXPECT_EQ(station->Crew().GetCrewCount(), 1);
-    EXPECT_EQ(station->CrewDisplay().count, 1);
+    EXPECT_EQ(station->CrewHudLines().count, 1);
     EXPECT_EQ(station->LivingCrewCount(), 1);
     EXPECT_NE(Vessel("Vask_Sci-Cy"), nullptr);
 }
@@ -61,7 +61,7 @@ TEST_F(EvaKey, MemberLeavesByTransfer) {
     EXPECT_EQ(Message(), "Transfer to docked ship Ok - Cy transfered");
     EXPECT_EQ(station->SelectedCrewIndex(), 0);
     EXPECT_EQ(station->Crew().GetCrewCount(), 1);
-    EXPECT_EQ(station->CrewDisplay().count, 1);
+    EXPECT_EQ(station->CrewHudLines().count, 1);
 }
 
 TEST_F(EvaKey, RefusalsKeepTheSelectionAndTheRoster) {
@@ -86,7 +86,7 @@ TEST_F(EvaKey, RefusalsKeepTheSelectionAndTheRoster) {
         EXPECT_EQ(Message(), c.message) << c.why;
         EXPECT_EQ(station->SelectedCrewIndex(), 1) << c.why;
         EXPECT_EQ(station->Crew().GetCrewCount(), 2) << c.why;
-        EXPECT_EQ(station->CrewDisplay().count, 2) << c.why;
+        EXPECT_EQ(station->CrewHudLines().count, 2) << c.why;
         host.Unload();
     }
 }

@@ -4,10 +4,10 @@
 // makes every call into vessel modules itself (Calls.cpp), and runs the runner's scripts
 // on the headless host through the bridge library. Its command line is station-sim's;
 // "orbiter.exe --abi-probe PATH" runs the ABI probe instead.
-#include "orbiter/AbiProbe.h"
-#include "orbiter/BridgeApi.h"
-#include "orbiter/Calls.h"
-#include "orbiter/Win32.h"
+#include "winhost/AbiProbe.h"
+#include "winhost/BridgeApi.h"
+#include "winhost/Calls.h"
+#include "winhost/Win32.h"
 
 // The compiler's marker that the program uses floating point, which a C runtime would give.
 extern "C" int _fltused = 0;

@@ -3,14 +3,14 @@
 // callbacks, then VESSEL3's 7) is called as the simulator calls it, with its own types,
 // and must reach the callback of that name in the probe module with the arguments given;
 // the HUD callback gets a Sketchpad of the simulator's layout, whose slots 1 to 12 the
-// probe calls through host/'s declaration, each of which must reach its own member with
+// probe calls through simapi/'s declaration, each of which must reach its own member with
 // its arguments and bring its answer back; the records the probe fills by member names
-// are read at the simulator's byte offsets. A callback moved in host/VesselInterface.h, a
-// Sketchpad member moved in host/Sketchpad.h, or a record laid out otherwise, makes this
+// are read at the simulator's byte offsets. A callback moved in simapi/VesselInterface.h, a
+// Sketchpad member moved in simapi/Sketchpad.h, or a record laid out otherwise, makes this
 // run fail.
-#include "orbiter/AbiProbe.h"
+#include "winhost/AbiProbe.h"
 
-#include "orbiter/Win32.h"
+#include "winhost/Win32.h"
 
 namespace {
 

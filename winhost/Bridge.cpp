@@ -1,7 +1,7 @@
 // The bridge library: the C entry points that the stand-in simulator forwards to, each
 // calling the headless host's own definition; and the runner on the process's command line.
 #define STATION_BRIDGE_LIBRARY
-#include "orbiter/BridgeApi.h"
+#include "winhost/BridgeApi.h"
 
 #include "tools/Runner.h"
 

@@ -3,10 +3,10 @@
 // functions, and every callback is a virtual call through VESSEL2's or VESSEL3's table.
 // The HUD is drawn on a Sketchpad of this ABI, as a graphics client of the simulator
 // gives one, which hands every call on to the host's canvas.
-#include "orbiter/Calls.h"
+#include "winhost/Calls.h"
 
-#include "orbiter/BridgeApi.h"
-#include "orbiter/Win32.h"
+#include "winhost/BridgeApi.h"
+#include "winhost/Win32.h"
 
 namespace {
 

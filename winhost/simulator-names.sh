@@ -68,7 +68,7 @@ case $cmd in
     table=$(exports_table "$exports")
     missing=0
     echo "; The simulator's functions that the module calls: its GCC name == the simulator's."
-    echo "; Made by orbiter/simulator-names.sh def; checked in CI against orbiter.exe's exports."
+    echo "; Made by winhost/simulator-names.sh def; checked in CI against orbiter.exe's exports."
     echo "LIBRARY \"orbiter.exe\""
     echo "EXPORTS"
     while IFS=$'\t' read -r dll name; do

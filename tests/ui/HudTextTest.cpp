@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kHelpFile = "Sound/ZAZUROZ/InGameHelp.txt";
 
-class DisplayTextTest : public testsupport::HostTest {
+class HudTextTest : public testsupport::HostTest {
   protected:
     void LoadStation() {
         install.CopyDemo();
@@ -29,9 +29,9 @@ class DisplayTextTest : public testsupport::HostTest {
     ShuttlePB* station = nullptr;
 };
 
-TEST_F(DisplayTextTest, CrewLines) {
+TEST_F(HudTextTest, CrewLines) {
     LoadStation();
-    EXPECT_EQ(station->CrewDisplay().count, 0);
+    EXPECT_EQ(station->CrewHudLines().count, 0);
     struct Member {
         const char* name;
         int age;
@@ -51,20 +51,20 @@ TEST_F(DisplayTextTest, CrewLines) {
         ASSERT_EQ(station->Crew().AddCrewMember(m.name, m.age, m.pulse, 70, m.code), 1) << m.name;
     station->RebuildCrewLines();
 
-    EXPECT_EQ(station->CrewDisplay().count, 5);
+    EXPECT_EQ(station->CrewHudLines().count, 5);
     EXPECT_EQ(station->LivingCrewCount(), 4);
     for (int i = 0; i < 5; ++i)
-        EXPECT_STREQ(station->CrewDisplay().lines[i], members[i].line) << members[i].why;
+        EXPECT_STREQ(station->CrewHudLines().lines[i], members[i].line) << members[i].why;
 
     // The lines show the roster as it was at the last rebuild, not as it is now.
     station->Crew().SetCrewPulseByIndex(1, 0);
     EXPECT_EQ(station->LivingCrewCount(), 4);
     station->RebuildCrewLines();
     EXPECT_EQ(station->LivingCrewCount(), 3);
-    EXPECT_STREQ(station->CrewDisplay().lines[1], "Bob - doctor  aged 41 (dead!!!)");
+    EXPECT_STREQ(station->CrewHudLines().lines[1], "Bob - doctor  aged 41 (dead!!!)");
 }
 
-TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
+TEST_F(HudTextTest, NoCrewLinesWithoutCrewSystem) {
     // Without the crew vessel module the roster is never set up.
     install.CopyDemo();
     install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
@@ -74,14 +74,14 @@ TEST_F(DisplayTextTest, NoCrewLinesWithoutCrewSystem) {
     ASSERT_NE(station, nullptr);
     EXPECT_EQ(station->Crew().AddCrewMember("Ann", 40, 70, 70, "Doc"), 0);
     station->RebuildCrewLines();
-    EXPECT_EQ(station->CrewDisplay().count, 0);
+    EXPECT_EQ(station->CrewHudLines().count, 0);
     EXPECT_EQ(station->LivingCrewCount(), 0);
 }
 
-TEST_F(DisplayTextTest, CargoLines) {
+TEST_F(HudTextTest, CargoLines) {
     LoadStation();
     for (int slot = 0; slot < kCargoLineCount; ++slot)
-        EXPECT_EQ(station->CargoDisplay()[slot],
+        EXPECT_EQ(station->CargoHudLines()[slot],
                   "Cargo slot " + std::to_string(slot + 1) + ": none");
 
     install.Write("Config/Vessels/ZOLB/Cargos/Probe.cfg",
@@ -89,11 +89,11 @@ TEST_F(DisplayTextTest, CargoLines) {
                   "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
     ASSERT_EQ(station->Cargo().AddCargo("Probe", 1), 1);
     station->RebuildCargoLines();
-    EXPECT_STREQ(station->CargoDisplay()[1], "Cargo slot 2: Probe crate (250.50kg)");
-    EXPECT_STREQ(station->CargoDisplay()[2], "Cargo slot 3: none");
+    EXPECT_STREQ(station->CargoHudLines()[1], "Cargo slot 2: Probe crate (250.50kg)");
+    EXPECT_STREQ(station->CargoHudLines()[2], "Cargo slot 3: none");
 }
 
-TEST_F(DisplayTextTest, HelpTextIsReadAtStart) {
+TEST_F(HudTextTest, HelpTextIsReadAtStart) {
     install.CopyDemo();
     std::string text;
     for (int i = 0; i < 60; ++i)
@@ -108,7 +108,7 @@ TEST_F(DisplayTextTest, HelpTextIsReadAtStart) {
         EXPECT_EQ(HelpLine(i), "help " + std::to_string(i));
 }
 
-TEST_F(DisplayTextTest, HelpTextPieces) {
+TEST_F(HudTextTest, HelpTextPieces) {
     LoadStation();
     const std::string long700(700, 'h');
     struct Case {
@@ -150,7 +150,7 @@ TEST_F(DisplayTextTest, HelpTextPieces) {
     }
 }
 
-TEST_F(DisplayTextTest, WelcomeMessageIsTheFirstMessage) {
+TEST_F(HudTextTest, WelcomeMessageIsTheFirstMessage) {
     LoadStation();
     EXPECT_STREQ(station->MessageText(), "Welcome in VASK & ZOLB ISS");
     // A post replaces the whole text.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class CargoDisplay : public CargoHost {};
+class CargoVisualsAndNotices : public CargoHost {};
 
 void ExpectRotation(const MESHGROUP_TRANSFORM& t, int mesh, VECTOR3 axis, double degrees) {
     EXPECT_EQ(t.transform, MESHGROUP_TRANSFORM::ROTATE);
@@ -25,7 +25,7 @@ void ExpectRotation(const MESHGROUP_TRANSFORM& t, int mesh, VECTOR3 axis, double
     EXPECT_EQ(t.P.rotparam.angle, static_cast<float>(degrees * kPi / 180.0));
 }
 
-TEST_F(CargoDisplay, EachNonZeroRotationComponentTurnsTheMeshOnce) {
+TEST_F(CargoVisualsAndNotices, EachNonZeroRotationComponentTurnsTheMeshOnce) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
     ASSERT_EQ(cargo.Init(CarrierHandle()), 1);
@@ -52,7 +52,7 @@ TEST_F(CargoDisplay, EachNonZeroRotationComponentTurnsTheMeshOnce) {
 
 // Cargo loaded with the scenario comes aboard before the station's visual exists; it is
 // turned when the visual is created, and again, once, on every visual made afterwards.
-TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
+TEST_F(CargoVisualsAndNotices, EveryNewVisualGetsTheRotationsAfresh) {
     LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,@@4,1,1,480,OxygenTank,"}));
     ASSERT_EQ(Station()->Cargo().GetCargoCount(), 2);
     for (int pass = 0; pass < 3; ++pass) {
@@ -67,14 +67,14 @@ TEST_F(CargoDisplay, EveryNewVisualGetsTheRotationsAfresh) {
     }
 }
 
-TEST_F(CargoDisplay, ASetUpCargoSystemWritesNothing) {
+TEST_F(CargoVisualsAndNotices, ASetUpCargoSystemWritesNothing) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     host.SetStepLength(0.25);
     host.Step(200);
     EXPECT_EQ(host.DebugLine(), "");
 }
 
-TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
+TEST_F(CargoVisualsAndNotices, AnIncompleteSetupShowsItsErrorEveryTime) {
     LoadShips(Ship("Carrier", "Carrier"));
     struct Case {
         bool validHandle;
@@ -96,7 +96,7 @@ TEST_F(CargoDisplay, AnIncompleteSetupShowsItsErrorEveryTime) {
 
 // Without the marker file the station advertises the cargo system for 30 seconds of
 // system time: two notices alternating on a 15-second cycle, then a blinking one.
-TEST_F(CargoDisplay, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
+TEST_F(CargoVisualsAndNotices, WithoutTheMarkerFileNoticesRunForThirtySeconds) {
     RemoveMarker();
     LoadShips(Ship("ISS", "KorvaneStation"));
     host.SetStepLength(0.25); // exact in binary, so the times below are met exactly

@@ -1,6 +1,6 @@
 // The simulator's functions, defined in its ABI: each forwards to the bridge library's C
 // entry point, which calls the host's definition.
-#include "orbiter/BridgeApi.h"
+#include "winhost/BridgeApi.h"
 
 #define STATION_DEFINE_F(id, ret, fn, params, args)                                                \
     ret fn params {                                                                                \

@@ -4,7 +4,7 @@
 // Sketchpad's one destructor slot), and a module's own virtual functions come after them. Read from
 // the compiler's member pointers, which name a virtual function by its slot in the Itanium C++ ABI
 // of GCC and clang; the Microsoft ABI build is checked by the Windows stand-in.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <gtest/gtest.h>
 

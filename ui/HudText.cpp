@@ -1,6 +1,6 @@
 // Crew lines, cargo lines, help text and the last message: formatted on events so that
 // the HUD only draws them.
-#include "ui/DisplayText.h"
+#include "ui/HudText.h"
 
 #include "crew/CrewIdentity.h"
 #include "platform/BoundedText.h"

@@ -1,4 +1,4 @@
-// Every function of the simulator's interface that host/ declares, in one table. The
+// Every function of the simulator's interface that simapi/ declares, in one table. The
 // stand-in simulator (orbiter.exe, built in the simulator's ABI) defines each of them by
 // forwarding to a C entry point of the bridge library, which calls the headless host's
 // definition; so a module calls the simulator's names and conventions and the world,
@@ -10,7 +10,7 @@
 //   M0(id, return type, class, member)                        ... without parameters
 #pragma once
 
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #define STATION_SIMULATOR_INTERFACE(F, F0, M, M0)                                                  \
     /* Vessels. */                                                                                 \

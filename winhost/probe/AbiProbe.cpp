@@ -3,10 +3,10 @@
 // name and the arguments it received, so that the stand-in simulator, calling the table
 // slot by slot in the simulator's order, sees which callback each slot reaches and how its
 // arguments came through. The Sketchpad HUD callback calls every member of the Sketchpad
-// it is given that a module may call, through host/'s declaration, and writes what each
+// it is given that a module may call, through simapi/'s declaration, and writes what each
 // answered. It also fills the simulator's records by their members' names, for the
 // stand-in to read at the simulator's offsets.
-#include "host/VesselInterface.h"
+#include "simapi/VesselInterface.h"
 
 #include <cstdint>
 #include <cstdio>

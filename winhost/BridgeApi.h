@@ -5,7 +5,7 @@
 // the same in both ABIs (__cdecl), so each side can call the other through these.
 #pragma once
 
-#include "orbiter/Interface.h"
+#include "winhost/Interface.h"
 #include "sim/VesselCalls.h"
 
 #ifdef STATION_BRIDGE_LIBRARY
