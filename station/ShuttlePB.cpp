@@ -121,7 +121,7 @@ void PostTransferUnread(ShuttlePB& station) {
 }
 
 // A member whom nobody took aboard in his transfer is back.
-[[gnu::noinline]] void PostTransferReturned(ShuttlePB& station) {
+void PostTransferReturned(ShuttlePB& station) {
     station.PostMessage("Transfer failed - nobody took %s aboard, he is back in our ship",
                         station.Crew().GetLastReturnedCrewName());
     station.RebuildCrewLines();

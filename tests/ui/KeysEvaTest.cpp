@@ -1,7 +1,7 @@
 // Key E: the selected member leaves by EVA or by transfer to the vessel docked at the
 // active port; every outcome has its message, the crew lines are rebuilt whatever the
 // outcome, and only a member who left sets the selection back to the first.
-#include "station_fixture.h"
+#include "StationFixture.h"
 #include "support/StationTestAccess.h"
 #include "support/ModuleFiles.h"
 

@@ -1,7 +1,7 @@
 // The key table as a whole: every command's page and answer to the simulator, the keys
 // and modifier combinations that must be left alone, and which key-state entries count
 // as SHIFT and CTRL.
-#include "station_fixture.h"
+#include "StationFixture.h"
 #include "support/StationTestAccess.h"
 
 #include <cstring>

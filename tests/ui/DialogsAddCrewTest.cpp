@@ -1,6 +1,6 @@
 // The add-crew dialog: one box per simulation step, the length rule of every entry, the
 // age read from the start of the typed text, escape, a restart with M, and a full roster.
-#include "station_fixture.h"
+#include "StationFixture.h"
 #include "support/StationTestAccess.h"
 
 #include <string>

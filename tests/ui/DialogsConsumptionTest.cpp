@@ -1,7 +1,7 @@
 // The oxygen and food consumption boxes: the length rule, the months read from the start
 // of the entry and brought into 0..100, the rate that follows, and a setting of 0 shown as
 // disabled.
-#include "station_fixture.h"
+#include "StationFixture.h"
 #include "support/StationTestAccess.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // The crew keys: selection at the ends of the roster and on an empty one, and the seat
 // report with dead members.
-#include "station_fixture.h"
+#include "StationFixture.h"
 
 namespace {
 

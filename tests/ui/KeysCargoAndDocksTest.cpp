@@ -1,6 +1,6 @@
 // The cargo and active dock keys: both selections stop at their ends and still report,
 // and grapple, release and the catalogue keys report what they did or why they did not.
-#include "station_fixture.h"
+#include "StationFixture.h"
 
 #include "station/DockPorts.h"
 
