@@ -5,13 +5,11 @@
 #include "crew/CrewIdentity.h"
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
+#include "crew/DoorRotation.h"
 
 #include "platform/BoundedText.h"
 
-#include "platform/Paths.h"
-
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -23,27 +21,19 @@ constexpr size_t kVesselNameBytes = kCrewVesselNameChars + 5;
 // Push out of the airlock per radian per second of the station's turn about x and y.
 constexpr double kEvaPushPerTurn = 5.0;
 
-// Points a docked vessel publishes for the crew scheme: child points with the airlock
-// id. The rotation holds the open flag (x) and the free seats (z).
-bool IsAirlockPoint(const VESSEL* vessel, ATTACHMENTHANDLE point) {
-    const char* id = point ? vessel->GetAttachmentId(point) : nullptr;
-    return id && std::strcmp(id, kAirlockPointId) == 0;
-}
-
-int SentValue(int value, int max, int replacement) {
-    return value < 0 || value > max ? replacement : value;
-}
-
-// The first of base, base.1 … base.399 that names no object. False when every one of
-// them is taken: a second vessel of a taken name would be the wrong one found by name.
-// The number stands after a "." because a member's name holds letters, digits and blanks
-// only: the station he comes back to leaves ".1" out of his name, where "1" alone would
-// be taken for part of it.
+// The first of base, base.1 … base.399 that names no object, with every blank of base
+// written as "_". False when every one of them is taken: a second vessel of a taken name
+// would be the wrong one found by name. The number stands after a "." because a member's
+// name holds letters, digits and blanks only: the station he comes back to leaves ".1"
+// out of his name, where "1" alone would be taken for part of it.
 bool FindFreeVesselName(const char* base, char (&name)[kVesselNameBytes]) {
-    platform::CopyText(name, sizeof name, base);
+    char written[kCrewVesselNameChars + 1];
+    platform::CopyText(written, sizeof written, base);
+    SpacesToUnderscores(written);
+    platform::CopyText(name, sizeof name, written);
     if (!oapiGetObjectByName(name)) return true;
     for (int number = 1; number <= kCrewVesselNumbers; ++number) {
-        platform::FormatText(name, sizeof name, "%s.%i", base, number);
+        platform::FormatText(name, sizeof name, "%s.%i", written, number);
         if (!oapiGetObjectByName(name)) return true;
     }
     return false;
@@ -85,66 +75,57 @@ bool EarlierTransferWaiting(const char* vesselName) {
     return AnyTransferVessel();
 }
 
-} // namespace
+// How the docked vessel's airlock points stand for a transfer.
+enum class DockedAirlock { Open, AllClosed, None };
 
-int SentAge(int age) {
-    return SentValue(age, kSentAgeMax, kSentAgeDefault);
-}
-int SentPulse(int pulse) {
-    return SentValue(pulse, kSentPulseMax, kSentPulseDefault);
-}
-int SentAuxValue(int auxValue) {
-    return SentValue(auxValue, kSentAuxMax, kSentAuxDefault);
-}
-
-bool CrewClassFileExists() {
-    for (const char* path : kCrewClassFiles)
-        if (FILE* file = platform::OpenFile(path, "r")) {
-            std::fclose(file);
-            return true;
+// The first open airlock point of the docked vessel, in index order, and the centre of
+// its box in the vessel's frame.
+DockedAirlock FindOpenAirlock(const VESSEL& target, VECTOR3& centre) {
+    bool closedSeen = false;
+    const DWORD points = target.AttachmentCount(false);
+    for (DWORD i = 0; i < points; ++i) {
+        ATTACHMENTHANDLE point = target.GetAttachmentHandle(false, i);
+        if (!IsAirlockPoint(&target, point)) continue;
+        VECTOR3 boxLow{}, boxHigh{}, flags{};
+        target.GetAttachmentParams(point, boxLow, boxHigh, flags);
+        if (flags.x == 0) {
+            closedSeen = true;
+            continue;
         }
-    return false;
-}
-
-void MakeDisplayName(const CrewMember& member, char* out, size_t size) {
-    // The receiver splits the name at its first "-", so a "-" inside the code would make
-    // the code part of the member's name.
-    if (member.functionCode[0] != '\0') {
-        char code[kCrewCodeChars + 1];
-        WriteFunctionCode(member.functionCode, code, sizeof code);
-        platform::FormatText(out, size, "%s-%s", code, member.name);
-    } else {
-        platform::CopyText(out, size, member.name);
+        // The point holds the box as xMin, xMax, yMin | yMax, zMin, zMax.
+        centre =
+            _V((boxLow.x + boxLow.y) / 2, (boxLow.z + boxHigh.x) / 2, (boxHigh.y + boxHigh.z) / 2);
+        return DockedAirlock::Open;
     }
+    return closedSeen ? DockedAirlock::AllClosed : DockedAirlock::None;
 }
 
-void MakeTransferVesselName(const char* destination, char* name, size_t size) {
-    char cut[kCrewVesselNameChars + 1];
-    platform::FormatText(cut, sizeof cut, "%s%s", kTransferVesselPrefix,
-                         destination ? destination : "");
-    SpacesToUnderscores(cut);
-    platform::CopyText(name, size, cut);
+// Where a crew vessel starts, beside the vessel its member leaves.
+struct CrewVesselStart {
+    VESSELSTATUS status;
+    MATRIX3 leftRotation; // of the vessel the member leaves
+};
+
+// The left vessel's status, moved to a point of its frame, in free flight: full fuel,
+// engines off, and the spin the vessel's own, never a landed record's height.
+CrewVesselStart StartBeside(const VESSEL& left, const VECTOR3& localPosition) {
+    CrewVesselStart start;
+    left.GetStatus(start.status);
+    start.status.fuel = 1.0;
+    start.status.eng_main = 0;
+    start.status.eng_hovr = 0;
+    start.status.status = 0;
+    left.GetAngularVel(start.status.vrot);
+    left.GetRotationMatrix(start.leftRotation);
+    left.Local2Rel(localPosition, start.status.rpos);
+    return start;
 }
 
-MATRIX3 RotateByDoorAngles(const MATRIX3& R, const VECTOR3& a) {
-    const double sx = std::sin(a.x), cx = std::cos(a.x);
-    const double sy = std::sin(a.y), cy = std::cos(a.y);
-    const double sz = std::sin(a.z), cz = std::cos(a.z);
-    const MATRIX3 rx = _M(1, 0, 0, 0, cx, sx, 0, -sx, cx);
-    const MATRIX3 ry = _M(cy, 0, sy, 0, 1, 0, -sy, 0, cy);
-    const MATRIX3 rz = _M(cz, sz, 0, -sz, cz, 0, 0, 0, 1);
-    return mul(mul(mul(R, rx), ry), rz);
-}
-
-void ApplyDoorRotation(const VECTOR3& angles, const MATRIX3& base, OBJHANDLE vessel) {
-    VESSEL* created = oapiGetVesselInterface(vessel);
-    if (!created) return;
-    created->SetRotationMatrix(RotateByDoorAngles(base, angles));
-}
+} // namespace
 
 OBJHANDLE CrewManager::DockedAtActivePort() const {
     const VESSEL* station = airlock_.station;
-    const int dock = airlock_.activeDock;
+    const int dock = activeDock_;
     if (!station || dock < 0 || static_cast<unsigned>(dock) >= station->DockCount()) return nullptr;
     DOCKHANDLE handle = station->GetDockHandle(static_cast<unsigned>(dock));
     return handle ? station->GetDockStatus(handle) : nullptr;
@@ -168,164 +149,140 @@ int CrewManager::GetDockedFreeSeats(int dock) const {
     return -1;
 }
 
-int CrewManager::EvaCrewMember(const char* name) {
+EvaResult CrewManager::EvaCrewMember(const char* name) {
     // Emptied first, so that every refusal leaves it empty.
     lastEvaName_[0] = '\0';
-    if (!Ready()) return CrewSystemError;
+    if (!Ready()) return EvaResult::CrewSystemError;
     if (!name || platform::BoundedLength(name, kCrewNameQueryLimit) >= kCrewNameQueryLimit)
-        return NoSuchMember;
-    if (memberCount_ <= 0) return NoCrewAboard;
-    if (!airlockOpen_) return AirlockClosed;
+        return EvaResult::NoSuchMember;
+    if (memberCount_ <= 0) return EvaResult::NoCrewAboard;
+    if (!airlockOpen_) return EvaResult::AirlockClosed;
 
     // The docked vessel's seats are checked before the member is looked for.
     if (DockedAtActivePort()) {
-        const int freeSeats = GetDockedFreeSeats(airlock_.activeDock);
-        if (freeSeats == 0) return TargetFull;
-        if (freeSeats < 0) return TargetIncompatible;
+        const int freeSeats = GetDockedFreeSeats(activeDock_);
+        if (freeSeats == 0) return EvaResult::TargetFull;
+        if (freeSeats < 0) return EvaResult::TargetIncompatible;
     }
 
     const CrewMember* member = FindByName(name);
-    if (!member) return NoSuchMember;
+    if (!member) return EvaResult::NoSuchMember;
 
     char displayName[kDisplayNameChars + 1];
     MakeDisplayName(*member, displayName, sizeof displayName);
 
-    const int spawned =
+    const SpawnResult spawned =
         SpawnCrewVessel(displayName, member->age, auxValue_, member->pulse,
                         static_cast<int>(member->weight), SelectCrewMesh(member->functionCode));
     switch (spawned) {
-    case SpawnedEva:
-    case SpawnedTransfer: {
+    case SpawnResult::Eva:
+    case SpawnResult::Transfer: {
         // The member record goes with the removal; keep it first.
         const CrewMember leaving = *member;
         RemoveCrewMember(leaving.name);
         platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving.name);
+        if (spawned == SpawnResult::Eva) return EvaResult::EvaDone;
         // The sender keeps the member until someone takes him aboard.
-        if (spawned == SpawnedTransfer) BeginPendingTransfer(leaving, spawnedName_);
-        return spawned;
+        BeginPendingTransfer(leaving, spawnedName_);
+        return EvaResult::TransferDone;
     }
-    case SpawnTargetClosed:
-        return TargetAirlockClosed;
-    case SpawnNoTargetPoint:
-        return TargetIncompatible;
-    case SpawnTransferWaiting:
-        return TransferWaiting;
-    case SpawnFileNotWritten:
-        return ExchangeFileError;
-    case SpawnNoClassFile:
-        return CrewClassMissing;
-    default:
-        // No crew vessel exists, so the member stays aboard.
-        return CrewSystemError;
+    case SpawnResult::TargetClosed:
+        return EvaResult::TargetAirlockClosed;
+    case SpawnResult::NoTargetPoint:
+        return EvaResult::TargetIncompatible;
+    case SpawnResult::TransferWaiting:
+        return EvaResult::TransferWaiting;
+    case SpawnResult::FileNotWritten:
+        return EvaResult::ExchangeFileError;
+    case SpawnResult::NoClassFile:
+        return EvaResult::CrewClassMissing;
+    case SpawnResult::NotCreated:
+    case SpawnResult::NoInterface:
+    case SpawnResult::NoTransferInterface:
+        break;
     }
+    // No crew vessel exists, so the member stays aboard.
+    return EvaResult::CrewSystemError;
 }
 
-int CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue, int pulse,
-                                 int weight, const char* mesh) {
-    age = SentAge(age);
-    auxValue = SentAuxValue(auxValue);
-    pulse = SentPulse(pulse);
+SpawnResult CrewManager::SpawnCrewVessel(const char* displayName, int age, int auxValue, int pulse,
+                                         int weight, const char* mesh) {
     spawnedName_[0] = '\0';
+    if (!airlock_.station) return SpawnResult::NoInterface;
+    if (!CrewClassFileExists()) return SpawnResult::NoClassFile;
 
-    VESSEL* station = airlock_.station;
-    if (!station) return SpawnNoInterface;
-    if (!CrewClassFileExists()) return SpawnNoClassFile;
+    CrewTransferRecord record = MakeCrewVesselRecord(displayName, age, pulse, auxValue, weight);
+    OBJHANDLE docked = DockedAtActivePort();
+    return docked ? SpawnTransferVessel(docked, record) : SpawnEvaVessel(displayName, mesh, record);
+}
 
-    CrewTransferRecord record{};
-    platform::FormatText(record.name, sizeof record.name, "%s%s", kEvaVesselPrefix,
-                         displayName ? displayName : "");
-    record.name[kTransferTextChars] = '\0';
-    record.age = age;
-    record.pulse = pulse;
-    record.auxValue = auxValue;
-    record.weight = weight;
+SpawnResult CrewManager::SpawnEvaVessel(const char* displayName, const char* mesh,
+                                        CrewTransferRecord& record) {
+    const VESSEL& station = *airlock_.station;
+    CrewVesselStart start = StartBeside(station, doorPosition_);
+    // A turning station throws the member out along its +z axis.
+    const VECTOR3& turn = start.status.vrot;
+    const double push = (std::fabs(turn.x) + std::fabs(turn.y)) * kEvaPushPerTurn;
+    VECTOR3 pushGlobal{};
+    station.GlobalRot(_V(0, 0, push), pushGlobal);
+    start.status.rvel = start.status.rvel + pushGlobal;
 
     char baseName[kCrewVesselNameChars + 1];
-    VESSELSTATUS status;
-    MATRIX3 leftRotation; // of the vessel the member leaves from
-    const char* exchangeFile = kEvaExchangeFile;
-    OBJHANDLE docked = DockedAtActivePort();
-
-    if (docked) {
-        const VESSEL* target = oapiGetVesselInterface(docked);
-        if (!target) return SpawnNoInterface;
-        const DWORD points = target->AttachmentCount(false);
-        if (points == 0) return SpawnNoTargetPoint;
-        bool open = false, closedSeen = false;
-        VECTOR3 boxLow{}, boxHigh{}, flags{};
-        for (DWORD i = 0; i < points && !open; ++i) {
-            ATTACHMENTHANDLE point = target->GetAttachmentHandle(false, i);
-            if (!IsAirlockPoint(target, point)) continue;
-            target->GetAttachmentParams(point, boxLow, boxHigh, flags);
-            if (flags.x != 0)
-                open = true;
-            else
-                closedSeen = true;
-        }
-        if (!open) return closedSeen ? SpawnTargetClosed : SpawnNoTargetPoint;
-
-        // The point holds the box as xMin, xMax, yMin | yMax, zMin, zMax.
-        const VECTOR3 centre =
-            _V((boxLow.x + boxLow.y) / 2, (boxLow.z + boxHigh.x) / 2, (boxHigh.y + boxHigh.z) / 2);
-        target->GetStatus(status);
-        status.fuel = 1.0;
-        status.eng_main = 0;
-        status.eng_hovr = 0;
-        status.status = 0;
-        // Free flight: the spin is the vessel's own, never a landed record's height.
-        target->GetAngularVel(status.vrot);
-        target->GetRotationMatrix(leftRotation);
-        target->Local2Rel(centre, status.rpos);
-
-        MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
-        // This station keeps one member in transfer at a time, until it has seen him
-        // aboard elsewhere or back.
-        if (pending_.active || EarlierTransferWaiting(baseName)) return SpawnTransferWaiting;
-        exchangeFile = kTransferExchangeFile;
-    } else {
-        // A turning station throws the member out along its +z axis.
-        VECTOR3 turn{};
-        station->GetAngularVel(turn);
-        const double push = (std::fabs(turn.x) + std::fabs(turn.y)) * kEvaPushPerTurn;
-        station->GetStatus(status);
-        status.fuel = 1.0;
-        status.eng_main = 0;
-        status.eng_hovr = 0;
-        status.status = 0;
-        // Free flight: the spin is the station's own, never a landed record's height.
-        status.vrot = turn;
-        station->GetRotationMatrix(leftRotation);
-        VECTOR3 pushGlobal{};
-        station->GlobalRot(_V(0, 0, push), pushGlobal);
-        status.rvel = status.rvel + pushGlobal;
-        station->Local2Rel(doorPosition_, status.rpos);
-
-        platform::FormatText(baseName, sizeof baseName, "%s%s", kEvaVesselPrefix,
-                             displayName ? displayName : "");
-        platform::CopyText(record.mesh, sizeof record.mesh, mesh, kTransferTextChars);
-    }
-    SpacesToUnderscores(baseName);
-
+    platform::FormatText(baseName, sizeof baseName, "%s%s", kEvaVesselPrefix,
+                         displayName ? displayName : "");
     // The name is settled before anything is written, so that a refusal leaves no trace.
     char vesselName[kVesselNameBytes];
-    if (!FindFreeVesselName(baseName, vesselName)) return SpawnNotCreated;
-    // The transfer record names the vessel it belongs to, in the field that carries the
-    // mesh of an EVA record, so that the receiver never takes another vessel's member.
-    if (docked) platform::CopyText(record.mesh, sizeof record.mesh, vesselName, kTransferTextChars);
-
+    if (!FindFreeVesselName(baseName, vesselName)) return SpawnResult::NotCreated;
+    platform::CopyText(record.mesh, sizeof record.mesh, mesh, kTransferTextChars);
     // Without its record the crew vessel would not know whom it carries: the member
     // stays aboard.
-    if (!WriteTransferRecord(exchangeFile, record)) return SpawnFileNotWritten;
+    if (!WriteTransferRecord(kEvaExchangeFile, record)) return SpawnResult::FileNotWritten;
 
-    OBJHANDLE created = oapiCreateVessel(vesselName, kCrewVesselClass, status);
-    if (created) platform::CopyText(spawnedName_, sizeof spawnedName_, vesselName);
-    if (created) ApplyDoorRotation(doorRotation_, leftRotation, created);
+    return CreateCrewVessel(vesselName, start.status, start.leftRotation) ? SpawnResult::Eva
+                                                                          : SpawnResult::NotCreated;
+}
 
-    if (!docked) return created ? SpawnedEva : SpawnNotCreated;
+SpawnResult CrewManager::SpawnTransferVessel(OBJHANDLE docked, CrewTransferRecord& record) {
+    const VESSEL* target = oapiGetVesselInterface(docked);
+    if (!target) return SpawnResult::NoInterface;
+    VECTOR3 airlockCentre{};
+    switch (FindOpenAirlock(*target, airlockCentre)) {
+    case DockedAirlock::None:
+        return SpawnResult::NoTargetPoint;
+    case DockedAirlock::AllClosed:
+        return SpawnResult::TargetClosed;
+    case DockedAirlock::Open:
+        break;
+    }
+    const CrewVesselStart start = StartBeside(*target, airlockCentre);
 
+    char baseName[kCrewVesselNameChars + 1];
+    MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
+    // This station keeps one member in transfer at a time, until it has seen him aboard
+    // elsewhere or back.
+    if (pending_.active || EarlierTransferWaiting(baseName)) return SpawnResult::TransferWaiting;
+    // The name is settled before anything is written, so that a refusal leaves no trace.
+    char vesselName[kVesselNameBytes];
+    if (!FindFreeVesselName(baseName, vesselName)) return SpawnResult::NotCreated;
+    // The transfer record names the vessel it belongs to, in the field that carries the
+    // mesh of an EVA record, so that the receiver never takes another vessel's member.
+    platform::CopyText(record.mesh, sizeof record.mesh, vesselName, kTransferTextChars);
+    if (!WriteTransferRecord(kTransferExchangeFile, record)) return SpawnResult::FileNotWritten;
+
+    OBJHANDLE created = CreateCrewVessel(vesselName, start.status, start.leftRotation);
     VESSEL* crewVessel = created ? oapiGetVesselInterface(created) : nullptr;
-    if (!crewVessel) return SpawnNoTransferInterface;
-    crewVessel->CreateAttachment(true, _V(age, pulse, weight), _V(0, 0, 0), _V(0, 0, 0),
-                                 kCrewDataPointId, false);
-    return SpawnedTransfer;
+    if (!crewVessel) return SpawnResult::NoTransferInterface;
+    // The receiver compares the member on this point with the record.
+    crewVessel->CreateAttachment(true, _V(record.age, record.pulse, record.weight), _V(0, 0, 0),
+                                 _V(0, 0, 0), kCrewDataPointId, false);
+    return SpawnResult::Transfer;
+}
+
+OBJHANDLE CrewManager::CreateCrewVessel(const char* name, const VESSELSTATUS& status,
+                                        const MATRIX3& leftRotation) {
+    OBJHANDLE created = oapiCreateVessel(name, kCrewVesselClass, status);
+    if (!created) return nullptr;
+    platform::CopyText(spawnedName_, sizeof spawnedName_, name);
+    ApplyDoorRotation(doorRotation_, leftRotation, created);
+    return created;
 }

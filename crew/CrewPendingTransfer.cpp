@@ -6,6 +6,7 @@
 // without it (a vessel deleted in a frame goes only at the frame's end). The sender saves
 // the member in a "VASKSENT" line, so that a scenario saved during the transfer knows
 // his name again.
+#include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
 #include "crew/InboundCandidates.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr size_t kKeyChars = 8;
 constexpr size_t kLineChars = 400;
 // Seconds between two tries when the member cannot come back yet (no free seat).
 constexpr double kRetrySeconds = 1.0;
@@ -41,16 +41,12 @@ bool IsBlank(char c) {
 } // namespace
 
 CrewTransferRecord CrewManager::PendingRecord() const {
-    CrewTransferRecord record{};
+    const CrewMember& member = pending_.member;
     char displayName[kTransferTextBytes];
-    MakeDisplayName(pending_.member, displayName, sizeof displayName);
-    platform::FormatText(record.name, sizeof record.name, "%s%s", kEvaVesselPrefix, displayName);
-    record.name[kTransferTextChars] = '\0';
+    MakeDisplayName(member, displayName, sizeof displayName);
+    CrewTransferRecord record = MakeCrewVesselRecord(displayName, member.age, member.pulse,
+                                                     auxValue_, static_cast<int>(member.weight));
     platform::CopyText(record.mesh, sizeof record.mesh, pending_.vesselName, kTransferTextChars);
-    record.age = SentAge(pending_.member.age);
-    record.pulse = SentPulse(pending_.member.pulse);
-    record.auxValue = SentAuxValue(auxValue_);
-    record.weight = static_cast<int32_t>(pending_.member.weight);
     return record;
 }
 
@@ -61,16 +57,16 @@ void CrewManager::BeginPendingTransfer(const CrewMember& member, const char* ves
     platform::CopyText(pending_.vesselName, sizeof pending_.vesselName, vesselName);
 }
 
-int CrewManager::AdvancePendingTransfer(double stepSeconds) {
-    if (!pending_.active) return PendingNone;
+PendingResult CrewManager::AdvancePendingTransfer(double stepSeconds) {
+    if (!pending_.active) return PendingResult::None;
     pending_.waitedSeconds += stepSeconds;
     pending_.sinceLookSeconds += stepSeconds;
     // Looked at about as often as the receivers scan: whether his vessel is still out,
     // and, once it has gone or his wait is over, whether his record went with him.
-    if (!(pending_.sinceLookSeconds > kInboundScanSeconds)) return PendingNone;
+    if (!(pending_.sinceLookSeconds > kInboundScanSeconds)) return PendingResult::None;
     pending_.sinceLookSeconds = 0;
     if (VesselNamed(pending_.vesselName) && !(pending_.waitedSeconds >= kTransferReturnSeconds))
-        return PendingNone;
+        return PendingResult::None;
     return SettlePendingTransfer();
 }
 
@@ -79,7 +75,7 @@ bool CrewManager::PendingRecordThere() const {
     return ReadTransferRecord(kTransferExchangeFile, onDisk) && SameRecord(onDisk, PendingRecord());
 }
 
-int CrewManager::SettlePendingTransfer() {
+PendingResult CrewManager::SettlePendingTransfer() {
     const CrewTransferRecord sent = PendingRecord();
     CrewTransferRecord onDisk;
     const bool read = ReadTransferRecord(kTransferExchangeFile, onDisk);
@@ -103,12 +99,12 @@ int CrewManager::SettlePendingTransfer() {
         // His record and his vessel went with him to his receiver.
         if (!carriesHim || othersVessel) {
             pending_ = PendingTransfer{};
-            return PendingArrived;
+            return PendingResult::Arrived;
         }
         // Nobody can take him without his record; seen so twice, he is not being taken.
         if (!pending_.seenWithoutRecord) {
             pending_.seenWithoutRecord = true;
-            return PendingNone;
+            return PendingResult::None;
         }
     }
     // Nobody took him. He waits outside until a seat is free and the record is used up,
@@ -116,7 +112,7 @@ int CrewManager::SettlePendingTransfer() {
     if (memberCount_ >= maxSeats_ || (carriesHim && !InboundCandidates::CanNoteTaken()) ||
         (recordThere && platform::RemoveFile(kTransferExchangeFile) != 0)) {
         pending_.waitedSeconds = kTransferReturnSeconds - kRetrySeconds;
-        return PendingNone;
+        return PendingResult::None;
     }
     const CrewMember& member = pending_.member;
     AddCrewMember(member.name, member.age, member.pulse, static_cast<int>(member.weight),
@@ -128,7 +124,7 @@ int CrewManager::SettlePendingTransfer() {
     }
     platform::CopyText(lastReturnedName_, sizeof lastReturnedName_, member.name);
     pending_ = PendingTransfer{};
-    return PendingReturned;
+    return PendingResult::Returned;
 }
 
 void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
@@ -144,18 +140,17 @@ void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
                          member.name, static_cast<int>(member.age), static_cast<int>(member.pulse),
                          static_cast<int>(member.weight));
     // The vessel name holds no blank; in the member's part a blank is written as "_".
-    for (char* c = value + std::strlen(pending_.vesselName) + 1; *c; ++c)
-        if (*c == ' ') *c = '_';
-    char key[kKeyChars + 1];
+    SpacesToUnderscores(value + std::strlen(pending_.vesselName) + 1);
+    char key[kCrewLineKeyChars + 1];
     platform::CopyText(key, sizeof key, kPendingTransferKey);
     oapiWriteScenario_string(scn, key, value);
 }
 
 // "VASKSENT vessel code-name-age-pulse-weight". Reading the line changes no file: the
 // record is put back before the first step (RestorePendingRecord).
-int CrewManager::LoadPendingTransferLine(const char* line) {
-    if (pending_.active) return 0; // one transfer at a time
-    const char* p = line + kKeyChars;
+bool CrewManager::LoadPendingTransferLine(const char* line) {
+    if (pending_.active) return false; // one transfer at a time
+    const char* p = line + kCrewLineKeyChars;
     while (IsBlank(*p))
         ++p;
     char vesselName[kCrewVesselNameChars + 1];
@@ -167,7 +162,7 @@ int CrewManager::LoadPendingTransferLine(const char* line) {
     vesselName[n] = '\0';
     if (n == 0 || (p[n] != '\0' && !IsBlank(p[n])) ||
         std::strncmp(vesselName, kTransferVesselPrefix, std::strlen(kTransferVesselPrefix)) != 0)
-        return 0;
+        return false;
 
     // The member's part reads as a crew line's value.
     char crewLine[kLineChars + 1];
@@ -177,11 +172,11 @@ int CrewManager::LoadPendingTransferLine(const char* line) {
     const CrewLineFault fault = ReadCrewLine(crewLine, member);
     if (fault != CrewLineFault::None &&
         !(fault == CrewLineFault::PulseOutOfRange && member.pulse == 0))
-        return 0;
+        return false;
 
     BeginPendingTransfer(member, vesselName);
     pending_.recordToRestore = true;
-    return 1;
+    return true;
 }
 
 // A record for another vessel is left alone; the member then comes back when his wait

@@ -1,21 +1,13 @@
 // The roster: adding and removing members, the queries, the seat limit, and keeping the
 // station's empty mass in step with the weights of the people aboard.
+#include "crew/CrewLimits.h"
+#include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 
 #include "platform/BoundedText.h"
 
 #include <algorithm>
 #include <cstring>
-
-void SanitizeCrewName(char* text) {
-    if (!text) return;
-    for (; *text; ++text) {
-        const unsigned char c = static_cast<unsigned char>(*text);
-        const bool keep =
-            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!keep) *text = ' ';
-    }
-}
 
 namespace {
 

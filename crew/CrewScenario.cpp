@@ -1,64 +1,19 @@
 // The crew's lines in the station's scenario block: one "VASKCREW" item per member,
-// valued code-name-age-pulse-weight with every space written as "_". A line is taken
-// only when every field is in range; nothing is clamped on the way in.
+// valued code-name-age-pulse-weight with every space written as "_" (crew/CrewLine.h
+// reads and writes the fields), and the line of a member in transfer.
+#include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 
 #include "platform/BoundedText.h"
 
 #include <cstring>
 
-namespace {
-
-constexpr size_t kKeyChars = 8;
-constexpr size_t kValueChars = 399;
-constexpr size_t kNumberChars = 5;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Reads the number after a "-": at most kNumberChars characters, ending at the next "-".
-// Leading blanks and a sign are allowed and reading stops at the first other character;
-// no digits read as 0.
-int ReadNumberField(const char* field) {
-    char text[kNumberChars + 1];
-    size_t n = 0;
-    while (n < kNumberChars && field[n] != '\0' && field[n] != '-') {
-        text[n] = field[n];
-        ++n;
-    }
-    text[n] = '\0';
-
-    return platform::ReadLeadingInteger(text, nullptr, /*anyWhitespace=*/true);
-}
-
-// The next number field after the "-" at `dash`; false when there is no further "-".
-bool NextNumber(const char*& dash, int& value) {
-    dash = std::strchr(dash + 1, '-');
-    if (!dash) return false;
-    value = ReadNumberField(dash + 1);
-    return true;
-}
-
-} // namespace
-
-void SpacesToUnderscores(char* text) {
-    for (; *text; ++text)
-        if (*text == ' ') *text = '_';
-}
-
-void WriteFunctionCode(const char* code, char* out, size_t size) {
-    platform::CopyText(out, size, code ? code : "");
-    for (char* c = out; *c; ++c)
-        if (*c == '-' || *c == ';' || IsBlank(*c)) *c = '_';
-}
-
 int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
     if (!Ready() || !scn) return 0;
     // A member in transfer is the sender's until he is aboard elsewhere.
     SavePendingTransfer(scn);
     if (memberCount_ <= 0) return 0;
-    char key[kKeyChars + 1];
+    char key[kCrewLineKeyChars + 1];
     platform::CopyText(key, sizeof key, kCrewScenarioKey);
     for (int i = 0; i < memberCount_; ++i) {
         const CrewMember& member = members_[i];
@@ -75,80 +30,16 @@ int CrewManager::SaveCrewToScenario(FILEHANDLE scn) const {
     return 1;
 }
 
-CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport* report) {
-    CrewLineReport scratch;
-    CrewLineReport& r = report ? *report : scratch;
-    r = CrewLineReport{};
-    auto finish = [&](CrewLineFault fault) {
-        r.fault = fault;
-        r.member = member;
-        return fault;
-    };
-
-    member = CrewMember{};
-    if (!line || platform::BoundedLength(line, kKeyChars) < kKeyChars)
-        return finish(CrewLineFault::NotCrewLine);
-    const char* p = line + kKeyChars;
-    while (IsBlank(*p))
-        ++p;
-    char value[kValueChars + 1];
-    size_t length = 0;
-    while (length < kValueChars && p[length] != '\0' && !IsBlank(p[length])) {
-        value[length] = p[length];
-        ++length;
-    }
-    value[length] = '\0';
-
-    if (value[0] != '-') {
-        size_t n = 0;
-        while (n < kCrewCodeChars && value[n] != '\0' && value[n] != '-') {
-            member.functionCode[n] = value[n];
-            ++n;
-        }
-        member.functionCode[n] = '\0';
-        r.codeCut = value[n] != '\0' && value[n] != '-';
-    }
-
-    const char* dash = std::strchr(value, '-');
-    if (!dash) return finish(CrewLineFault::NoDash);
-    size_t n = 0;
-    const char* c = dash + 1;
-    for (; n < kCrewNameChars && *c != '\0' && *c != '-'; ++c)
-        member.name[n++] = (*c == '_') ? ' ' : *c;
-    member.name[n] = '\0';
-    r.nameCut = *c != '\0' && *c != '-';
-    SanitizeCrewName(member.name);
-    if (member.name[0] == '\0') return finish(CrewLineFault::EmptyName);
-
-    int age = 0, pulse = 0, weight = 0;
-    if (!NextNumber(dash, age)) return finish(CrewLineFault::NoAge);
-    member.age = age;
-    if (age < kCrewAgeMin || age > kCrewAgeMax) return finish(CrewLineFault::AgeOutOfRange);
-    if (!NextNumber(dash, pulse)) return finish(CrewLineFault::NoPulse);
-    member.pulse = pulse;
-    const bool dead = pulse == 0;
-    if ((pulse < kCrewLinePulseMin && !dead) || pulse > kCrewPulseMax)
-        return finish(CrewLineFault::PulseOutOfRange);
-    if (!NextNumber(dash, weight)) return finish(CrewLineFault::NoWeight);
-    member.weight = weight;
-    if (weight < kCrewWeightMin || weight > kCrewWeightMax)
-        return finish(CrewLineFault::WeightOutOfRange);
-    // A pulse of 0 is a dead member, who is not brought back aboard; every other field of
-    // his line is read all the same.
-    if (dead) return finish(CrewLineFault::PulseOutOfRange);
-    return finish(CrewLineFault::None);
-}
-
 namespace {
 
 bool IsPendingTransferLine(const char* line) {
-    return line && platform::CompareNoCase(line, kPendingTransferKey, kKeyChars) == 0;
+    return line && platform::CompareNoCase(line, kPendingTransferKey, kCrewLineKeyChars) == 0;
 }
 
 } // namespace
 
 bool CrewManager::IsCrewLine(const char* line) {
-    return line && (platform::CompareNoCase(line, kCrewScenarioKey, kKeyChars) == 0 ||
+    return line && (platform::CompareNoCase(line, kCrewScenarioKey, kCrewLineKeyChars) == 0 ||
                     IsPendingTransferLine(line));
 }
 

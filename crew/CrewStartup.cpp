@@ -5,24 +5,20 @@
 #include "crew/CrewManager.h"
 #include "crew/InboundCandidates.h"
 
-#include "platform/Paths.h"
-
-int CheckCrewModule() {
-    return platform::FileExists(kCrewModuleFile) ? CrewStarted : CrewModuleMissing;
-}
-
-int CrewManager::InitCrewManager(OBJHANDLE station) {
-    if (!station) return CrewNoStation;
+CrewStartResult CrewManager::InitCrewManager(OBJHANDLE station) {
+    if (!station) return CrewStartResult::NoStation;
     startupDone_ = false;
-    // Every station keeps an airlock record of its own, so any number of stations
-    // stay independent of each other.
-    airlock_.Reset(station, oapiRand());
+    // Every station keeps an airlock record and an inbound scan of its own, so any number
+    // of stations stay independent of each other.
+    airlock_.Reset(station);
+    inbound_.Reset(oapiRand());
+    activeDock_ = 0;
     // A station starting may be the first of a new simulation, whose vessels the list of
     // crew vessels does not know.
     InboundCandidates::Forget();
-    if (CheckCrewModule() != CrewStarted) return CrewModuleMissing;
+    if (CheckCrewModule() != CrewStartResult::Started) return CrewStartResult::ModuleMissing;
     VESSEL* vessel = oapiGetVesselInterface(station);
-    if (!vessel) return CrewNoStation;
+    if (!vessel) return CrewStartResult::NoStation;
     airlock_.station = vessel;
 
     // The identity table is shared by every station of the loaded module and is built by
@@ -31,7 +27,7 @@ int CrewManager::InitCrewManager(OBJHANDLE station) {
 
     ClearRoster();
     maxSeats_ = kDefaultSeats;
-    airlockOpen_ = 1;
+    airlockOpen_ = true;
     loadPending_ = true;
     auxValue_ = kCrewAuxValue;
     doorPosition_ = _V(0, 0, 3);
@@ -44,7 +40,7 @@ int CrewManager::InitCrewManager(OBJHANDLE station) {
     PublishSeats();
 
     startupDone_ = true;
-    return CrewStarted;
+    return CrewStartResult::Started;
 }
 
 int CrewManager::DefineAirlock(int open, float xMin, float xMax, float yMin, float yMax, float zMin,
@@ -53,7 +49,7 @@ int CrewManager::DefineAirlock(int open, float xMin, float xMax, float yMin, flo
     if (open != 0 && open != 1) return 0;
     if (!airlock_.station) return 0;
 
-    airlock_.open = open;
+    airlock_.open = open == 1;
     airlock_.xMin = xMin;
     airlock_.xMax = xMax;
     airlock_.yMin = yMin;
@@ -63,7 +59,7 @@ int CrewManager::DefineAirlock(int open, float xMin, float xMax, float yMin, flo
     airlock_.WritePoint();
 
     airlockDefined_ = true;
-    airlockOpen_ = open;
+    airlockOpen_ = open == 1;
     airlock_.PublishFreeSeats(maxSeats_ - memberCount_);
     return 1;
 }
@@ -77,6 +73,6 @@ int CrewManager::SetAirlockDoor(const VECTOR3& position, const VECTOR3& rotation
 
 int CrewManager::SetActiveDock(int dock) {
     if (!Ready()) return 0;
-    airlock_.activeDock = dock;
+    activeDock_ = dock;
     return 1;
 }

@@ -2,7 +2,7 @@
 // list per simulation step, whatever the number of stations.
 #include "crew/InboundCandidates.h"
 
-#include "crew/CrewManager.h"
+#include "crew/CrewVessel.h"
 
 namespace {
 

@@ -104,12 +104,12 @@ void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}
 namespace {
 
 // The message of a member who came aboard.
-void PostCrewAboard(ShuttlePB& station, int inbound) {
+void PostCrewAboard(ShuttlePB& station, InboundResult inbound) {
     const char* name = station.Crew().GetLastEnteredCrewName();
-    station.PostMessage(inbound == InboundEntered ? "%s \"%s\" aged %i entered into our ship"
-                                                  : "%s \"%s\" aged %i was transfered to our ship",
-                        station.Crew().GetCrewFunctionByName(name), name,
-                        station.Crew().GetCrewAgeByName(name));
+    station.PostMessage(
+        inbound == InboundResult::Entered ? "%s \"%s\" aged %i entered into our ship"
+                                          : "%s \"%s\" aged %i was transfered to our ship",
+        station.Crew().GetCrewFunctionByName(name), name, station.Crew().GetCrewAgeByName(name));
     station.RebuildCrewLines();
 }
 
@@ -134,10 +134,11 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     StepLifeSupport(simt, simdt);
     ContinueAddCrewDialog(*this, addCrewDialog_);
 
-    const int inbound = crew_.ProcessInboundCrew();
-    if (inbound == InboundEntered || inbound == InboundTransferred) PostCrewAboard(*this, inbound);
-    if (inbound == InboundTransferUnread) PostTransferUnread(*this);
-    if (crew_.AdvancePendingTransfer(simdt) == PendingReturned) PostTransferReturned(*this);
+    const InboundResult inbound = crew_.ProcessInboundCrew();
+    if (inbound == InboundResult::Entered || inbound == InboundResult::Transferred)
+        PostCrewAboard(*this, inbound);
+    if (inbound == InboundResult::TransferUnread) PostTransferUnread(*this);
+    if (crew_.AdvancePendingTransfer(simdt) == PendingResult::Returned) PostTransferReturned(*this);
 
     CheckCrash();
     cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);

@@ -5,7 +5,7 @@
 
 #include "CheckMeshes.h"
 #include "CheckParts.h"
-#include "crew/CrewManager.h"
+#include "crew/CrewVessel.h"
 #include "platform/Paths.h"
 #include "sim/Host.h"
 #include "sim/ModuleLoader.h"
@@ -143,7 +143,7 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
 // The parts of the installation that switch the station's crew or cargo off, or make
 // every EVA fail.
 void CheckCrewAndCargoParts(CheckReport& report) {
-    if (CheckCrewModule() != CrewStarted) {
+    if (CheckCrewModule() != CrewStartResult::Started) {
         report.Add(ShownPath(kCrewModuleFile), 0,
                    "the crew vessel module is missing: the station's crew system is off and no "
                    "member of a VASKCREW line comes aboard; install " +

@@ -6,6 +6,7 @@
 #include "ScenarioLineKeys.h"
 
 #include "cargo/CargoManager.h"
+#include "crew/CrewLimits.h"
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
 #include "sim/ScenarioFile.h"

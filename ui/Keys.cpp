@@ -67,9 +67,10 @@ void EvaOrTransfer(StationControls& station) {
     char name[kCrewNameChars + 1];
     platform::CopyText(name, sizeof name,
                        station.Crew().GetCrewNameByIndex(station.SelectedCrewIndex()));
-    const int result = station.Crew().EvaCrewMember(name);
+    const EvaResult result = station.Crew().EvaCrewMember(name);
     station.RebuildCrewLines();
 
+    using enum EvaResult;
     switch (result) {
     case EvaDone:
         station.PostMessage("EVA OK - %s left the ship",

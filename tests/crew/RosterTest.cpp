@@ -203,7 +203,7 @@ TEST_F(RosterTest, ChangingPortsRedefinesTheSameAirlockPoint) {
 
 TEST(IdleCrewManager, RefusesEverythingUntilStarted) {
     CrewManager crew;
-    EXPECT_EQ(crew.InitCrewManager(nullptr), CrewNoStation);
+    EXPECT_EQ(crew.InitCrewManager(nullptr), CrewStartResult::NoStation);
     EXPECT_EQ(crew.DefineAirlock(1, -1, 1, -6.8f, -4.8f, 15, 20), 0);
     EXPECT_EQ(crew.SetAirlockDoor(_V(0, 0, 0), _V(0, 0, 0)), 0);
     EXPECT_EQ(crew.SetMaxSeats(8), 0);
@@ -215,8 +215,8 @@ TEST(IdleCrewManager, RefusesEverythingUntilStarted) {
     EXPECT_EQ(crew.SetCrewPulseByIndex(0, 70), -1);
     EXPECT_EQ(crew.LoadCrewFromScenarioLine("VASKCREW -Ann-30-70-70"), 0);
     EXPECT_EQ(crew.SaveCrewToScenario(reinterpret_cast<FILEHANDLE>(1)), 0);
-    EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewSystemError);
-    EXPECT_EQ(crew.ProcessInboundCrew(), InboundNotReady);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), EvaResult::CrewSystemError);
+    EXPECT_EQ(crew.ProcessInboundCrew(), InboundResult::NotReady);
     EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
     EXPECT_STREQ(crew.GetLastEnteredCrewName(), "");
 }

@@ -17,14 +17,14 @@ TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
     UseLinkedStation();
     ASSERT_TRUE(Load("Scenarios/Crew.scn"));
 
-    EXPECT_EQ(CheckCrewModule(), CrewModuleMissing);
+    EXPECT_EQ(CheckCrewModule(), CrewStartResult::ModuleMissing);
     CrewManager& crew = Crew();
     EXPECT_EQ(crew.GetCrewCount(), 0);
     EXPECT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 0);
     EXPECT_EQ(crew.SetMaxSeats(8), 0);
     EXPECT_EQ(crew.DefineAirlock(1, -1, 1, -1, 1, -1, 1), 0);
-    EXPECT_EQ(crew.EvaCrewMember("John Doe"), CrewSystemError);
-    EXPECT_EQ(crew.InitCrewManager(Vessel("ISS")), CrewModuleMissing);
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::CrewSystemError);
+    EXPECT_EQ(crew.InitCrewManager(Vessel("ISS")), CrewStartResult::ModuleMissing);
     EXPECT_TRUE(AirlockPoints(Vessel("ISS")).empty());
     EXPECT_EQ(EmptyMass(), kBaseMassKg);
     // The crew line is kept as it was read and saved again, for when the module is back.

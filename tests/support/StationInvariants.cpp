@@ -2,6 +2,7 @@
 // public state.
 #include "support/StationInvariants.h"
 
+#include "crew/CrewLimits.h"
 #include "sim/ScenarioHandles.h"
 #include "station/ShuttlePB.h"
 

@@ -1,29 +1,25 @@
-// Publishing the station's airlock on its attachment point "Vask". The three vectors
-// carry data, not geometry: the box in position and direction, and the open flag, the
-// reserved value and the free seats in rotation.
-#include "crew/CrewAirlock.h"
+// Publishing the station's airlock on its attachment point "Vask", and recognising the
+// point on another vessel.
+#include "crew/AirlockPoint.h"
 
-void CrewAirlock::Reset(OBJHANDLE handle, double scanPhase) {
-    activeDock = 0;
+#include <cstring>
+
+bool IsAirlockPoint(const VESSEL* vessel, ATTACHMENTHANDLE point) {
+    const char* id = point ? vessel->GetAttachmentId(point) : nullptr;
+    return id && std::strcmp(id, kAirlockPointId) == 0;
+}
+
+void AirlockPoint::Reset(OBJHANDLE handle) {
     xMin = xMax = yMin = yMax = zMin = zMax = 0.0f;
-    open = 0;
+    open = false;
     freeSeats = kUnpublishedSeats;
     reserved = kUnpublishedReserved;
     point = nullptr;
     stationHandle = handle;
     station = nullptr;
-    scanTimer = scanPhase;
-    inboundVessel = nullptr;
-    inboundIndex = -1;
-    reportedTransfer = nullptr;
-    unreadTransferName[0] = '\0';
-    inboundName[0] = '\0';
-    inboundAge = 0;
-    inboundPulse = 0;
-    inboundWeight = kInboundDefaultWeight;
 }
 
-void CrewAirlock::WritePoint() {
+void AirlockPoint::WritePoint() {
     if (!station) return;
     const VECTOR3 position = _V(xMin, xMax, yMin);
     const VECTOR3 direction = _V(yMax, zMin, zMax);
@@ -35,13 +31,13 @@ void CrewAirlock::WritePoint() {
         station->SetAttachmentParams(point, position, direction, rotation);
 }
 
-void CrewAirlock::PublishFreeSeats(int seats) {
+void AirlockPoint::PublishFreeSeats(int seats) {
     if (!point) return;
     freeSeats = seats;
     WritePoint();
 }
 
-void CrewAirlock::PublishReserved(int value) {
+void AirlockPoint::PublishReserved(int value) {
     if (!point) return;
     reserved = value;
     WritePoint();
