@@ -10,12 +10,27 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+// The crew system's results print as their numbers when an expectation fails.
+inline void PrintTo(EvaResult result, std::ostream* out) {
+    *out << static_cast<int>(result);
+}
+inline void PrintTo(InboundResult result, std::ostream* out) {
+    *out << static_cast<int>(result);
+}
+inline void PrintTo(CrewStartResult result, std::ostream* out) {
+    *out << static_cast<int>(result);
+}
 
 namespace crewtest {
 
 constexpr double kBaseMassKg = 450000.0;
+
+// The EVA's results by name, as the tests compare them.
+using enum EvaResult;
 
 // The child points with the airlock id on a vessel, in creation order.
 inline std::vector<const sim::Attachment*> AirlockPoints(const sim::Vessel* vessel) {

@@ -23,7 +23,7 @@ TEST_F(CrewVesselTest, EvaVesselShowsItsMemberOnceMoreThanTwoMetresFromTheDoor) 
     // The station moves fast; what counts is the distance from it.
     ASSERT_TRUE(LoadShips(ShipsScenario(
         "ISS", {StationShip("ISS", {"RVEL 0 7000 0", "VASKCREW Doc-Ann-33-72-61"})})));
-    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaResult::EvaDone);
+    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaDone);
     const std::string member = "Vask_Doc-Ann";
     host.Run(5.0);
     ASSERT_NE(Vessel(member), nullptr);
@@ -52,7 +52,7 @@ TEST_F(CrewVesselTest, EvaVesselShowsItsMemberOnceMoreThanTwoMetresFromTheDoor) 
 TEST_F(CrewVesselTest, MemberPushedOutByATurningStationFloatsClearOnHisOwn) {
     ASSERT_TRUE(LoadShips(ShipsScenario(
         "ISS", {StationShip("ISS", {"VROT 5.729577951 0 0", "VASKCREW -Ann-30-70-70"})})));
-    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaResult::EvaDone);
+    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaDone);
     host.Run(3.5); // 0.5 m/s: not yet 2 m out
     EXPECT_EQ(DataPoint(Vessel("Vask_Ann")), nullptr);
     host.Run(1.0);
@@ -62,7 +62,7 @@ TEST_F(CrewVesselTest, MemberPushedOutByATurningStationFloatsClearOnHisOwn) {
 TEST_F(CrewVesselTest, RecordForAnotherVesselIsNotTaken) {
     ASSERT_TRUE(
         LoadShips(ShipsScenario("ISS", {StationShip("ISS", {"VASKCREW Capt-Bob-50-80-90"})})));
-    ASSERT_EQ(Crew().EvaCrewMember("Bob"), EvaResult::EvaDone);
+    ASSERT_EQ(Crew().EvaCrewMember("Bob"), EvaDone);
     std::string error;
     ASSERT_NE(host.Spawn("Vask_Ann", "Vask", "ISS", kDoor, &error), nullptr) << error;
     ASSERT_TRUE(Place("Vask_Ann", kOutside));
@@ -110,7 +110,7 @@ TEST_F(CrewVesselTest, ScenarioCrewVesselsShowTheirMemberAtOnceAndSaveHim) {
 
 TEST_F(CrewVesselTest, SavedTransferVesselKeepsTheMemberItWasGiven) {
     ASSERT_TRUE(LoadShips(DockedStationsScenario({"VASKCREW Capt-John_Doe-35-70-80"})));
-    ASSERT_EQ(Crew("ISS").EvaCrewMember("John Doe"), EvaResult::TransferDone);
+    ASSERT_EQ(Crew("ISS").EvaCrewMember("John Doe"), TransferDone);
     const std::string block = Block(host.SaveText(), "VaskTISS2:Vask");
     EXPECT_NE(block.find("\n  MEMBER 35 70 80\n"), std::string::npos) << block;
 }
@@ -175,7 +175,7 @@ TEST_F(CrewVesselTest, HudShowsTheWayToTheActiveDocksAirlockBox) {
     ASSERT_TRUE(LoadShips(
         ShipsScenario("ISS", {StationShip("ISS", {"RVEL 0 7000 0", "VASKCREW Doc-Ann-33-72-61"}),
                               StationShip("Far", {}, "6771000 0 900")})));
-    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaResult::EvaDone);
+    ASSERT_EQ(Crew().EvaCrewMember("Ann"), EvaDone);
     host.Step();
     ASSERT_TRUE(host.Focus("Vask_Doc-Ann"));
     std::string hud = HudOf(host);

@@ -23,7 +23,7 @@ TEST_F(EvaLeaveTest, EvaPutsTheMemberAtTheDoorAndWritesHisRecord) {
     const double massBefore = EmptyMass();
     ASSERT_EQ(PublishedSeats(), 7);
 
-    EXPECT_EQ(crew.EvaCrewMember("JOHN DOE"), EvaResult::EvaDone);
+    EXPECT_EQ(crew.EvaCrewMember("JOHN DOE"), EvaDone);
 
     const sim::Vessel* member = Vessel("Vask_Capt-John_Doe");
     ASSERT_NE(member, nullptr);
@@ -64,8 +64,8 @@ TEST_F(EvaLeaveTest, NamesakesGetTheFirstFreeNumber) {
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(crew.AddCrewMember("John Doe", 35, 70, 70, ""), 1);
 
-    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::EvaDone);
-    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
     // The number stands after a ".", which no member's name holds.
     EXPECT_NE(Vessel("Vask_John_Doe.1"), nullptr);
@@ -73,7 +73,7 @@ TEST_F(EvaLeaveTest, NamesakesGetTheFirstFreeNumber) {
     // A freed name is taken again before a higher number.
     ASSERT_TRUE(host.Delete("Vask_John_Doe"));
     host.Step(); // the name is free when the vessel has gone, at the frame's end
-    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     EXPECT_NE(Vessel("Vask_John_Doe"), nullptr);
     EXPECT_EQ(Vessel("Vask_John_Doe.2"), nullptr);
 }
@@ -99,7 +99,7 @@ TEST_F(EvaLeaveTest, NamesakesComeBackUnderTheirOwnNames) {
             "ISS", {StationShip("ISS"), CrewShip(c.outside, "6771000 300 0", "MEMBER 50 70 70")})));
         CrewManager& crew = Crew();
         ASSERT_EQ(crew.AddCrewMember(c.name, 33, 71, 60, c.code), 1);
-        ASSERT_EQ(crew.EvaCrewMember(c.name), EvaResult::EvaDone);
+        ASSERT_EQ(crew.EvaCrewMember(c.name), EvaDone);
         ASSERT_NE(Vessel(c.left), nullptr);
         ASSERT_TRUE(Place(c.left, kOutside));
         host.Step();
@@ -139,7 +139,7 @@ TEST_F(EvaLeaveTest, TurningStationPushesTheMemberAlongItsZAxis) {
         const std::string name = "M" + std::to_string(index++);
         ASSERT_EQ(crew.AddCrewMember(name.c_str(), 30, 70, 70, ""), 1);
         station->SetAngularVel(c.turn);
-        ASSERT_EQ(crew.EvaCrewMember(name.c_str()), EvaResult::EvaDone);
+        ASSERT_EQ(crew.EvaCrewMember(name.c_str()), EvaDone);
         const sim::Vessel* member = Vessel("Vask_" + name);
         ASSERT_NE(member, nullptr);
         const sim::Vessel* iss = Vessel("ISS");
@@ -154,7 +154,7 @@ TEST_F(EvaLeaveTest, DoorRotationTurnsTheCrewVesselFromTheStationsOrientation) {
     const VECTOR3 turn = {0.3, -0.2, 1.1};
     ASSERT_EQ(crew.SetAirlockDoor(kDoor, turn), 1);
     ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 1);
-    ASSERT_EQ(crew.EvaCrewMember("Ann"), EvaResult::EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("Ann"), EvaDone);
     ExpectMatrixNear(Vessel("Vask_Ann")->rot, RotateByDoorAngles(Vessel("ISS")->rot, turn));
 }
 
@@ -173,7 +173,7 @@ TEST_F(EvaLeaveTest, FromALandedStationTheMemberLeavesStill) {
     host.Step();
     const sim::Vessel* iss = Vessel("ISS");
     ASSERT_TRUE(iss->landed);
-    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
 
     const sim::Vessel* member = Vessel("Vask_Capt-John_Doe");
     ASSERT_NE(member, nullptr);
@@ -208,7 +208,7 @@ TEST_F(EvaLeaveTest, AgeAndPulseOutsideTheSentLimitsAreReplaced) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(crew.AddCrewMember(c.name, c.age, c.pulse, 90, ""), 1);
-        ASSERT_EQ(crew.EvaCrewMember(c.name), EvaResult::EvaDone);
+        ASSERT_EQ(crew.EvaCrewMember(c.name), EvaDone);
         const std::string record = install.Read(kEvaFile);
         ASSERT_EQ(record.size(), 104u);
         EXPECT_EQ(RecordInt(record, 80), c.sentAge);
@@ -230,13 +230,13 @@ TEST_F(EvaLeaveTest, RefusalsKeepTheRosterAndLeaveNoLastName) {
     const std::string longName(40, 'A');
 
     // With nobody aboard, a name that could never be a member's is refused first.
-    EXPECT_EQ(crew.EvaCrewMember(longName.c_str()), EvaResult::NoSuchMember);
-    EXPECT_EQ(crew.EvaCrewMember(nullptr), EvaResult::NoSuchMember);
-    EXPECT_EQ(crew.EvaCrewMember("Ann"), EvaResult::NoCrewAboard);
+    EXPECT_EQ(crew.EvaCrewMember(longName.c_str()), NoSuchMember);
+    EXPECT_EQ(crew.EvaCrewMember(nullptr), NoSuchMember);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), NoCrewAboard);
 
     ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 1);
     ASSERT_EQ(crew.AddCrewMember("Bob", 30, 70, 70, ""), 1);
-    ASSERT_EQ(crew.EvaCrewMember("Bob"), EvaResult::EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("Bob"), EvaDone);
     ASSERT_STREQ(crew.GetLastEvaCrewName(), "Bob");
     const int vessels = host.VesselCount();
     const double mass = EmptyMass();
@@ -248,10 +248,10 @@ TEST_F(EvaLeaveTest, RefusalsKeepTheRosterAndLeaveNoLastName) {
         EvaResult result;
     };
     const Case cases[] = {
-        {"nobody of that name", "Eve", true, EvaResult::NoSuchMember},
-        {"a name too long to be looked up", longName.c_str(), true, EvaResult::NoSuchMember},
-        {"the airlock is closed", "Ann", false, EvaResult::AirlockClosed},
-        {"a closed airlock is told before an unknown name", "Eve", false, EvaResult::AirlockClosed},
+        {"nobody of that name", "Eve", true, NoSuchMember},
+        {"a name too long to be looked up", longName.c_str(), true, NoSuchMember},
+        {"the airlock is closed", "Ann", false, AirlockClosed},
+        {"a closed airlock is told before an unknown name", "Eve", false, AirlockClosed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -276,7 +276,7 @@ TEST_F(EvaLeaveTest, WithoutTheCrewClassFileTheMemberStaysAboard) {
     install.Remove("Config/Vessels/Vask.cfg");
     install.Remove(kEvaFile);
 
-    EXPECT_EQ(crew.EvaCrewMember("Ann"), EvaResult::CrewClassMissing);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewClassMissing);
     EXPECT_EQ(Vessel("Vask_Doc-Ann"), nullptr);
     EXPECT_FALSE(install.Exists(kEvaFile));
     EXPECT_EQ(crew.GetCrewCount(), 1);
@@ -285,7 +285,7 @@ TEST_F(EvaLeaveTest, WithoutTheCrewClassFileTheMemberStaysAboard) {
     EXPECT_EQ(PublishedSeats(), 7);
 
     install.Write("Config/Vask.cfg", cls);
-    EXPECT_NE(crew.EvaCrewMember("Ann"), EvaResult::CrewClassMissing);
+    EXPECT_NE(crew.EvaCrewMember("Ann"), CrewClassMissing);
 }
 
 // An exchange file that cannot be written leaves the member aboard: the crew vessel
@@ -304,7 +304,7 @@ TEST_F(EvaLeaveTest, AnExchangeFileThatCannotBeWrittenKeepsTheMemberAboard) {
         install.Remove(file);
         install.Write(std::string(file) + "/keep", "");
 
-        EXPECT_EQ(crew.EvaCrewMember("Ann"), EvaResult::ExchangeFileError);
+        EXPECT_EQ(crew.EvaCrewMember("Ann"), ExchangeFileError);
         EXPECT_EQ(host.VesselCount(), vessels);
         EXPECT_EQ(crew.GetCrewCount(), 1);
         EXPECT_EQ(EmptyMass(), mass);
@@ -330,7 +330,7 @@ TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
     const int vessels = host.VesselCount();
     install.Remove(kEvaFile);
 
-    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::CrewSystemError);
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), CrewSystemError);
     EXPECT_EQ(host.VesselCount(), vessels);
     EXPECT_EQ(crew.GetCrewCount(), 1);
     EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
@@ -339,7 +339,7 @@ TEST_F(EvaLeaveTest, EvaIsRefusedWhenEveryNumberedNameIsTaken) {
     // The last number is still a name of its own.
     ASSERT_TRUE(host.Delete("Vask_John_Doe.399"));
     host.Step();
-    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::EvaDone);
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     const sim::Vessel* member = Vessel("Vask_John_Doe.399");
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->className, "Vask");

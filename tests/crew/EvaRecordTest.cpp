@@ -1,7 +1,6 @@
 // The crew exchange record's bytes, and the door turn applied to a new crew vessel.
-#include "crew/CrewManager.h"
-#include "crew/CrewTransferRecord.h"
 #include "crew/DoorRotation.h"
+#include "crew/CrewTransferRecord.h"
 
 #include <gtest/gtest.h>
 

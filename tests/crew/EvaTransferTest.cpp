@@ -14,7 +14,7 @@ TEST_F(EvaTransferTest, TransferGoesIntoTheDockedStationsAirlockAndAboardAtItsNe
     EXPECT_EQ(crew.GetDockedFreeSeats(1), -1); // nothing docked there
     const double receiverMass = EmptyMass("ISS2");
 
-    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::TransferDone);
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), TransferDone);
 
     // The sender: member gone, the only member so every seat is free again.
     EXPECT_EQ(crew.GetCrewCount(), 0);
@@ -68,7 +68,7 @@ TEST_F(EvaTransferTest, ClosedAirlockKeepsTheMemberEvenWithAVesselDocked) {
     ASSERT_TRUE(LoadShips(DockedStationsScenario({"VASKCREW Capt-John_Doe-35-70-80"})));
     CrewManager& crew = Crew("ISS");
     ASSERT_EQ(crew.DefineAirlock(0, -1, 1, -6.8f, -4.8f, 15, 20), 1);
-    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::AirlockClosed);
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), AirlockClosed);
     EXPECT_EQ(crew.GetCrewCount(), 1);
     EXPECT_EQ(Vessel("VaskTISS2"), nullptr);
 }
@@ -83,27 +83,24 @@ TEST_F(EvaTransferTest, DockedVesselsThatCannotTakeTheMember) {
         EvaResult result;
     };
     const Case cases[] = {
-        {"no attachment points", {}, "Ann", EvaResult::TargetIncompatible},
+        {"no attachment points", {}, "Ann", TargetIncompatible},
         {"points of other ids only",
          {"C 0 0 0  0 0 1  1 0 3  Other", "P 0 0 0  0 0 1  1 0 3  Vask"},
          "Ann",
-         EvaResult::TargetIncompatible},
-        {"a negative seat count",
-         {"C -1 1 -1  1 -1 1  1 0 -2  Vask"},
-         "Ann",
-         EvaResult::TargetIncompatible},
+         TargetIncompatible},
+        {"a negative seat count", {"C -1 1 -1  1 -1 1  1 0 -2  Vask"}, "Ann", TargetIncompatible},
         {"only closed airlocks",
          {"C -1 1 -1  1 -1 1  0 0 3  Vask", "C -1 1 -1  1 -1 1  0 0 3  Vask"},
          "Ann",
-         EvaResult::TargetAirlockClosed},
+         TargetAirlockClosed},
         {"no free seat, before the name is looked up",
          {"C -1 1 -1  1 -1 1  1 0 0  Vask"},
          "Nobody",
-         EvaResult::TargetFull},
+         TargetFull},
         {"the first airlock point tells the seats",
          {"C -1 1 -1  1 -1 1  1 0 0  Vask", "C -1 1 -1  1 -1 1  1 0 4  Vask"},
          "Ann",
-         EvaResult::TargetFull},
+         TargetFull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -140,7 +137,7 @@ TEST_F(EvaTransferTest, OpenAirlockAfterClosedOnesReceivesTheMemberInItsBox) {
         "ISS", {StationShip("ISS", {"DOCKINFO 0:0,Pod", "VASKCREW Doc-Ann-30-70-70"}),
                 Ship{"Pod", "Pod", {"STATUS Orbiting Earth", "RPOS 6771000 -5.8 22.5"}}})));
     CrewManager& crew = Crew();
-    EXPECT_EQ(crew.EvaCrewMember("Ann"), EvaResult::TransferDone);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), TransferDone);
     const sim::Vessel* courier = Vessel("VaskTPod");
     ASSERT_NE(courier, nullptr);
     ExpectNear(courier->pos, GlobalOf("Pod", _V(3, -2, 7)));

@@ -12,7 +12,7 @@ TEST_F(InboundAirlockTest, MemberOnEvaComesBackThroughTheAirlock) {
     ASSERT_TRUE(
         LoadShips(ShipsScenario("ISS", {StationShip("ISS", {"VASKCREW Capt-John_Doe-35-70-80"})})));
     CrewManager& crew = Crew();
-    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::EvaDone);
+    ASSERT_EQ(crew.EvaCrewMember("John Doe"), EvaDone);
     const std::string member = "Vask_Capt-John_Doe";
     ASSERT_TRUE(host.Focus(member)); // the user flies him
 

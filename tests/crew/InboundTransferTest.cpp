@@ -13,7 +13,7 @@ class InboundTransferTest : public EvaStationTest {
     // ISS sends Capt John Doe (35, pulse 70, 80 kg) to ISS2; no scan has run yet.
     void SendJohnDoe() {
         ASSERT_TRUE(LoadShips(DockedStationsScenario({"VASKCREW Capt-John_Doe-35-70-80"})));
-        ASSERT_EQ(Crew("ISS").EvaCrewMember("John Doe"), EvaResult::TransferDone);
+        ASSERT_EQ(Crew("ISS").EvaCrewMember("John Doe"), TransferDone);
         ASSERT_TRUE(install.Exists(kTransferFile));
     }
 };

@@ -215,7 +215,7 @@ TEST(IdleCrewManager, RefusesEverythingUntilStarted) {
     EXPECT_EQ(crew.SetCrewPulseByIndex(0, 70), -1);
     EXPECT_EQ(crew.LoadCrewFromScenarioLine("VASKCREW -Ann-30-70-70"), 0);
     EXPECT_EQ(crew.SaveCrewToScenario(reinterpret_cast<FILEHANDLE>(1)), 0);
-    EXPECT_EQ(crew.EvaCrewMember("Ann"), EvaResult::CrewSystemError);
+    EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewSystemError);
     EXPECT_EQ(crew.ProcessInboundCrew(), InboundResult::NotReady);
     EXPECT_STREQ(crew.GetLastEvaCrewName(), "");
     EXPECT_STREQ(crew.GetLastEnteredCrewName(), "");

@@ -23,7 +23,7 @@ TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
     EXPECT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 0);
     EXPECT_EQ(crew.SetMaxSeats(8), 0);
     EXPECT_EQ(crew.DefineAirlock(1, -1, 1, -1, 1, -1, 1), 0);
-    EXPECT_EQ(crew.EvaCrewMember("John Doe"), EvaResult::CrewSystemError);
+    EXPECT_EQ(crew.EvaCrewMember("John Doe"), CrewSystemError);
     EXPECT_EQ(crew.InitCrewManager(Vessel("ISS")), CrewStartResult::ModuleMissing);
     EXPECT_TRUE(AirlockPoints(Vessel("ISS")).empty());
     EXPECT_EQ(EmptyMass(), kBaseMassKg);

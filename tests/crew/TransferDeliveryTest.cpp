@@ -42,7 +42,7 @@ TEST_F(TransferDeliveryTest, StationsOfLikeNamesTakeOnlyTheTransferSentToThem) {
             SCOPED_TRACE(std::string(c.why) + (farFirst ? ", far one first" : ", far one last"));
             host.Unload();
             ASSERT_TRUE(LoadLikeNamed(c.sender, c.receiver, c.remote, farFirst));
-            ASSERT_EQ(Crew(c.sender).EvaCrewMember("John Doe"), EvaResult::TransferDone);
+            ASSERT_EQ(Crew(c.sender).EvaCrewMember("John Doe"), TransferDone);
             host.Run(2.0);
             EXPECT_EQ(Crew(c.receiver).GetCrewCount(), 1);
             EXPECT_STREQ(Crew(c.receiver).GetCrewNameByIndex(0), "John Doe");
@@ -62,13 +62,13 @@ TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
     CrewManager& iss = Crew("ISS");
     const double mass = EmptyMass("ISS");
     ASSERT_EQ(iss.SetActiveDock(1), 1); // the tender
-    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), EvaResult::TransferDone);
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
     ASSERT_NE(Vessel("VaskTTender"), nullptr);
 
     host.Run(kTransferReturnSeconds - 1);
     EXPECT_NE(Vessel("VaskTTender"), nullptr);
     ASSERT_EQ(iss.SetActiveDock(0), 1); // ISS2
-    EXPECT_EQ(iss.EvaCrewMember("Brannoc Vey"), EvaResult::TransferWaiting);
+    EXPECT_EQ(iss.EvaCrewMember("Brannoc Vey"), TransferWaiting);
 
     host.Run(1.5);
     EXPECT_EQ(Vessel("VaskTTender"), nullptr);
@@ -80,7 +80,7 @@ TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
     EXPECT_EQ(Message("ISS"),
               "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
 
-    ASSERT_EQ(iss.EvaCrewMember("Brannoc Vey"), EvaResult::TransferDone);
+    ASSERT_EQ(iss.EvaCrewMember("Brannoc Vey"), TransferDone);
     host.Run(1.0);
     EXPECT_EQ(Crew("ISS2").GetCrewAgeByName("Brannoc Vey"), 39);
     EXPECT_EQ(Crew("ISS2").GetCrewCount(), 2);
@@ -94,7 +94,7 @@ TEST_F(TransferDeliveryTest, AMemberComingBackWaitsForAFreeSeat) {
     ASSERT_TRUE(Load("Scenarios/Docked.scn"));
     CrewManager& iss = Crew("ISS");
     ASSERT_EQ(iss.SetActiveDock(1), 1);
-    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), EvaResult::TransferDone);
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
     for (int i = 0; i < 7; ++i)
         ASSERT_EQ(iss.AddCrewMember(("M" + std::to_string(i)).c_str(), 30, 70, 70, ""), 1);
 
@@ -117,7 +117,7 @@ TEST_F(TransferDeliveryTest, AMemberWhoseRecordIsGoneComesBack) {
     ASSERT_TRUE(Load("Scenarios/Docked.scn"));
     CrewManager& iss = Crew("ISS");
     ASSERT_EQ(iss.SetActiveDock(1), 1);
-    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), EvaResult::TransferDone);
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
     install.Remove(kTransferFile);
 
     host.Run(kTransferReturnSeconds);
@@ -133,7 +133,7 @@ TEST_F(TransferDeliveryTest, AMemberWhoseRecordIsGoneComesBack) {
 TEST_F(TransferDeliveryTest, ARecordOfAnotherMemberForTheSameVesselIsNotTaken) {
     ASSERT_TRUE(LoadShips(DockedStationsScenario(
         {"VASKCREW Capt-John_Doe-35-70-80", "VASKCREW Sci-Mary_Ann-29-70-62"})));
-    ASSERT_EQ(Crew("ISS").EvaCrewMember("Mary Ann"), EvaResult::TransferDone);
+    ASSERT_EQ(Crew("ISS").EvaCrewMember("Mary Ann"), TransferDone);
     const std::string mary = install.Read(kTransferFile);
     host.Unload();
 
