@@ -2,9 +2,12 @@
 // airlock of the vessel docked at the active port. Either way the member becomes a crew
 // vessel of class "Vask", handed his data in an exchange file, and leaves the roster only
 // once that vessel exists.
+#include "crew/AirlockPoint.h"
 #include "crew/CrewIdentity.h"
+#include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
+#include "crew/CrewVessel.h"
 #include "crew/DoorRotation.h"
 
 #include "platform/BoundedText.h"

@@ -4,7 +4,9 @@
 #include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
+#include "crew/CrewVessel.h"
 #include "crew/InboundCandidates.h"
+#include "crew/InboundScan.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"

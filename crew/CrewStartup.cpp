@@ -3,6 +3,7 @@
 // airlock box, door and docking port that the station chooses.
 #include "crew/CrewIdentity.h"
 #include "crew/CrewManager.h"
+#include "crew/CrewVessel.h"
 #include "crew/InboundCandidates.h"
 
 CrewStartResult CrewManager::InitCrewManager(OBJHANDLE station) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cargo/CargoManager.h"
-#include "crew/CrewManager.h"
+#include "crew/CrewLine.h"
 #include "station/SaveVarTable.h"
 
 enum class ScenarioLineReader {
