@@ -74,13 +74,6 @@ void InboundScan::Reset(double phase) {
     memberWeight = kInboundDefaultWeight;
 }
 
-ScanResult InboundScan::Detect(const AirlockPoint& airlock) {
-    timer += oapiGetSimStep();
-    if (timer <= kInboundScanSeconds) return ScanResult::Nothing;
-    timer = 0;
-    return ScanFrom(airlock, 0);
-}
-
 ScanResult InboundScan::ScanFrom(const AirlockPoint& airlock, int first) {
     if (!airlock.open) return ScanResult::Nothing;
     const VESSEL* station = airlock.station;

@@ -48,3 +48,12 @@ struct InboundScan {
     // when the scan goes on after it.
     ScanResult ScanFrom(const AirlockPoint& airlock, int first);
 };
+
+// Defined in the header: between scans, nearly every step, this test is all of the
+// station's inbound work, so it stays in the caller's code.
+inline ScanResult InboundScan::Detect(const AirlockPoint& airlock) {
+    timer += oapiGetSimStep();
+    if (timer <= kInboundScanSeconds) return ScanResult::Nothing;
+    timer = 0;
+    return ScanFrom(airlock, 0);
+}
