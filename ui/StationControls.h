@@ -6,7 +6,7 @@
 // themselves, and read plain values back.
 #pragma once
 
-#include "crew/CrewManager.h"
+#include "crew/CrewManager.h" // EvaResult, what an EVA came to
 #include "simapi/SimulatorInterface.h"
 #include "platform/BoundedText.h"
 #include "ui/AddCrewDialog.h"
@@ -58,6 +58,8 @@ class StationControls {
     virtual const char* MessageText() const = 0;
     virtual int SelectedCargoSlot() const = 0;
     virtual int SelectedCrewIndex() const = 0;
+
+    // --- What the keys' messages name ---
     // Members of the roster, the dead among them.
     virtual int CrewCount() const = 0;
     virtual CrewMemberView CrewMemberAt(int index) const = 0;
