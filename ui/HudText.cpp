@@ -45,6 +45,8 @@ int RebuildCrewLines(CrewLines& lines, const CrewManager& crew) {
 
 void RebuildCargoLines(CargoLines& cargoLines, const CargoManager& cargo) {
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
+        // The slot's own record, read only: the cargo system's description query copies
+        // into a buffer of its own, which a formatter has no business changing.
         const CargoSlot* aboard =
             cargo.IsCargoSlotOccupied(slot) == 1 ? cargo.GetSlot(slot) : nullptr;
         if (aboard) {
