@@ -87,9 +87,13 @@ std::string ReadFile(const std::string& path, bool* opened) {
 
 } // namespace
 
-std::string GoldenFolder() { return STATION_SOURCE_DIR "/tests/golden/"; }
+std::string GoldenFolder() {
+    return STATION_SOURCE_DIR "/tests/golden/";
+}
 
-bool UpdatingGoldenFiles() { return std::getenv("STATION_UPDATE_GOLDEN") != nullptr; }
+bool UpdatingGoldenFiles() {
+    return std::getenv("STATION_UPDATE_GOLDEN") != nullptr;
+}
 
 std::string LineDiff(const std::string& expected, const std::string& actual, int context) {
     if (expected == actual) return "";
