@@ -26,6 +26,11 @@ struct HudCase {
     Staging stage;
 };
 
+// The fixture's station: five docks, nothing docked, the scenario's lines alone.
+StationSetup FiveDocks() {
+    return {};
+}
+
 StationSetup DocksInClassFile(int docks) {
     StationSetup setup;
     setup.docks = docks;
@@ -88,22 +93,16 @@ void DeadCrewLinesOnly(ShuttlePB& station) {
 // Each case starts from StationHudTest::Load with its setup; the line height is the HUD
 // height over sixty (10 at 600, 12 at 768).
 const HudCase kCases[] = {
-    {"help-first-and-last-line",
-     "help page of a fresh station, its first and last help line set",
-     1024,
-     600,
-     {},
+    {"help-first-and-last-line", "help page of a fresh station, its first and last help line set",
+     1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          platform::CopyText(StationTestAccess::HelpTextOf(station)[0], kHelpLineChars,
                             "first help line");
          platform::CopyText(StationTestAccess::HelpTextOf(station)[49], kHelpLineChars,
                             "last help line");
      }},
-    {"crew-active-dock-3-message",
-     "crew page, active dock 3 of five, a message",
-     1000,
-     600,
-     {},
+    {"crew-active-dock-3-message", "crew page, active dock 3 of five, a message", 1000, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          station.SetPage(HudPage::Crew);
          StationTestAccess::ActiveDock(station) = 2;
@@ -118,11 +117,7 @@ const HudCase kCases[] = {
      }},
     {"crew-docked-vessel", "crew page, a vessel docked at dock 2", 1024, 600, TugDockedAtDock2(),
      [](ShuttlePB& station, sim::Host&) { station.SetPage(HudPage::Crew); }},
-    {"crew-two-lines",
-     "crew page, two crew lines",
-     1024,
-     600,
-     {},
+    {"crew-two-lines", "crew page, two crew lines", 1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          station.SetPage(HudPage::Crew);
          CrewLines& crew = StationTestAccess::CrewLinesOf(station);
@@ -130,112 +125,73 @@ const HudCase kCases[] = {
          platform::CopyText(crew.lines[0], kCrewLineChars, "Mira - Abcd  aged 30");
          platform::CopyText(crew.lines[1], kCrewLineChars, "Olek - crew  aged 41 (dead!!!)");
      }},
-    {"crew-two-dead-members",
-     "crew page, two members aboard who died, a step since",
-     1024,
-     600,
-     {},
+    {"crew-two-dead-members", "crew page, two members aboard who died, a step since", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host& host) {
          TwoDeadMembersAboard(station, host);
          station.SetPage(HudPage::Crew);
      }},
-    {"crew-full-crew",
-     "crew page, a full crew of eight, one dead, a step since",
-     1024,
-     600,
-     {},
+    {"crew-full-crew", "crew page, a full crew of eight, one dead, a step since", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host& host) {
          FullCrewAboard(station, host);
          station.SetPage(HudPage::Crew);
      }},
     {"consumables-low-oxygen",
-     "consumables page, oxygen below five percent (4990 s left), food for 5430 s",
-     1024,
-     600,
-     {},
+     "consumables page, oxygen below five percent (4990 s left), food for 5430 s", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          SetReserves(station, {.o2Level = 4.99, .o2Used = 0.001, .foodUsed = 50.0 / 5430});
      }},
-    {"consumables-both-reserves-on",
-     "consumables page, both reserves consumed",
-     1024,
-     600,
-     {},
+    {"consumables-both-reserves-on", "consumables page, both reserves consumed", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          SetReserves(station, {.o2Used = 1e-4, .foodUsed = 1e-4});
      }},
-    {"consumables-oxygen-off",
-     "consumables page, oxygen consumption disabled",
-     1024,
-     600,
-     {},
+    {"consumables-oxygen-off", "consumables page, oxygen consumption disabled", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          SetReserves(station, {.o2Months = 0, .o2Used = 1e-4, .foodUsed = 1e-4});
      }},
-    {"consumables-food-off",
-     "consumables page, food consumption disabled",
-     1024,
-     600,
-     {},
+    {"consumables-food-off", "consumables page, food consumption disabled", 1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          SetReserves(station, {.foodMonths = 0, .o2Used = 1e-4, .foodUsed = 1e-4});
      }},
-    {"consumables-both-reserves-off",
-     "consumables page, both consumptions disabled",
-     1024,
-     600,
-     {},
+    {"consumables-both-reserves-off", "consumables page, both consumptions disabled", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          SetReserves(station, {.o2Months = 0, .foodMonths = 0, .o2Used = 1e-4, .foodUsed = 1e-4});
      }},
-    {"consumables-dead-crew-lines",
-     "consumables page, three crew lines and no living member",
-     1024,
-     600,
-     {},
-     [](ShuttlePB& station, sim::Host&) { DeadCrewLinesOnly(station); }},
-    {"consumables-unmeasured",
-     "consumables page, three living, nothing used in the last step",
-     1024,
-     600,
-     {},
+    {"consumables-dead-crew-lines", "consumables page, three crew lines and no living member", 1024,
+     600, FiveDocks(), [](ShuttlePB& station, sim::Host&) { DeadCrewLinesOnly(station); }},
+    {"consumables-unmeasured", "consumables page, three living, nothing used in the last step",
+     1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          DeadCrewLinesOnly(station);
          SetReserves(station, {.o2Used = 0, .foodUsed = 0, .living = 3});
      }},
-    {"consumables-two-members-before-a-step",
-     "consumables page, two members added and no step run",
-     1024,
-     600,
-     {},
+    {"consumables-two-members-before-a-step", "consumables page, two members added and no step run",
+     1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          TwoMembersAboard(station);
          station.SetPage(HudPage::Consumables);
      }},
     {"consumables-two-members-after-a-step",
-     "consumables page, two members aboard, one step run (six months for eight)",
-     1024,
-     600,
-     {},
+     "consumables page, two members aboard, one step run (six months for eight)", 1024, 600,
+     FiveDocks(),
      [](ShuttlePB& station, sim::Host& host) {
          TwoMembersAboard(station);
          station.SetPage(HudPage::Consumables);
          host.Step();
      }},
-    {"consumables-two-dead-members",
-     "consumables page, two members aboard who died, a step since",
-     1024,
-     600,
-     {},
+    {"consumables-two-dead-members", "consumables page, two members aboard who died, a step since",
+     1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host& host) {
          TwoDeadMembersAboard(station, host);
          station.SetPage(HudPage::Consumables);
      }},
-    {"consumables-full-crew",
-     "consumables page, a full crew of eight, one dead, a step since",
-     1024,
-     600,
-     {},
+    {"consumables-full-crew", "consumables page, a full crew of eight, one dead, a step since",
+     1024, 600, FiveDocks(),
      [](ShuttlePB& station, sim::Host& host) {
          FullCrewAboard(station, host);
          station.SetPage(HudPage::Consumables);
@@ -249,11 +205,8 @@ const HudCase kCases[] = {
                                   "Cargo slot %i: none", s + 1);
          station.SelectCargoSlot(3);
      }},
-    {"config-o2-12-food-0",
-     "config page, oxygen 12 months, food disabled, line height 12",
-     1024,
-     768,
-     {},
+    {"config-o2-12-food-0", "config page, oxygen 12 months, food disabled, line height 12", 1024,
+     768, FiveDocks(),
      [](ShuttlePB& station, sim::Host&) {
          station.SetPage(HudPage::Config);
          station.Oxygen().SetMonths(12);
