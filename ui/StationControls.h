@@ -6,7 +6,7 @@
 // themselves, and read plain values back.
 #pragma once
 
-#include "crew/CrewManager.h" // EvaResult, what an EVA came to
+#include "crew/CrewResults.h"
 #include "simapi/SimulatorInterface.h"
 #include "platform/BoundedText.h"
 #include "ui/AddCrewDialog.h"
