@@ -75,7 +75,7 @@ InboundResult CrewManager::TakeInboundAboard(ScanResult found) {
     if (!AddCrewMember(name, inbound_.memberAge, inbound_.memberPulse, inbound_.memberWeight, code))
         return InboundResult::None;
     // The user may have been flying the crew vessel that came in through the airlock.
-    if (found == ScanResult::AirlockEntry) oapiSetFocusObject(stationHandle_);
+    if (found == ScanResult::AirlockEntry) oapiSetFocusObject(airlock_.stationHandle);
     oapiDeleteVessel(vessel);
     InboundCandidates::NoteTaken(vessel);
     inbound_.foundVessel = nullptr;

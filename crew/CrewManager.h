@@ -116,7 +116,6 @@ class CrewManager {
     int32_t memberCount_ = 0;
     int32_t maxSeats_ = kDefaultSeats;
     double crewMass_ = 0; // kg, the part of the station's empty mass that is crew
-    OBJHANDLE stationHandle_ = nullptr;
     bool startupDone_ = false;
     bool airlockDefined_ = false;
     bool airlockOpen_ = false;
