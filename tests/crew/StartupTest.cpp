@@ -11,11 +11,8 @@ namespace {
 class StartupTest : public CrewStationTest {};
 
 TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
-    install.CopyDemo();
     install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
-    install.Write("Scenarios/Crew.scn", StationScenario({"VASKCREW Capt-John_Doe-35-70-70"}));
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/Crew.scn"));
+    ASSERT_TRUE(LoadStation({"VASKCREW Capt-John_Doe-35-70-70"}));
 
     EXPECT_EQ(CheckCrewModule(), CrewModuleMissing);
     CrewManager& crew = Crew();
@@ -33,9 +30,8 @@ TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
 
 TEST_F(StartupTest, LaterStationsShareTheFirstStationsIdentityTable) {
     // Through the module file itself, so that the module's state begins with this load.
-    install.CopyDemo();
-    install.Write("Scenarios/Crew.scn", StationScenario({"VASKCREW Surg-Ann-30-70-60"}));
-    ASSERT_TRUE(Load("Scenarios/Crew.scn"));
+    ASSERT_TRUE(LoadScenario(StationScenario({"VASKCREW Surg-Ann-30-70-60"}),
+                             testsupport::StationModule::Loaded));
     ASSERT_EQ(host.PressKey(OAPI_KEY_F6), 1);
     EXPECT_TRUE(HudContains("Ann - surgeon  aged 30"));
 

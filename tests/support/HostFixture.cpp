@@ -19,6 +19,7 @@ void HostTest::TearDown() {
 
 void HostTest::UseLinkedStation() {
     host.RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
+    linkedStation_ = true;
 }
 
 void ResetLinkedModule() {

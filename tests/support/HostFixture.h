@@ -51,8 +51,10 @@ class HostTest : public ::testing::Test {
   protected:
     void TearDown() override;
 
-    // Makes "KorvaneStation" vessels from the module code linked into the test executable.
+    // Makes "KorvaneStation" vessels from the module code linked into the test executable,
+    // for the rest of the test (the host keeps a linked module across loads).
     void UseLinkedStation();
+    bool UsesLinkedStation() const { return linkedStation_; }
     // Opens the installation and loads the scenario; on failure the test fails with the
     // host's reason and the answer is false.
     bool Load(const std::string& scenario);
@@ -67,6 +69,9 @@ class HostTest : public ::testing::Test {
 
     TempInstall install;
     sim::Host host;
+
+  private:
+    bool linkedStation_ = false;
 };
 
 } // namespace testsupport
