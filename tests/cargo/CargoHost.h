@@ -55,8 +55,6 @@ class CargoHost : public CargoInstallTest {
     void LoadShips(const std::string& ships, const std::string& focus = "") {
         ASSERT_TRUE(LoadScenario(testsupport::Scenario(ships, focus)));
     }
-    // Loads a scenario text as the host saved it.
-    void LoadScenarioText(const std::string& text) { ASSERT_TRUE(LoadScenario(text)); }
 
     sim::Vessel* Carrier() const { return host.Find("Carrier"); }
     OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host.Find("Carrier")); }

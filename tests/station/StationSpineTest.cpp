@@ -3,7 +3,7 @@
 #include "station/ShuttlePB.h"
 #include "support/StationTestAccess.h"
 #include "sim/ModuleLoader.h"
-#include "support/HostFixture.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,8 @@
 
 namespace {
 
-class StationSpineTest : public testsupport::HostTest {
-  protected:
-    void SetUp() override { install.CopyDemo(); }
-};
+// The station from the installation's module file, as the simulator loads it.
+class StationSpineTest : public testsupport::StationTest {};
 
 TEST_F(StationSpineTest, PhysicalModelFromTheLoadedModule) {
     ASSERT_TRUE(Load("Scenarios/ISS.scn"));

@@ -49,7 +49,8 @@ inline int32_t RecordInt(const std::string& record, RecordField field) {
 
 // The text of a text field, and whether every byte after its terminator is zero.
 inline std::string RecordText(const std::string& record, RecordField field, bool* zeroPadded) {
-    const std::string bytes = record.size() >= field ? record.substr(field, kTransferTextBytes) : "";
+    const std::string bytes =
+        record.size() >= field ? record.substr(field, kTransferTextBytes) : "";
     const size_t end = bytes.find('\0');
     *zeroPadded = bytes.size() == kTransferTextBytes && end != std::string::npos &&
                   bytes.find_first_not_of('\0', end) == std::string::npos;

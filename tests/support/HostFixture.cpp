@@ -43,6 +43,11 @@ bool HostTest::Load(const std::string& scenario) {
     return loaded;
 }
 
+bool HostTest::LoadScenarioText(const std::string& text) {
+    install.Write(kTestScenario, text);
+    return Load(kTestScenario);
+}
+
 std::vector<std::string> HostTest::HudTexts() {
     std::vector<std::string> texts;
     for (const sim::HudText& t : host.DrawHud())

@@ -3,7 +3,8 @@
 //
 //   StationTest   a HostTest whose installation is the demo's, copied when the test
 //                 starts (a test may change its files before it loads). LoadScenario
-//                 writes a scenario text as kTestScenario and loads it; LoadStation loads
+//                 writes a scenario text as kTestScenario (HostFixture.h) and loads it
+//                 with the stations of the module code chosen; LoadStation loads
 //                 the one station "ISS" in orbit with the lines a test gives in its block.
 //                 After a load `station` is ISS (null when the scenario has none), and
 //                 Station, Crew, Cargo, Message and EmptyMass reach a station by name.
@@ -35,9 +36,6 @@
 #include <vector>
 
 namespace testsupport {
-
-// The one scenario file the fixture writes; the tests load what they build from here.
-constexpr const char* kTestScenario = "Scenarios/Test.scn";
 
 enum class StationModule {
     Linked, // the module code linked into the test executable
