@@ -15,7 +15,8 @@
 
 namespace crewtest {
 
-constexpr double kBaseMassKg = 450000.0;
+// The station class's empty mass, before any crew or cargo.
+constexpr double kBaseMassKg = kStationEmptyMass;
 
 // The child points with the airlock id on a vessel, in creation order.
 inline std::vector<const sim::Attachment*> AirlockPoints(const sim::Vessel* vessel) {
