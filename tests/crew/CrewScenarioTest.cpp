@@ -28,9 +28,7 @@ class CrewScenarioTest : public CrewStationTest {
     // Saves, then loads the saved text as the scenario.
     std::string SaveAndReload() {
         const std::string saved = host.SaveText();
-        install.Write("Scenarios/Saved.scn", saved);
-        std::string error;
-        EXPECT_TRUE(host.LoadScenario("Scenarios/Saved.scn", &error)) << error;
+        ReloadScenarioText(saved);
         return saved;
     }
 };

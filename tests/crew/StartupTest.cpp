@@ -37,9 +37,7 @@ TEST_F(StartupTest, LaterStationsShareTheFirstStationsIdentityTable) {
 
     // Identity files taken away while the module stays loaded are still known.
     install.Remove("Config/VASKIdConfig");
-    install.Write("Scenarios/Second.scn", StationScenario({"VASKCREW Surg-Bob-40-70-60"}));
-    std::string error;
-    ASSERT_TRUE(host.LoadScenario("Scenarios/Second.scn", &error)) << error;
+    ASSERT_TRUE(ReloadScenarioText(StationScenario({"VASKCREW Surg-Bob-40-70-60"})));
     ASSERT_EQ(host.PressKey(OAPI_KEY_F6), 1);
     EXPECT_TRUE(HudContains("Bob - surgeon  aged 40"));
 }

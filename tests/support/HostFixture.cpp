@@ -48,6 +48,14 @@ bool HostTest::LoadScenarioText(const std::string& text) {
     return Load(kTestScenario);
 }
 
+bool HostTest::ReloadScenarioText(const std::string& text) {
+    install.Write(kTestScenario, text);
+    std::string error;
+    const bool loaded = host.LoadScenario(kTestScenario, &error);
+    if (!loaded) ADD_FAILURE() << "loading the scenario again: " << error;
+    return loaded;
+}
+
 std::vector<std::string> HostTest::HudTexts() {
     std::vector<std::string> texts;
     for (const sim::HudText& t : host.DrawHud())

@@ -63,6 +63,10 @@ class HostTest : public ::testing::Test {
     bool Load(const std::string& scenario);
     // Writes `text` as kTestScenario and loads it as Load does.
     bool LoadScenarioText(const std::string& text);
+    // Writes `text` as kTestScenario and loads it into the open host in place of the
+    // world, the modules staying loaded, as the simulator loads one scenario after
+    // another; on failure the test fails with the host's reason.
+    bool ReloadScenarioText(const std::string& text);
 
     sim::Vessel* Vessel(const std::string& name) const { return host.Find(name); }
     // The texts of a fresh HUD frame, one per entry.
