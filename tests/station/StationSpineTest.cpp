@@ -12,7 +12,8 @@
 
 namespace {
 
-// The station from the installation's module file, as the simulator loads it.
+// The station from the installation's module file, as the simulator loads it, unless a
+// test asks for the linked one.
 class StationSpineTest : public testsupport::StationTest {};
 
 TEST_F(StationSpineTest, PhysicalModelFromTheLoadedModule) {
@@ -92,14 +93,12 @@ TEST_F(StationSpineTest, LinesTheStationDoesNotKnowGoToTheSimulator) {
 }
 
 TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
-    UseLinkedStation();
-    install.Write("Scenarios/Two.scn", "BEGIN_SHIPS\n"
-                                       "ISS:KorvaneStation\n  RPOS 6771000 0 0\nEND\n"
-                                       "ISS2:KorvaneStation\n  RPOS 6771000 0 500\nEND\n"
-                                       "END_SHIPS\n");
-    ASSERT_TRUE(Load("Scenarios/Two.scn"));
-    auto* a = host.Interface<ShuttlePB>("ISS");
-    auto* b = host.Interface<ShuttlePB>("ISS2");
+    ASSERT_TRUE(LoadScenario("BEGIN_SHIPS\n"
+                             "ISS:KorvaneStation\n  RPOS 6771000 0 0\nEND\n"
+                             "ISS2:KorvaneStation\n  RPOS 6771000 0 500\nEND\n"
+                             "END_SHIPS\n"));
+    auto* a = Station("ISS");
+    auto* b = Station("ISS2");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
