@@ -1,7 +1,8 @@
-// Cargo tests through the headless host: a temporary copy of the demo installation
-// (cargo files, meshes, the cargo system's marker), a generic vessel class "Carrier"
-// (450000 kg, no module) that a test's own CargoManager can be started on, and the
-// station module linked into the test so that its ShuttlePB can be looked into.
+// Cargo tests through the headless host (the station fixture, support/StationTest.h): a
+// temporary copy of the demo installation (cargo files, meshes, the cargo system's
+// marker), a generic vessel class "Carrier" (450000 kg, no module) that a test's own
+// CargoManager can be started on, and the station module linked into the test so that
+// its ShuttlePB can be looked into.
 //
 //   LoadShips(Ship("Carrier", "Carrier"));   // one generic vessel
 //   CargoManager cargo;
@@ -16,7 +17,6 @@
 
 #include "cargo/CargoManager.h"
 #include "sim/Host.h"
-#include "station/ShuttlePB.h"
 
 #include <string>
 #include <vector>
@@ -44,9 +44,7 @@ inline std::string Ship(const std::string& name, const std::string& className,
 
 class CargoHost : public CargoInstallTest {
   protected:
-    void SetUp() override {
-        CargoInstallTest::SetUp();
-        install.CopyDemo();
+    CargoHost() : CargoInstallTest(true) {
         Write("Config/Vessels/Carrier.cfg", "Mass = 450000\nSize = 20\n");
         UseLinkedStation();
     }
@@ -55,20 +53,11 @@ class CargoHost : public CargoInstallTest {
 
     // Loads a scenario of the given vessel blocks; the first vessel has the focus.
     void LoadShips(const std::string& ships, const std::string& focus = "") {
-        Write("Scenarios/Cargo.scn", testsupport::Scenario(ships, focus));
-        std::string error;
-        ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Cargo.scn", &error)) << error;
-    }
-    // Loads a scenario text as the host saved it.
-    void LoadScenarioText(const std::string& text) {
-        Write("Scenarios/Saved.scn", text);
-        std::string error;
-        ASSERT_TRUE(host.Load(install.Root(), "Scenarios/Saved.scn", &error)) << error;
+        ASSERT_TRUE(LoadScenario(testsupport::Scenario(ships, focus)));
     }
 
     sim::Vessel* Carrier() const { return host.Find("Carrier"); }
     OBJHANDLE CarrierHandle() const { return static_cast<OBJHANDLE>(host.Find("Carrier")); }
-    ShuttlePB* Station() const { return host.Interface<ShuttlePB>("ISS"); }
 
     // Starts a manager on the carrier with the station's eight slots declared.
     void StartOnCarrier(CargoManager& cargo, int slots = kStationCargoSlots) {

@@ -13,8 +13,7 @@
 
 class CargoOpsHost : public CargoHost {
   protected:
-    void SetUp() override {
-        CargoHost::SetUp();
+    CargoOpsHost() {
         Write("Config/Vessels/Crane.cfg", "Mass = 2000\nSize = 5\nBEGIN_ATTACHMENT\n"
                                           "C 0 0 0 0 1 0 0 0 1 HOOK\nEND_ATTACHMENT\n");
     }
@@ -31,18 +30,9 @@ class CargoOpsHost : public CargoHost {
 
     // A vessel of the cargo file's class, at `pos` in the station's frame.
     sim::Vessel* SpawnCargo(const std::string& name, const std::string& cargo, VECTOR3 pos) {
-        std::string error;
-        sim::Vessel* v = host.Spawn(name, "ZOLB\\Cargos\\" + cargo, "ISS", pos, &error);
-        EXPECT_NE(v, nullptr) << error;
-        return v;
+        return Spawn(name, "ZOLB\\Cargos\\" + cargo, pos);
     }
 
     sim::Vessel* Iss() const { return host.Find("ISS"); }
-    // A vessel marked for deletion stays in the list until the frame ends; here it
-    // counts as gone.
-    bool Exists(const std::string& name) const {
-        const sim::Vessel* v = host.Find(name);
-        return v && !v->killPending;
-    }
-    CargoManager& StationCargo() const { return Station()->Cargo(); }
+    CargoManager& StationCargo() const { return Cargo(); }
 };

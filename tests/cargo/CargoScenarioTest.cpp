@@ -48,7 +48,7 @@ TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
     ASSERT_EQ(Station()->Cargo().AddCargo("OxygenTank", 5), CargoLoaded);
     const std::string saved = host.SaveText();
 
-    LoadScenarioText(saved);
+    ASSERT_TRUE(LoadScenario(saved));
     CargoManager& cargo = Station()->Cargo();
     EXPECT_EQ(cargo.GetCargoCount(), 2);
     EXPECT_EQ(cargo.GetCargoSlotMass(0), 500.0);
@@ -68,7 +68,7 @@ TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("ZOLB @@0,1,1,500,Odd,", 0), 0u) << lines[0];
 
-    LoadScenarioText(host.SaveText());
+    ASSERT_TRUE(LoadScenario(host.SaveText()));
     EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(0), 500.0);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500);
 
@@ -90,7 +90,7 @@ TEST_F(CargoScenario, LongCargoNamesComeBack) {
         ASSERT_EQ(Station()->Cargo().AddCargo(name.c_str(), 2), CargoLoaded) << length;
         const std::string saved = host.SaveText();
 
-        LoadScenarioText(saved);
+        ASSERT_TRUE(LoadScenario(saved));
         EXPECT_STREQ(Station()->Cargo().GetSlot(2)->cargoName, name.c_str()) << length;
         EXPECT_EQ(Station()->Cargo().GetCargoSlotMass(2), 50.0) << length;
         EXPECT_EQ(CargoLines(host.SaveText()), CargoLines(saved)) << length;
@@ -216,7 +216,7 @@ TEST_F(CargoScenario, ARefusedUsableFlagIsNotKept) {
     LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@1,480,0,0,", "ZOLB @@3,1,1,500,FuelTank,"}));
     EXPECT_EQ(Station()->Cargo().GetSlot(1)->usable, 1);
 
-    LoadScenarioText(host.SaveText());
+    ASSERT_TRUE(LoadScenario(host.SaveText()));
     EXPECT_STREQ(Station()->Cargo().GetSlot(3)->cargoName, "FuelTank");
     EXPECT_EQ(Station()->Cargo().GetCargoCount(), 1);
 }

@@ -1,15 +1,16 @@
-// The cargo tests' installation: the host fixture's temporary installation, entered for
-// the test because the module's paths are relative to the working folder, with cargo
-// files written into it by name.
+// The cargo tests' installation: the station fixture's temporary installation, entered
+// for the test because the module's paths are relative to the working folder, with cargo
+// files written into it by name. Empty unless a fixture on it asks for the demo's.
 #pragma once
 
-#include "support/HostFixture.h"
+#include "support/StationTest.h"
 
 #include <string>
 
-class CargoInstallTest : public testsupport::HostTest {
+class CargoInstallTest : public testsupport::StationTest {
   protected:
-    void SetUp() override { install.Enter(); }
+    explicit CargoInstallTest(bool copyDemo = false)
+        : StationTest({.copyDemo = copyDemo, .enterInstall = true}) {}
 
     // Writes a file below the installation; `path` uses "/" and the installation's
     // folder spellings ("Config/Vessels/ZOLB/Cargos/Fuel.cfg").

@@ -20,15 +20,6 @@ MATRIX3 AxisTurn(int axis, double degrees) {
     return MATRIX3{c, s, 0, -s, c, 0, 0, 0, 1};
 }
 
-void ExpectMatrixNear(const MATRIX3& actual, const MATRIX3& expected, double tolerance) {
-    const double a[9] = {actual.m11, actual.m12, actual.m13, actual.m21, actual.m22,
-                         actual.m23, actual.m31, actual.m32, actual.m33};
-    const double e[9] = {expected.m11, expected.m12, expected.m13, expected.m21, expected.m22,
-                         expected.m23, expected.m31, expected.m32, expected.m33};
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(a[i], e[i], tolerance) << "element " << i;
-}
-
 using testsupport::ExpectNear;
 
 class Release : public CargoOpsHost {
@@ -92,7 +83,7 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
     ExpectNear(released->pos, iss->pos + mul(iss->rot, SlotPosition(0)), 1e-6);
     ExpectNear(released->vel, iss->vel, 1e-9);
     // Slot 0 is turned 41 degrees about x; the vessel is turned back by as much.
-    ExpectMatrixNear(released->rot, mul(iss->rot, AxisTurn(0, -41)), 1e-9);
+    ExpectNear(released->rot, mul(iss->rot, AxisTurn(0, -41)), 1e-9);
 
     // The station without it.
     EXPECT_EQ(iss->emptyMass, kStationEmptyMass);
@@ -127,7 +118,7 @@ TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
 
     const MATRIX3 expected =
         mul(mul(mul(Carrier()->rot, AxisTurn(0, -10)), AxisTurn(1, -20)), AxisTurn(2, -30));
-    ExpectMatrixNear(host.Find("CARG01")->rot, expected, 1e-9);
+    ExpectNear(host.Find("CARG01")->rot, expected, 1e-9);
 }
 
 TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {

@@ -28,9 +28,7 @@ class CrewScenarioTest : public CrewStationTest {
     // Saves, then loads the saved text as the scenario.
     std::string SaveAndReload() {
         const std::string saved = host.SaveText();
-        install.Write("Scenarios/Saved.scn", saved);
-        std::string error;
-        EXPECT_TRUE(host.LoadScenario("Scenarios/Saved.scn", &error)) << error;
+        ReloadScenarioText(saved);
         return saved;
     }
 };
@@ -105,7 +103,7 @@ TEST_F(CrewScenarioTest, LinesBeyondTheSeatsAreDropped) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 9; ++i)
         lines.push_back("VASKCREW -M" + std::to_string(i) + "-30-70-70");
-    ASSERT_TRUE(LoadStation(StationScenario(lines)));
+    ASSERT_TRUE(LoadStation(lines));
     EXPECT_EQ(Crew().GetCrewCount(), 8);
     EXPECT_STREQ(Crew().GetCrewNameByIndex(7), "M8");
     EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 8 * 70);
@@ -121,9 +119,7 @@ TEST_F(CrewScenarioTest, SavedRosterLoadsBackTheSame) {
         "VASKCREW -Mary_Ann-29-70-62",
         "VASKCREW Doc-Li-52-64-81",
     };
-    install.CopyDemo();
-    install.Write("Scenarios/Crew.scn", StationScenario(crewLines));
-    ASSERT_TRUE(Load("Scenarios/Crew.scn"));
+    ASSERT_TRUE(LoadScenario(StationScenario(crewLines), testsupport::StationModule::Loaded));
     EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 70 + 62 + 81);
     EXPECT_EQ(SavedCrewLines(), crewLines);
 

@@ -1,12 +1,12 @@
-// A station of the demo installation, made by the module code linked into the test so
-// that its CrewManager can be driven directly, and what the crew system shows the rest
-// of the world: the station's airlock point and its empty mass.
+// The crew tests' station: the station fixture (support/StationTest.h) with the module code
+// linked into the test, so that its CrewManager can be driven directly, and what the crew
+// system shows the rest of the world: the station's airlock point and its empty mass.
 #pragma once
 
 #include "crew/CrewManager.h"
-#include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
+#include "support/ExpectNear.h"
 #include "support/Scenario.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ inline void PrintTo(CrewStartResult result, std::ostream* out) {
 
 namespace crewtest {
 
-constexpr double kBaseMassKg = 450000.0;
+// The station class's empty mass, before any crew or cargo.
+constexpr double kBaseMassKg = kStationEmptyMass;
 
 // The EVA's results by name, as the tests compare them.
 using enum EvaResult;
@@ -43,31 +44,13 @@ inline std::vector<const sim::Attachment*> AirlockPoints(const sim::Vessel* vess
 
 // Compares a published vector; the airlock box is single precision.
 inline void ExpectVector(const VECTOR3& actual, double x, double y, double z) {
-    EXPECT_NEAR(actual.x, x, 1e-5);
-    EXPECT_NEAR(actual.y, y, 1e-5);
-    EXPECT_NEAR(actual.z, z, 1e-5);
+    testsupport::ExpectNear(actual, _V(x, y, z), 1e-5);
 }
 
 using testsupport::StationScenario;
 
-class CrewStationTest : public testsupport::HostTest {
+class CrewStationTest : public testsupport::StationTest {
   protected:
-    // Loads the demo installation with `scenario` written as Scenarios/Crew.scn.
-    bool LoadStation(const std::string& scenario = StationScenario({})) {
-        install.CopyDemo();
-        install.Write("Scenarios/Crew.scn", scenario);
-        UseLinkedStation();
-        return Load("Scenarios/Crew.scn") && Station("ISS");
-    }
-
-    ShuttlePB* Station(const std::string& name) const {
-        ShuttlePB* station = host.Interface<ShuttlePB>(name);
-        if (!station) ADD_FAILURE() << "no station " << name;
-        return station;
-    }
-    CrewManager& Crew(const std::string& name = "ISS") const { return Station(name)->Crew(); }
-    double EmptyMass(const std::string& name = "ISS") const { return Vessel(name)->emptyMass; }
-
     // The one airlock point of the station; fails the test when there is not exactly one.
     const sim::Attachment& Airlock(const std::string& name = "ISS") const {
         static const sim::Attachment none{};

@@ -96,9 +96,7 @@ TEST_F(CrewVesselTest, ScenarioCrewVesselsShowTheirMemberAtOnceAndSaveHim) {
     EXPECT_NE(block.find("\n  RPOS "), std::string::npos) << block;
 
     // Loaded back, the member is the same and comes aboard as he would have.
-    install.Write("Scenarios/Saved.scn", saved);
-    std::string error;
-    ASSERT_TRUE(host.LoadScenario("Scenarios/Saved.scn", &error)) << error;
+    ASSERT_TRUE(ReloadScenarioText(saved));
     ASSERT_NE(DataPoint(Vessel("Vask_Sci-Eve")), nullptr);
     ExpectNear(DataPoint(Vessel("Vask_Sci-Eve"))->pos, _V(28, 66, 58));
     ASSERT_TRUE(Place("Vask_Sci-Eve", kInsideBox));

@@ -33,7 +33,7 @@ TEST_F(EvaLeaveTest, EvaPutsTheMemberAtTheDoorAndWritesHisRecord) {
     const sim::Vessel* iss = Vessel("ISS");
     ExpectNear(member->pos, GlobalOf("ISS", kDoor));
     ExpectNear(member->vel, iss->vel);
-    ExpectMatrixNear(member->rot, iss->rot);
+    ExpectNear(member->rot, iss->rot);
     ASSERT_EQ(member->meshes.size(), 1u);
     EXPECT_EQ(member->meshes[0].name, "vask/vaskp");
 
@@ -43,18 +43,18 @@ TEST_F(EvaLeaveTest, EvaPutsTheMemberAtTheDoorAndWritesHisRecord) {
     EXPECT_EQ(PublishedSeats(), 8);
 
     const std::string record = install.Read(kEvaFile);
-    ASSERT_EQ(record.size(), 104u);
+    ASSERT_EQ(record.size(), kTransferRecordBytes);
     bool padded = false;
-    EXPECT_EQ(RecordText(record, 0, &padded), "Vask_Capt-John Doe");
+    EXPECT_EQ(RecordText(record, kRecordName, &padded), "Vask_Capt-John Doe");
     EXPECT_TRUE(padded);
-    EXPECT_EQ(RecordText(record, 40, &padded), "vask/vaskp");
+    EXPECT_EQ(RecordText(record, kRecordMesh, &padded), "vask/vaskp");
     EXPECT_TRUE(padded);
-    EXPECT_EQ(RecordInt(record, 80), 35);
-    EXPECT_EQ(RecordInt(record, 84), 70);
-    EXPECT_EQ(RecordInt(record, 88), 100);
-    EXPECT_EQ(RecordInt(record, 92), 80);
-    EXPECT_EQ(RecordInt(record, 96), 0);
-    EXPECT_EQ(RecordInt(record, 100), 0);
+    EXPECT_EQ(RecordInt(record, kRecordAge), 35);
+    EXPECT_EQ(RecordInt(record, kRecordPulse), 70);
+    EXPECT_EQ(RecordInt(record, kRecordAux), 100);
+    EXPECT_EQ(RecordInt(record, kRecordWeight), 80);
+    EXPECT_EQ(RecordInt(record, kRecordReserved0), 0);
+    EXPECT_EQ(RecordInt(record, kRecordReserved1), 0);
     EXPECT_FALSE(install.Exists(kTransferFile));
 }
 
@@ -155,7 +155,7 @@ TEST_F(EvaLeaveTest, DoorRotationTurnsTheCrewVesselFromTheStationsOrientation) {
     ASSERT_EQ(crew.SetAirlockDoor(kDoor, turn), 1);
     ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 70, ""), 1);
     ASSERT_EQ(crew.EvaCrewMember("Ann"), EvaDone);
-    ExpectMatrixNear(Vessel("Vask_Ann")->rot, RotateByDoorAngles(Vessel("ISS")->rot, turn));
+    ExpectNear(Vessel("Vask_Ann")->rot, RotateByDoorAngles(Vessel("ISS")->rot, turn));
 }
 
 TEST_F(EvaLeaveTest, FromALandedStationTheMemberLeavesStill) {
@@ -179,7 +179,7 @@ TEST_F(EvaLeaveTest, FromALandedStationTheMemberLeavesStill) {
     ASSERT_NE(member, nullptr);
     EXPECT_FALSE(member->landed);
     ExpectNear(member->angVel, _V(0, 0, 0));
-    ExpectMatrixNear(member->rot, RotateByDoorAngles(iss->rot, turn));
+    ExpectNear(member->rot, RotateByDoorAngles(iss->rot, turn));
     ExpectNear(member->pos, GlobalOf("ISS", kDoor));
     ExpectNear(member->vel, iss->vel); // the ground's own speed, some 400 m/s here
     EXPECT_GT(length(iss->vel), 300);
@@ -210,10 +210,10 @@ TEST_F(EvaLeaveTest, AgeAndPulseOutsideTheSentLimitsAreReplaced) {
         ASSERT_EQ(crew.AddCrewMember(c.name, c.age, c.pulse, 90, ""), 1);
         ASSERT_EQ(crew.EvaCrewMember(c.name), EvaDone);
         const std::string record = install.Read(kEvaFile);
-        ASSERT_EQ(record.size(), 104u);
-        EXPECT_EQ(RecordInt(record, 80), c.sentAge);
-        EXPECT_EQ(RecordInt(record, 84), c.sentPulse);
-        EXPECT_EQ(RecordInt(record, 92), 90);
+        ASSERT_EQ(record.size(), kTransferRecordBytes);
+        EXPECT_EQ(RecordInt(record, kRecordAge), c.sentAge);
+        EXPECT_EQ(RecordInt(record, kRecordPulse), c.sentPulse);
+        EXPECT_EQ(RecordInt(record, kRecordWeight), 90);
 
         // The crew vessel carries what it was sent.
         ASSERT_TRUE(Place(std::string("Vask_") + c.name, kOutside));

@@ -1,6 +1,8 @@
 // The crew exchange record's bytes, and the door turn applied to a new crew vessel.
 #include "crew/DoorRotation.h"
 #include "crew/CrewTransferRecord.h"
+#include "support/ExchangeRecord.h"
+#include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,8 @@
 
 namespace {
 
-int32_t IntAt(const unsigned char* bytes, size_t offset) {
-    return static_cast<int32_t>(static_cast<uint32_t>(bytes[offset]) |
-                                static_cast<uint32_t>(bytes[offset + 1]) << 8 |
-                                static_cast<uint32_t>(bytes[offset + 2]) << 16 |
-                                static_cast<uint32_t>(bytes[offset + 3]) << 24);
-}
+using enum testsupport::RecordField;
+using testsupport::RecordInt;
 
 CrewTransferRecord Record(const char* name, const char* mesh, int32_t age, int32_t pulse,
                           int32_t aux, int32_t weight) {
@@ -36,20 +34,20 @@ TEST(TransferRecord, LaysOutLittleEndianFieldsAtFixedOffsets) {
     EncodeTransferRecord(Record("Vask_Capt-John Doe", "vask/vaskp", 35, 70, 100, -2), bytes);
 
     EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes)), "Vask_Capt-John Doe");
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes + 40)), "vask/vaskp");
-    for (size_t i = 18; i < 40; ++i)
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes + kRecordMesh)), "vask/vaskp");
+    for (size_t i = kRecordName + 18; i < kRecordMesh; ++i)
         EXPECT_EQ(bytes[i], 0) << "name byte " << i;
-    for (size_t i = 50; i < 80; ++i)
+    for (size_t i = kRecordMesh + 10; i < kRecordAge; ++i)
         EXPECT_EQ(bytes[i], 0) << "mesh byte " << i;
-    EXPECT_EQ(bytes[80], 35);
-    EXPECT_EQ(bytes[81], 0);
-    EXPECT_EQ(IntAt(bytes, 84), 70);
-    EXPECT_EQ(IntAt(bytes, 88), 100);
+    EXPECT_EQ(bytes[kRecordAge], 35);
+    EXPECT_EQ(bytes[kRecordAge + 1], 0);
+    EXPECT_EQ(RecordInt(bytes, kRecordPulse), 70);
+    EXPECT_EQ(RecordInt(bytes, kRecordAux), 100);
     // A negative value in two's complement, lowest byte first.
-    EXPECT_EQ(bytes[92], 0xFE);
-    EXPECT_EQ(bytes[95], 0xFF);
-    EXPECT_EQ(IntAt(bytes, 96), 0);
-    EXPECT_EQ(IntAt(bytes, 100), 0);
+    EXPECT_EQ(bytes[kRecordWeight], 0xFE);
+    EXPECT_EQ(bytes[kRecordWeight + 3], 0xFF);
+    EXPECT_EQ(RecordInt(bytes, kRecordReserved0), 0);
+    EXPECT_EQ(RecordInt(bytes, kRecordReserved1), 0);
 }
 
 TEST(TransferRecord, WritesAtMost38CharactersOfEachText) {
@@ -72,9 +70,9 @@ TEST(TransferRecord, ReadsOnlyWhatEachFieldHolds) {
         size_t nameLength;
     };
     const Case cases[] = {
-        {"a whole record of letters, no terminator anywhere", 104, 'A', true, 39},
-        {"a record of bytes above 127", 104, 0xFF, true, 39},
-        {"one byte short", 103, 'A', false, 0},
+        {"a whole record of letters, no terminator anywhere", kTransferRecordBytes, 'A', true, 39},
+        {"a record of bytes above 127", kTransferRecordBytes, 0xFF, true, 39},
+        {"one byte short", kTransferRecordBytes - 1, 'A', false, 0},
         {"empty", 0, 'A', false, 0},
     };
     for (const Case& c : cases) {
@@ -112,13 +110,6 @@ TEST(TransferRecord, ComesBackAsItWasWritten) {
     EXPECT_EQ(read.weight, 300);
 }
 
-void ExpectMatrix(const MATRIX3& a, const MATRIX3& b) {
-    const double* x = &a.m11;
-    const double* y = &b.m11;
-    for (int i = 0; i < 9; ++i)
-        EXPECT_NEAR(x[i], y[i], 1e-12) << "element " << i;
-}
-
 TEST(DoorRotation, TurnsAboutXThenYThenZAfterTheStartingOrientation) {
     constexpr double quarter = std::numbers::pi / 2;
     // A start that is itself turned, so that R·T and T·R differ.
@@ -138,7 +129,7 @@ TEST(DoorRotation, TurnsAboutXThenYThenZAfterTheStartingOrientation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        ExpectMatrix(RotateByDoorAngles(start, c.angles), mul(start, c.turn));
+        testsupport::ExpectNear(RotateByDoorAngles(start, c.angles), mul(start, c.turn), 1e-12);
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(EvaTransferTest, TransferGoesIntoTheDockedStationsAirlockAndAboardAtItsNe
     EXPECT_EQ(courier->className, "Vask");
     ExpectNear(courier->pos, GlobalOf("ISS2", kInsideBox));
     ExpectNear(courier->vel, Vessel("ISS2")->vel);
-    ExpectMatrixNear(courier->rot, Vessel("ISS2")->rot);
+    ExpectNear(courier->rot, Vessel("ISS2")->rot);
     ASSERT_EQ(courier->toParent.size(), 2u);
     const sim::Attachment* data = DataPoint(courier);
     ASSERT_NE(data, nullptr);
@@ -39,15 +39,15 @@ TEST_F(EvaTransferTest, TransferGoesIntoTheDockedStationsAirlockAndAboardAtItsNe
     ExpectNear(data->rot, _V(0, 0, 0));
 
     const std::string record = install.Read(kTransferFile);
-    ASSERT_EQ(record.size(), 104u);
+    ASSERT_EQ(record.size(), kTransferRecordBytes);
     bool padded = false;
-    EXPECT_EQ(RecordText(record, 0, &padded), "Vask_Capt-John Doe");
-    EXPECT_EQ(RecordInt(record, 80), 35);
-    EXPECT_EQ(RecordInt(record, 84), 70);
-    EXPECT_EQ(RecordInt(record, 88), 100);
-    EXPECT_EQ(RecordInt(record, 92), 80);
-    EXPECT_EQ(RecordInt(record, 96), 0);
-    EXPECT_EQ(RecordInt(record, 100), 0);
+    EXPECT_EQ(RecordText(record, kRecordName, &padded), "Vask_Capt-John Doe");
+    EXPECT_EQ(RecordInt(record, kRecordAge), 35);
+    EXPECT_EQ(RecordInt(record, kRecordPulse), 70);
+    EXPECT_EQ(RecordInt(record, kRecordAux), 100);
+    EXPECT_EQ(RecordInt(record, kRecordWeight), 80);
+    EXPECT_EQ(RecordInt(record, kRecordReserved0), 0);
+    EXPECT_EQ(RecordInt(record, kRecordReserved1), 0);
 
     StepOneScan();
     CrewManager& receiver = Crew("ISS2");

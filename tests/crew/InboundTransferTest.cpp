@@ -3,8 +3,6 @@
 #include "EvaStation.h"
 #include "support/StationTestAccess.h"
 
-#include <cstring>
-
 namespace crewtest {
 namespace {
 
@@ -29,7 +27,7 @@ TEST_F(InboundTransferTest, WithoutItsRecordTheTransferVesselStaysOutside) {
     };
     const Case cases[] = {
         {"the file is gone", true, 0},
-        {"the file is one byte short", false, 103},
+        {"the file is one byte short", false, kTransferRecordBytes - 1},
         {"the file is empty", false, 0},
     };
     for (const Case& c : cases) {
@@ -60,17 +58,13 @@ TEST_F(InboundTransferTest, WithoutItsRecordTheTransferVesselStaysOutside) {
 TEST_F(InboundTransferTest, RecordTextsEndAtTheirFieldWhateverTheFileHolds) {
     SendJohnDoe();
     // No terminator anywhere; the values are the member's on the vessel's data point.
-    std::string bytes(104, 'M');
-    std::memcpy(&bytes[0], "Vask_Sci-", 9);
+    std::string bytes(kTransferRecordBytes, 'M');
+    testsupport::PutRecordBytes(bytes, kRecordName, "Vask_Sci-");
     // The record names its vessel in the mesh field, terminated.
-    std::memcpy(&bytes[40], "VaskTISS2", 10);
-    const auto putInt = [&](size_t offset, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    putInt(80, 35);
-    putInt(84, 70);
-    putInt(92, 80);
+    testsupport::PutRecordBytes(bytes, kRecordMesh, std::string("VaskTISS2", 10));
+    testsupport::PutRecordInt(bytes, kRecordAge, 35);
+    testsupport::PutRecordInt(bytes, kRecordPulse, 70);
+    testsupport::PutRecordInt(bytes, kRecordWeight, 80);
     install.Write(kTransferFile, bytes + std::string(50, 'X')); // longer than a record
 
     StepOneScan();

@@ -11,11 +11,8 @@ namespace {
 class StartupTest : public CrewStationTest {};
 
 TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
-    install.CopyDemo();
     install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
-    install.Write("Scenarios/Crew.scn", StationScenario({"VASKCREW Capt-John_Doe-35-70-70"}));
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/Crew.scn"));
+    ASSERT_TRUE(LoadStation({"VASKCREW Capt-John_Doe-35-70-70"}));
 
     EXPECT_EQ(CheckCrewModule(), CrewStartResult::ModuleMissing);
     CrewManager& crew = Crew();
@@ -33,17 +30,14 @@ TEST_F(StartupTest, WithoutCrewModuleTheStationRunsWithoutCrew) {
 
 TEST_F(StartupTest, LaterStationsShareTheFirstStationsIdentityTable) {
     // Through the module file itself, so that the module's state begins with this load.
-    install.CopyDemo();
-    install.Write("Scenarios/Crew.scn", StationScenario({"VASKCREW Surg-Ann-30-70-60"}));
-    ASSERT_TRUE(Load("Scenarios/Crew.scn"));
+    ASSERT_TRUE(LoadScenario(StationScenario({"VASKCREW Surg-Ann-30-70-60"}),
+                             testsupport::StationModule::Loaded));
     ASSERT_EQ(host.PressKey(OAPI_KEY_F6), 1);
     EXPECT_TRUE(HudContains("Ann - surgeon  aged 30"));
 
     // Identity files taken away while the module stays loaded are still known.
     install.Remove("Config/VASKIdConfig");
-    install.Write("Scenarios/Second.scn", StationScenario({"VASKCREW Surg-Bob-40-70-60"}));
-    std::string error;
-    ASSERT_TRUE(host.LoadScenario("Scenarios/Second.scn", &error)) << error;
+    ASSERT_TRUE(ReloadScenarioText(StationScenario({"VASKCREW Surg-Bob-40-70-60"})));
     ASSERT_EQ(host.PressKey(OAPI_KEY_F6), 1);
     EXPECT_TRUE(HudContains("Bob - surgeon  aged 40"));
 }

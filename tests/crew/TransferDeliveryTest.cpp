@@ -26,6 +26,18 @@ class TransferDeliveryTest : public EvaStationTest {
         return LoadShips(farFirst ? ShipsScenario(sender, {f, s, r})
                                   : ShipsScenario(sender, {s, r, f}));
     }
+
+    // The demo's docked stations: ISS sends Idra Solm to the tender at its port 1, which
+    // publishes a crew airlock but has no crew system.
+    void SendIdraSolmToTheTender() {
+        ASSERT_TRUE(LoadScenarioFile("Scenarios/Docked.scn"));
+        issMassBeforeSending = EmptyMass("ISS");
+        ASSERT_EQ(Crew("ISS").SetActiveDock(1), 1);
+        ASSERT_EQ(Crew("ISS").EvaCrewMember("Idra Solm"), TransferDone);
+        ASSERT_NE(Vessel("VaskTTender"), nullptr);
+    }
+
+    double issMassBeforeSending = 0;
 };
 
 TEST_F(TransferDeliveryTest, StationsOfLikeNamesTakeOnlyTheTransferSentToThem) {
@@ -56,14 +68,8 @@ TEST_F(TransferDeliveryTest, StationsOfLikeNamesTakeOnlyTheTransferSentToThem) {
 // He comes back to the sender after kTransferReturnSeconds; until then the record
 // holds the other transfers back, and afterwards they go again.
 TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
-    install.CopyDemo();
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
     CrewManager& iss = Crew("ISS");
-    const double mass = EmptyMass("ISS");
-    ASSERT_EQ(iss.SetActiveDock(1), 1); // the tender
-    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
-    ASSERT_NE(Vessel("VaskTTender"), nullptr);
 
     host.Run(kTransferReturnSeconds - 1);
     EXPECT_NE(Vessel("VaskTTender"), nullptr);
@@ -76,7 +82,7 @@ TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
     ASSERT_EQ(iss.GetCrewCount(), 2);
     EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
     EXPECT_STREQ(iss.GetCrewFunctionByName("Idra Solm"), "Capt");
-    EXPECT_DOUBLE_EQ(EmptyMass("ISS"), mass);
+    EXPECT_DOUBLE_EQ(EmptyMass("ISS"), issMassBeforeSending);
     EXPECT_EQ(Message("ISS"),
               "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
 
@@ -89,12 +95,8 @@ TEST_F(TransferDeliveryTest, AMemberNobodyTakesComesBackAndTransfersGoAgain) {
 
 // The member comes back only to a free seat; he waits outside until there is one.
 TEST_F(TransferDeliveryTest, AMemberComingBackWaitsForAFreeSeat) {
-    install.CopyDemo();
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
     CrewManager& iss = Crew("ISS");
-    ASSERT_EQ(iss.SetActiveDock(1), 1);
-    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
     for (int i = 0; i < 7; ++i)
         ASSERT_EQ(iss.AddCrewMember(("M" + std::to_string(i)).c_str(), 30, 70, 70, ""), 1);
 
@@ -112,12 +114,8 @@ TEST_F(TransferDeliveryTest, AMemberComingBackWaitsForAFreeSeat) {
 // Without his record nobody can take him aboard: his vessel still carrying him at two
 // looks after his wait, he comes back all the same.
 TEST_F(TransferDeliveryTest, AMemberWhoseRecordIsGoneComesBack) {
-    install.CopyDemo();
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/Docked.scn"));
+    ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
     CrewManager& iss = Crew("ISS");
-    ASSERT_EQ(iss.SetActiveDock(1), 1);
-    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
     install.Remove(kTransferFile);
 
     host.Run(kTransferReturnSeconds);

@@ -16,6 +16,7 @@
 // whose members must be as they were when it was saved. Every other seed names the
 // stations alike in their first 33 characters, with a third of that name far away.
 #include "crew/CrewTransferRecord.h"
+#include "support/ExchangeRecord.h"
 #include "station/ShuttlePB.h"
 #include "support/BusyScenario.h"
 #include "support/HostFixture.h"
@@ -161,7 +162,7 @@ class Monkey {
   public:
     Monkey(sim::Host& host, const std::string& install, unsigned seed)
         : host_(host), install_(install), scratch_(install + "/Scenarios/MonkeyRoundTrip.scn"),
-          recordFile_(install + "/Config/VasktmpT.cfg"), random_(seed) {}
+          recordFile_(install + "/" + testsupport::kTransferFile), random_(seed) {}
 
     // One random operation; answers its description for the failure report.
     std::string Operate(Allowance& allow) {
@@ -372,7 +373,7 @@ class Monkey {
     // its place (a file of root's cannot be kept from root otherwise); or the file again.
     std::string BlockOrFreeExchangeFile() {
         const std::string file =
-            install_ + (Uniform(0, 1) ? "/Config/VasktmpT.cfg" : "/Config/Vasktmp.cfg");
+            install_ + "/" + (Uniform(0, 1) ? testsupport::kTransferFile : testsupport::kEvaFile);
         std::error_code ignored;
         if (std::filesystem::is_directory(file, ignored)) {
             std::filesystem::remove_all(file, ignored);
@@ -432,7 +433,7 @@ class MonkeyTest : public testsupport::HostTest {
 
         Monkey monkey(host, install.Root(), seed);
         std::vector<std::string> recent;
-        const std::string recordFile = install.Path("Config/VasktmpT.cfg");
+        const std::string recordFile = install.Path(testsupport::kTransferFile);
         for (int op = 0; op < operations; ++op) {
             const Census before = TakeCensus(host);
             std::vector<std::string> deadBefore;

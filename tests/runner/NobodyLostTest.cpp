@@ -1,6 +1,7 @@
 // Crew and cargo through the exchange files, the airlock scan and reload, in scripted
 // runs of station-sim: each member or cargo arrives exactly once, nobody is made up, the
 // vessels behind one that is not taken come aboard, and a save loads back to itself.
+#include "support/ExchangeRecord.h"
 #include "support/HostFixture.h"
 #include "support/ModuleFiles.h"
 #include "support/RunStationSim.h"
@@ -297,8 +298,8 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.item);
         install.CopyDemo();
-        install.Remove("Config/VasktmpT.cfg");
-        install.Remove("Config/Vasktmp.cfg");
+        install.Remove(testsupport::kTransferFile);
+        install.Remove(testsupport::kEvaFile);
         // A scenario of the demo by its name, or the text of one.
         const bool demoScenario = c.scenario.rfind("Scenarios/", 0) == 0;
         if (!demoScenario) install.Write("Scenarios/Case.scn", c.scenario);
@@ -349,7 +350,7 @@ TEST_F(NobodyLost, APendingTransferLoadedTwiceBringsItsMemberAboardOnce) {
     const std::string eve = Ship("Vask_Sci-Eve", "Vask", "6771000 -7.3 79.5", {"MEMBER 31 69 58"});
     again.insert(again.find("END_SHIPS"), eve);
     install.Write("Again.scn", again);
-    install.Remove("Config/VasktmpT.cfg");
+    install.Remove(testsupport::kTransferFile);
     ASSERT_EQ(RunScript("run 1\nfocus ISS2\nkey F6\nhud -\nsave third.scn\n", "Again.scn"), 0)
         << Err();
     const std::string third = install.Read("third.scn");
@@ -381,7 +382,7 @@ TEST_F(NobodyLost, AnOlderSaveLoadedAfterANewerTransferSwapsNobody) {
     const std::string older = install.Read("Older.scn");
     const std::string sent = "  VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81\n";
     ASSERT_NE(older.find(sent), std::string::npos) << older;
-    const std::string newerRecord = install.Read("Config/VasktmpT.cfg");
+    const std::string newerRecord = install.Read(testsupport::kTransferFile);
     ASSERT_NE(newerRecord.find("Vask_Capt-Idra Solm"), std::string::npos);
 
     ASSERT_EQ(RunScript("run 1\nsave first.scn\n", "Older.scn"), 0) << Err();
@@ -395,13 +396,13 @@ TEST_F(NobodyLost, AnOlderSaveLoadedAfterANewerTransferSwapsNobody) {
     std::string oldest = older;
     oldest.erase(oldest.find(sent), sent.size());
     install.Write("Oldest.scn", oldest);
-    install.Write("Config/VasktmpT.cfg", newerRecord);
+    install.Write(testsupport::kTransferFile, newerRecord);
     ASSERT_EQ(RunScript("run 1\nsave second.scn\n", "Oldest.scn"), 0) << Err();
     ExpectOnce("second.scn",
                {"ISS|VASKCREW Capt-Idra_Solm-47-68-64", "ISS2|VASKCREW Surg-Sela_Quint-29-74-58",
                 "VaskTISS2|MEMBER 39 72 81"});
     EXPECT_EQ(install.Read("second.scn").find("VASKCREW Sci-Brannoc"), std::string::npos);
-    EXPECT_EQ(install.Read("Config/VasktmpT.cfg"), newerRecord);
+    EXPECT_EQ(install.Read(testsupport::kTransferFile), newerRecord);
 }
 
 // 6: without the crew vessel module and the cargo marker the crew and cargo lines are

@@ -1,7 +1,6 @@
 // The order in which the host calls a vessel module: at load, per step, for a vessel
 // created while running, on save, on deletion and at the end.
-#include "Probe.h"
-#include "support/HostFixture.h"
+#include "ProbeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +10,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class CallbackOrderTest : public testsupport::HostTest {
+// A has a block of lines and is docked to B; B has none and has the focus.
+constexpr const char* kDockedProbes = "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\n"
+                                      "BEGIN_SHIPS\n"
+                                      "A:Probe\n  RPOS 7000000 0 0\n  DOCKINFO 0:1,B\nEND\n"
+                                      "B:Probe\nEND\n"
+                                      "END_SHIPS\n";
+
+class CallbackOrderTest : public probe::ProbeTest {
   protected:
-    void SetUp() override {
-        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
-        // A has a block of lines and is docked to B; B has none and has the focus.
-        install.Write("Scenarios/Order.scn", "BEGIN_FOCUS\n  Ship B\nEND_FOCUS\n"
-                                             "BEGIN_SHIPS\n"
-                                             "A:Probe\n  RPOS 7000000 0 0\n  DOCKINFO 0:1,B\nEND\n"
-                                             "B:Probe\nEND\n"
-                                             "END_SHIPS\n");
-        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
-        probe::Log().clear();
-    }
+    void SetUp() override { UseProbe(); }
 
     Lines TakeLog() {
         Lines log;
@@ -33,7 +29,7 @@ class CallbackOrderTest : public testsupport::HostTest {
 };
 
 TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
-    ASSERT_TRUE(Load("Scenarios/Order.scn"));
+    ASSERT_TRUE(LoadScenarioText(kDockedProbes));
     EXPECT_EQ(TakeLog(), (Lines{
                              "A:ovcInit",
                              "A:clbkSetClassCaps",
@@ -83,7 +79,7 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
 }
 
 TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepEndsAfterThePostStepLoop) {
-    ASSERT_TRUE(Load("Scenarios/Order.scn"));
+    ASSERT_TRUE(LoadScenarioText(kDockedProbes));
     // The first vessel deletes the second in its post-step.
     struct Deleter : probe::Probe {
         using Probe::Probe;
@@ -97,7 +93,7 @@ TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepEndsAfterThePostStepLoop) {
     host.Unload();
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Deleter(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/Order.scn"));
+    ASSERT_TRUE(LoadScenarioText(kDockedProbes));
     TakeLog();
     host.Step();
     // B stays in the list for the rest of the step and still gets its post-step; after

@@ -1,8 +1,7 @@
 // The simulator's frame as the host runs it: the clock and the positions a vessel sees in
 // its step callbacks, vessels deleted during a frame that stay in the list until its end
 // (then the last vessel takes the slot), vessels created during a loop.
-#include "Probe.h"
-#include "support/HostFixture.h"
+#include "ProbeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +13,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class FrameEndTest : public testsupport::HostTest {
-  protected:
-    void SetUp() override {
-        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
-        install.Write("Scenarios/Four.scn", "BEGIN_SHIPS\n"
-                                            "A:Probe\n  RPOS 7000000 0 0\nEND\n"
-                                            "B:Probe\n  RPOS 7000000 0 150\nEND\n"
-                                            "C:Probe\n  RPOS 7000000 0 200\nEND\n"
-                                            "D:Probe\n  RPOS 7000000 0 300\n  RVEL 0 0 10\nEND\n"
-                                            "END_SHIPS\n");
-    }
+// Four probes along a line, D moving.
+constexpr const char* kFourProbes = "BEGIN_SHIPS\n"
+                                    "A:Probe\n  RPOS 7000000 0 0\nEND\n"
+                                    "B:Probe\n  RPOS 7000000 0 150\nEND\n"
+                                    "C:Probe\n  RPOS 7000000 0 200\nEND\n"
+                                    "D:Probe\n  RPOS 7000000 0 300\n  RVEL 0 0 10\nEND\n"
+                                    "END_SHIPS\n";
 
+class FrameEndTest : public probe::ProbeTest {
+  protected:
     Lines Names() const {
         Lines names;
         for (int i = 0; i < host.VesselCount(); ++i)
@@ -61,7 +58,7 @@ struct Watcher : probe::Probe {
 TEST_F(FrameEndTest, StepCallbacksSeeTheStepsStart) {
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Watcher(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/Four.scn"));
+    ASSERT_TRUE(LoadScenarioText(kFourProbes));
     host.SetStepLength(1);
     host.Step();
     const Watcher* a = host.Interface<Watcher>("A");
@@ -77,7 +74,7 @@ TEST_F(FrameEndTest, StepCallbacksSeeTheStepsStart) {
 TEST_F(FrameEndTest, ADeletedVesselStaysUntilTheFramesEndAndTheLastTakesItsSlot) {
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Watcher(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/Four.scn"));
+    ASSERT_TRUE(LoadScenarioText(kFourProbes));
 
     // Deleted between frames (as from a key): still there, by index and by name, for
     // the whole next step, and its callbacks still come.
@@ -96,7 +93,7 @@ TEST_F(FrameEndTest, ADeletedVesselStaysUntilTheFramesEndAndTheLastTakesItsSlot)
 
     // Deleted in a clbkPostStep: the vessels after it in the loop still see it.
     host.Unload();
-    ASSERT_TRUE(Load("Scenarios/Four.scn"));
+    ASSERT_TRUE(LoadScenarioText(kFourProbes));
     host.Interface<Watcher>("A")->deleteB = true;
     host.Step();
     EXPECT_EQ(host.Interface<Watcher>("C")->count, 4);
@@ -104,8 +101,8 @@ TEST_F(FrameEndTest, ADeletedVesselStaysUntilTheFramesEndAndTheLastTakesItsSlot)
 }
 
 TEST_F(FrameEndTest, TheFocusGoesToTheNearestVesselLeft) {
-    host.RegisterModule("Probe", &probe::Init, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/Four.scn"));
+    UseProbe();
+    ASSERT_TRUE(LoadScenarioText(kFourProbes));
     ASSERT_TRUE(host.Focus("C"));
     probe::Log().clear();
     ASSERT_TRUE(host.Delete("C"));
@@ -133,7 +130,7 @@ TEST_F(FrameEndTest, AVesselCreatedInTheLoopIsCalledInTheSameLoop) {
     };
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Maker(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/Four.scn"));
+    ASSERT_TRUE(LoadScenarioText(kFourProbes));
     probe::Log().clear();
     host.Step();
     const Lines& log = probe::Log();

@@ -1,9 +1,8 @@
 // Frames and motion of the host: the vessel frame's transforms, the step under gravity
 // with a one-step force, spin, and touching the ground.
-#include "Probe.h"
+#include "ProbeFixture.h"
 #include "sim/Bodies.h"
 #include "support/ExpectNear.h"
-#include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +14,16 @@ constexpr double kEarthRadius = 6371000.0;
 
 using testsupport::ExpectNear;
 
-class FramesTest : public testsupport::HostTest {
+class FramesTest : public probe::ProbeTest {
   protected:
     void SetUp() override {
         install.Write("Config/Vessels/Box.cfg", "Mass = 1000\nSize = 2\nCOG_OverGround = 1\n");
-        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
-        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
-        probe::Log().clear();
+        UseProbe();
     }
 
     // One vessel B of `cls` with the given state lines.
     bool LoadOne(const std::string& cls, const std::string& lines) {
-        install.Write("Scenarios/One.scn",
-                      "BEGIN_SHIPS\nB:" + cls + "\n" + lines + "END\nEND_SHIPS\n");
-        return Load("Scenarios/One.scn");
+        return LoadScenarioText("BEGIN_SHIPS\nB:" + cls + "\n" + lines + "END\nEND_SHIPS\n");
     }
 
     VESSEL* B() { return host.Interface<VESSEL>("B"); }

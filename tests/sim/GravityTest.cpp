@@ -53,8 +53,7 @@ TEST_F(GravityTest, OrbitsRunAsInTheSimulatorsCore) {
                                     "RPOS " + std::to_string(c.start.x) + " " +
                                         std::to_string(c.start.y) + " " + std::to_string(c.start.z),
                                     "RVEL 0 0 " + std::to_string(std::sqrt(gm / length(c.start)))});
-    install.Write("Scenarios/Cargo.scn", testsupport::Scenario(ships));
-    ASSERT_TRUE(Load("Scenarios/Cargo.scn"));
+    ASSERT_TRUE(LoadScenarioText(testsupport::Scenario(ships)));
     host.SetStepLength(0.1);
     host.Step(6000);
     for (const Case& c : cases)
@@ -65,9 +64,8 @@ TEST_F(GravityTest, AnOrbitKeepsItsHeightThroughTimeAcceleration) {
     // A month in steps of 10 000 s, each longer than the orbit: the same path on every
     // run, and the height of the circular orbit kept.
     auto run = [this](VECTOR3* end) {
-        install.Write("Scenarios/Orbit.scn",
-                      testsupport::Scenario(testsupport::OrbitingShip("Sat", "Box")));
-        ASSERT_TRUE(Load("Scenarios/Orbit.scn"));
+        ASSERT_TRUE(
+            LoadScenarioText(testsupport::Scenario(testsupport::OrbitingShip("Sat", "Box"))));
         host.SetStepLength(0.1);
         host.SetWarp(100000);
         for (int i = 0; i < 260; ++i) {
@@ -88,12 +86,11 @@ TEST_F(GravityTest, AnOrbitKeepsItsHeightThroughTimeAcceleration) {
 TEST_F(GravityTest, ALandedVesselTurnsWithTheSurfaceAndGivesItsPlaceAsTheSimulatorDoes) {
     // The demo's base on the Moon, as the simulator's core saved it after 600 s:
     // AROT 0.000 23.470 89.330 for POS 23.47 0.67 and HEADING 90.
-    install.Write("Scenarios/Base.scn",
-                  "BEGIN_ENVIRONMENT\n  Body Moon\nEND_ENVIRONMENT\nBEGIN_SHIPS\n" +
-                      testsupport::ShipBlock(
-                          "Base", "Box", {"STATUS Landed Moon", "POS 23.47 0.67", "HEADING 90"}) +
-                      "END_SHIPS\n");
-    ASSERT_TRUE(Load("Scenarios/Base.scn"));
+    ASSERT_TRUE(LoadScenarioText(
+        "BEGIN_ENVIRONMENT\n  Body Moon\nEND_ENVIRONMENT\nBEGIN_SHIPS\n" +
+        testsupport::ShipBlock("Base", "Box",
+                               {"STATUS Landed Moon", "POS 23.47 0.67", "HEADING 90"}) +
+        "END_SHIPS\n"));
     VESSEL* base = Interface("Base");
     const sim::Vessel* record = host.Find("Base");
     const VECTOR3 startPos = record->pos;

@@ -1,7 +1,6 @@
 // Scenario files through the host: what a vessel module is handed, what the host keeps
 // of lines nobody knows, the host's own vessel lines, class files, and broken files.
-#include "Probe.h"
-#include "support/HostFixture.h"
+#include "ProbeFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +9,9 @@
 
 namespace {
 
-class ScenarioTest : public testsupport::HostTest {
+class ScenarioTest : public probe::ProbeTest {
   protected:
     void SetUp() override {
-        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
         install.Write("Config/Vessels/Box.cfg", "; a plain box\nmass = 1000\nSIZE = 2\n");
         install.Write("Config/Vessels/ZOLB/Cargos/Fuel.cfg",
                       "ClassName = Fuel\n"
@@ -29,8 +27,7 @@ class ScenarioTest : public testsupport::HostTest {
                       "PropellantResource4 = 100 ; after a gap: not read\n");
         install.Write("Config/Legacy.cfg", "Mass = 5\n");
         install.Write("Meshes/Drum.msh", testsupport::kMeshFile);
-        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
-        probe::Log().clear();
+        UseProbe();
     }
 };
 

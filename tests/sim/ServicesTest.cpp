@@ -1,8 +1,7 @@
 // The host's services to a module: meshes and visuals, input boxes, time and time
 // acceleration, random numbers, the debug line, the HUD canvas and the event log.
-#include "Probe.h"
+#include "ProbeFixture.h"
 #include "sim/Hotkeys.h"
-#include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +9,13 @@
 
 namespace {
 
-class ServicesTest : public testsupport::HostTest {
+class ServicesTest : public probe::ProbeTest {
   protected:
     void SetUp() override {
-        install.Write("Config/Vessels/Probe.cfg", probe::kClassFile);
         install.Write("Meshes/Drum.msh", testsupport::kMeshFile);
         install.Write("Meshes/Junk.msh", "not a mesh\n");
-        install.Write("Scenarios/One.scn",
-                      "BEGIN_SHIPS\nP:Probe\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
-        host.RegisterModule("Probe", &probe::Init, &probe::Exit);
-        ASSERT_TRUE(Load("Scenarios/One.scn"));
+        UseProbe();
+        ASSERT_TRUE(LoadScenarioText("BEGIN_SHIPS\nP:Probe\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n"));
         p = host.Interface<probe::Probe>("P");
     }
 
@@ -149,7 +145,7 @@ TEST_F(ServicesTest, ABoxStaysOpenWhenTheVesselThatOpenedItEnds) {
     host.Unload();
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Opener(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    ASSERT_TRUE(Load(testsupport::kTestScenario));
     install.Write("Config/Vessels/Box.cfg", "Mass = 10\n");
     std::string error;
     ASSERT_NE(host.Spawn("Other", "Box", "P", {0, 0, 50}, &error), nullptr) << error;
@@ -245,7 +241,7 @@ TEST_F(ServicesTest, HudCanvasRecordsTextColourAndAlignment) {
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Painter(h, f); }, &probe::Exit);
     host.SetHudSize(800, 600);
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    ASSERT_TRUE(Load(testsupport::kTestScenario));
     const std::vector<sim::HudText>& texts = host.DrawHud();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(sim::FormatHud(texts), "10\t20\t00FF00\tL\tfirst\n"
@@ -276,7 +272,7 @@ TEST_F(ServicesTest, FramesOfChangingLengthsRecordTheirOwnTexts) {
     host.Unload();
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Painter(h, f); }, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    ASSERT_TRUE(Load(testsupport::kTestScenario));
     const std::vector<std::vector<std::string>> expected = {
         {"a rather long first text of the frame", "b"},
         {"c", "a second text longer than anything before", "e"},
@@ -305,7 +301,7 @@ TEST_F(ServicesTest, OnlyAVessel3IsAskedForItsHud) {
     host.RegisterModule(
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return painter = new OldPainter(h, f); },
         [](VESSEL* v) { delete static_cast<OldPainter*>(v); });
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    ASSERT_TRUE(Load(testsupport::kTestScenario));
     ASSERT_NE(painter, nullptr);
     host.Step(2);
     EXPECT_TRUE(host.DrawHud().empty());
@@ -314,7 +310,7 @@ TEST_F(ServicesTest, OnlyAVessel3IsAskedForItsHud) {
     painter = nullptr;
 
     host.RegisterModule("Probe", &probe::Init, &probe::Exit);
-    ASSERT_TRUE(Load("Scenarios/One.scn"));
+    ASSERT_TRUE(Load(testsupport::kTestScenario));
     probe::Log().clear();
     host.Step();
     host.DrawHud();

@@ -3,9 +3,9 @@
 // engine loaded as a plug-in or not, and the test reads the connection log and the
 // engine's call log left behind.
 #include "sim/Host.h"
-#include "support/HostFixture.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
+#include "support/StationTest.h"
 #include "sound/SoundTestKit.h"
 #include "station/ShuttlePB.h"
 
@@ -48,10 +48,9 @@ std::vector<std::string> RegistrationCalls(const std::string& vessel, int id) {
 
 // A copy of the demo installation without an engine in Modules/Plugin until a test lays
 // one in, and a scenario of stations named ISS1, ISS2, ...
-class StationSounds : public testsupport::HostTest {
+class StationSounds : public testsupport::StationTest {
   protected:
     void SetUp() override {
-        install.CopyDemo();
         install.Remove("Modules/Plugin/" + testsupport::ModuleFile("Tembrel"));
     }
 
@@ -66,7 +65,7 @@ class StationSounds : public testsupport::HostTest {
         for (int n = 1; n <= stations; ++n)
             ships += testsupport::OrbitingShip("ISS" + std::to_string(n), "KorvaneStation",
                                                {"RVEL 0 7600 0"}, 0, 0, 6800000 + 1000 * n);
-        install.Write("Scenarios/SoundTest.scn", testsupport::Scenario(ships));
+        install.Write(testsupport::kTestScenario, testsupport::Scenario(ships));
     }
 
     // Opens the installation, loads the engine plug-in when asked, then the scenario.
@@ -76,7 +75,7 @@ class StationSounds : public testsupport::HostTest {
         if (withEngine) {
             ASSERT_TRUE(host.LoadPlugin("Tembrel", &error)) << error;
         }
-        ASSERT_TRUE(host.LoadScenario("Scenarios/SoundTest.scn", &error)) << error;
+        ASSERT_TRUE(host.LoadScenario(testsupport::kTestScenario, &error)) << error;
     }
 
     // Runs the scenario with station-sim and a script; answers the exit code.
@@ -86,7 +85,7 @@ class StationSounds : public testsupport::HostTest {
         std::istringstream words(options);
         for (std::string word; words >> word;)
             args.push_back(word);
-        for (const char* arg : {"--script", "sound.script", "Scenarios/SoundTest.scn"})
+        for (const char* arg : {"--script", "sound.script", testsupport::kTestScenario})
             args.push_back(arg);
         const std::string out = install.Path("runner-out.txt");
         return testsupport::RunStationSim(install.Root(), args, out, out);

@@ -1,9 +1,9 @@
 // Food and oxygen over simulated time through the headless host: endurance, the 10 %
 // warning, death when a reserve runs out, disabled reserves, settings and the crash.
 #include "station/ShuttlePB.h"
-#include "support/StationTestAccess.h"
-#include "support/HostFixture.h"
 #include "support/Scenario.h"
+#include "support/StationTest.h"
+#include "support/StationTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,11 @@ const std::string kFoodWarning = "WARNING: ZOLB ISS FOOD RESERVE LOWER THAN 10%"
 const std::string kOxygenDeath = "Oooh no ! No more oxygen - All crew aboard died";
 const std::string kWelcome = "Welcome in VASK & ZOLB ISS";
 
-class LifeSupportTest : public testsupport::HostTest {
+class LifeSupportTest : public testsupport::StationTest {
   protected:
     // The demo station in orbit, made by the module code linked into the test.
     void LoadStation(const std::string& scenario = "Scenarios/ISS.scn") {
-        install.CopyDemo();
-        UseLinkedStation();
-        ASSERT_TRUE(Load(scenario));
-        station = host.Interface<ShuttlePB>("ISS");
+        ASSERT_TRUE(LoadScenarioFile(scenario));
         ASSERT_NE(station, nullptr);
     }
     // Crew members aboard, all with the given pulse; the crew lines are rebuilt as every
@@ -46,8 +43,6 @@ class LifeSupportTest : public testsupport::HostTest {
         host.SetWarp(1);
         host.SetStepLength(seconds);
     }
-
-    ShuttlePB* station = nullptr;
 };
 
 TEST_F(LifeSupportTest, FullOxygenReserveLastsItsSetting) {
@@ -267,11 +262,9 @@ TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
 TEST_F(LifeSupportTest, AStationAtRestFallsFromItsOrbitAndTheCrashKillsTheCrew) {
     // What the demo's stations did before they were given their orbit's speed: 400 km
     // up at rest, the station falls for some five minutes and hits the ground.
-    install.Write(
-        "Scenarios/AtRest.scn",
-        testsupport::Scenario(testsupport::ShipBlock(
-            "ISS", "KorvaneStation", {"STATUS Orbiting Earth", "RPOS 6771000 0 0", "RVEL 0 0 0"})));
-    LoadStation("Scenarios/AtRest.scn");
+    ASSERT_TRUE(LoadScenario(testsupport::Scenario(testsupport::ShipBlock(
+        "ISS", "KorvaneStation", {"STATUS Orbiting Earth", "RPOS 6771000 0 0", "RVEL 0 0 0"}))));
+    ASSERT_NE(station, nullptr);
     AddCrew(3);
     SetStep(0.1);
     host.Run(240);

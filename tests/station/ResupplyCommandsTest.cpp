@@ -7,14 +7,15 @@
 
 namespace {
 
+using testsupport::CargoEntry;
+using testsupport::CargoLine;
+
 class Resupply : public CargoOpsHost {
   protected:
     void SetUp() override {
         CargoOpsHost::SetUp();
         WriteMarkedCargo("Food100", "Food rations", 100);
     }
-
-    std::string Message() const { return Station()->MessageText(); }
 
     int SlotsHolding(const char* cargoName) const {
         int count = 0;
@@ -48,8 +49,8 @@ TEST_F(Resupply, OxygenNeedsTwentyKilogramsMissingAndMoreThanFortyFiveToTakeAny)
 
 TEST_F(Resupply, OxygenIsTakenFromCargoIntoTheReserve) {
     LoadShips(Ship("ISS", "KorvaneStation",
-                   {"ZOLB @@0,1,1,480,OxygenTank,@@1,1,1,480,OxygenTank,"
-                    "@@2,1,1,480,OxygenTank,"}));
+                   {CargoLine({CargoEntry(0, 480, "OxygenTank"), CargoEntry(1, 480, "OxygenTank"),
+                               CargoEntry(2, 480, "OxygenTank")})}));
     ShuttlePB* station = Station();
     station->Oxygen().SetLevel(50); // 1200 kg missing
     station->RefillOxygen();
@@ -129,7 +130,8 @@ TEST_F(Resupply, FoodFromOutsideLeavesNoTrashAboard) {
 
 TEST_F(Resupply, FuelGoesIntoTheFirstTank) {
     LoadShips(Ship("ISS", "KorvaneStation",
-                   {"PRPLEVEL 0:0.9", "ZOLB @@0,1,1,500,FuelTank,@@1,1,1,500,FuelTank,"}));
+                   {"PRPLEVEL 0:0.9",
+                    CargoLine({CargoEntry(0, 500, "FuelTank"), CargoEntry(1, 500, "FuelTank")})}));
     ShuttlePB* station = Station();
     PROPELLANT_HANDLE tank = station->GetPropellantHandleByIndex(0);
     ASSERT_EQ(station->GetPropellantMass(tank), 18000.0);

@@ -1,8 +1,7 @@
 // The registry in the station's scenario block through the headless host: the lines the
 // station writes, the values it reads back, and the packed lines of indexed slots.
 #include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
-#include "support/Scenario.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +14,16 @@ namespace {
 
 const std::string kSep = "\xA7";
 
-class SaveVarScenarioTest : public testsupport::HostTest {
+class SaveVarScenarioTest : public testsupport::StationTest {
   protected:
-    void SetUp() override {
-        install.CopyDemo();
-        UseLinkedStation();
-    }
+    // A station of the demo, by its scenario file.
     void LoadStation(const std::string& scenario = "Scenarios/ISS.scn") {
-        ASSERT_TRUE(Load(scenario));
-        station = host.Interface<ShuttlePB>("ISS");
+        ASSERT_TRUE(LoadScenarioFile(scenario));
         ASSERT_NE(station, nullptr);
     }
     // Loads a station whose block holds the given lines after the host's own.
     void LoadStationWith(const std::vector<std::string>& lines) {
-        install.Write("Scenarios/Block.scn", testsupport::StationScenario(lines));
-        LoadStation("Scenarios/Block.scn");
+        ASSERT_NE(StationTest::LoadStation(lines), nullptr);
     }
     // The station's block lines of a saved scenario, without their indentation.
     std::vector<std::string> SavedBlock() {
@@ -45,8 +39,6 @@ class SaveVarScenarioTest : public testsupport::HostTest {
             if (line.rfind("SAVEVAR", 0) == 0) packed.push_back(line);
         return packed;
     }
-
-    ShuttlePB* station = nullptr;
 };
 
 TEST_F(SaveVarScenarioTest, StationWritesItsFourNamedLines) {

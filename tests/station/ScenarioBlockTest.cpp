@@ -1,9 +1,9 @@
 // The station's whole scenario block: what a save writes and in which order, what a
 // load restores, clamps and recomputes, and what every load starts afresh.
 #include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ std::vector<std::string> StationLines(const std::string& saved) {
     return testsupport::SavedBlock(saved, "ISS:KorvaneStation");
 }
 
-class ScenarioBlockTest : public testsupport::HostTest {
+class ScenarioBlockTest : public testsupport::StationTest {
   protected:
     int RunStationSim(const std::string& args) {
         return testsupport::RunStationSim(install.Root(), "--root . " + args,
@@ -46,16 +46,11 @@ class ScenarioBlockTest : public testsupport::HostTest {
     }
 
     ShuttlePB* LoadLinked(const std::string& blockLines) {
-        install.CopyDemo();
-        install.Write("Scenarios/Test.scn", StationScenario(blockLines));
-        UseLinkedStation();
-        if (!Load("Scenarios/Test.scn")) return nullptr;
-        return host.Interface<ShuttlePB>("ISS");
+        return LoadScenario(StationScenario(blockLines)) ? station : nullptr;
     }
 };
 
 TEST_F(ScenarioBlockTest, SaveLoadSaveThroughTheRunnerGivesTheSameText) {
-    install.CopyDemo();
     install.Write("Scenarios/Full.scn", StationScenario(kFullBlock));
     install.Write("save.script", "save First.scn\nvessels vessels.txt\n");
     ASSERT_EQ(RunStationSim("--script save.script Scenarios/Full.scn"), 0)
@@ -122,11 +117,7 @@ TEST_F(ScenarioBlockTest, LoadedValuesAreClampedAndRatesDerivedAgain) {
 }
 
 TEST_F(ScenarioBlockTest, EveryLoadStartsOnTheHelpPageAtPortZeroWithTheWelcome) {
-    install.CopyDemo();
-    install.Write("Scenarios/Full.scn", StationScenario(kFullBlock));
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/Full.scn"));
-    ShuttlePB* station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_TRUE(LoadScenario(StationScenario(kFullBlock)));
     ASSERT_NE(station, nullptr);
     // Change everything that is not saved, then save and load again.
     station->ChangeActiveDock(+1);

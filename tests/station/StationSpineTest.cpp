@@ -3,7 +3,7 @@
 #include "station/ShuttlePB.h"
 #include "support/StationTestAccess.h"
 #include "sim/ModuleLoader.h"
-#include "support/HostFixture.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,9 @@
 
 namespace {
 
-class StationSpineTest : public testsupport::HostTest {
-  protected:
-    void SetUp() override { install.CopyDemo(); }
-};
+// The station from the installation's module file, as the simulator loads it, unless a
+// test asks for the linked one.
+class StationSpineTest : public testsupport::StationTest {};
 
 TEST_F(StationSpineTest, PhysicalModelFromTheLoadedModule) {
     ASSERT_TRUE(Load("Scenarios/ISS.scn"));
@@ -94,14 +93,12 @@ TEST_F(StationSpineTest, LinesTheStationDoesNotKnowGoToTheSimulator) {
 }
 
 TEST_F(StationSpineTest, TwoStationsAreIndependentObjects) {
-    UseLinkedStation();
-    install.Write("Scenarios/Two.scn", "BEGIN_SHIPS\n"
-                                       "ISS:KorvaneStation\n  RPOS 6771000 0 0\nEND\n"
-                                       "ISS2:KorvaneStation\n  RPOS 6771000 0 500\nEND\n"
-                                       "END_SHIPS\n");
-    ASSERT_TRUE(Load("Scenarios/Two.scn"));
-    auto* a = host.Interface<ShuttlePB>("ISS");
-    auto* b = host.Interface<ShuttlePB>("ISS2");
+    ASSERT_TRUE(LoadScenario("BEGIN_SHIPS\n"
+                             "ISS:KorvaneStation\n  RPOS 6771000 0 0\nEND\n"
+                             "ISS2:KorvaneStation\n  RPOS 6771000 0 500\nEND\n"
+                             "END_SHIPS\n"));
+    auto* a = Station("ISS");
+    auto* b = Station("ISS2");
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);

@@ -19,6 +19,7 @@ void HostTest::TearDown() {
 
 void HostTest::UseLinkedStation() {
     host.RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
+    linkedStation_ = true;
 }
 
 void ResetLinkedModule() {
@@ -39,6 +40,19 @@ bool HostTest::Load(const std::string& scenario) {
     std::string error;
     const bool loaded = host.Load(install.Root(), scenario, &error);
     if (!loaded) ADD_FAILURE() << "loading " << scenario << ": " << error;
+    return loaded;
+}
+
+bool HostTest::LoadScenarioText(const std::string& text) {
+    install.Write(kTestScenario, text);
+    return Load(kTestScenario);
+}
+
+bool HostTest::ReloadScenarioText(const std::string& text) {
+    install.Write(kTestScenario, text);
+    std::string error;
+    const bool loaded = host.LoadScenario(kTestScenario, &error);
+    if (!loaded) ADD_FAILURE() << "loading the scenario again: " << error;
     return loaded;
 }
 

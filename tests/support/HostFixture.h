@@ -34,6 +34,9 @@
 
 namespace testsupport {
 
+// The one scenario file the fixtures write; the tests load what they build from here.
+constexpr const char* kTestScenario = "Scenarios/Test.scn";
+
 // Returns the module-wide state of the module code linked into the test executable to
 // that of a freshly loaded module. HostTest does so after every test; tests that start
 // the linked code without it call this when they end.
@@ -51,11 +54,19 @@ class HostTest : public ::testing::Test {
   protected:
     void TearDown() override;
 
-    // Makes "KorvaneStation" vessels from the module code linked into the test executable.
+    // Makes "KorvaneStation" vessels from the module code linked into the test executable,
+    // for the rest of the test (the host keeps a linked module across loads).
     void UseLinkedStation();
+    bool UsesLinkedStation() const { return linkedStation_; }
     // Opens the installation and loads the scenario; on failure the test fails with the
     // host's reason and the answer is false.
     bool Load(const std::string& scenario);
+    // Writes `text` as kTestScenario and loads it as Load does.
+    bool LoadScenarioText(const std::string& text);
+    // Writes `text` as kTestScenario and loads it into the open host in place of the
+    // world, the modules staying loaded, as the simulator loads one scenario after
+    // another; on failure the test fails with the host's reason.
+    bool ReloadScenarioText(const std::string& text);
 
     sim::Vessel* Vessel(const std::string& name) const { return host.Find(name); }
     // The texts of a fresh HUD frame, one per entry.
@@ -67,6 +78,9 @@ class HostTest : public ::testing::Test {
 
     TempInstall install;
     sim::Host host;
+
+  private:
+    bool linkedStation_ = false;
 };
 
 } // namespace testsupport

@@ -53,6 +53,53 @@ std::string StationScenario(const std::vector<std::string>& lines) {
     return Scenario(OrbitingShip("ISS", "KorvaneStation", lines));
 }
 
+std::string ShipsScenario(const std::string& focus, const std::vector<Ship>& ships) {
+    std::string blocks;
+    for (const Ship& ship : ships)
+        blocks += ShipBlock(ship.name, ship.className, ship.lines);
+    return Scenario(blocks, focus);
+}
+
+Ship StationShip(const std::string& name, const std::vector<std::string>& lines,
+                 const std::string& rpos) {
+    std::vector<std::string> all = {"STATUS Orbiting Earth", "RPOS " + rpos};
+    all.insert(all.end(), lines.begin(), lines.end());
+    return Ship{name, "KorvaneStation", all};
+}
+
+Ship CrewShip(const std::string& name, const std::string& rpos, const std::string& member) {
+    std::vector<std::string> lines = {"STATUS Orbiting Earth", "RPOS " + rpos};
+    if (!member.empty()) lines.push_back(member);
+    return Ship{name, "Vask", lines};
+}
+
+std::string DockedStationsScenario(const std::vector<std::string>& issLines,
+                                   const std::vector<std::string>& iss2Lines) {
+    std::vector<std::string> first = {"DOCKINFO 0:0,ISS2"};
+    first.insert(first.end(), issLines.begin(), issLines.end());
+    std::vector<std::string> second = {"AROT 0 180 0"};
+    second.insert(second.end(), iss2Lines.begin(), iss2Lines.end());
+    return ShipsScenario("ISS",
+                         {StationShip("ISS", first), StationShip("ISS2", second, "6771000 0 41")});
+}
+
+std::string CrewLine(const std::string& function, const std::string& name, int age, int pulse,
+                     int weightKg) {
+    return "VASKCREW " + function + "-" + name + "-" + std::to_string(age) + "-" +
+           std::to_string(pulse) + "-" + std::to_string(weightKg);
+}
+
+std::string CargoEntry(int slot, int massKg, const std::string& cargo) {
+    return "@@" + std::to_string(slot) + ",1,1," + std::to_string(massKg) + "," + cargo + ",";
+}
+
+std::string CargoLine(const std::vector<std::string>& entries) {
+    std::string line = "ZOLB ";
+    for (const std::string& entry : entries)
+        line += entry;
+    return line;
+}
+
 std::vector<std::string> SavedBlock(const std::string& scenario, const std::string& header) {
     std::vector<std::string> lines;
     std::istringstream in(scenario);

@@ -3,8 +3,8 @@
 // welcome message.
 #include "platform/BoundedText.h"
 #include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
 #include "support/ModuleFiles.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,14 @@ namespace {
 
 constexpr const char* kHelpFile = "Sound/ZAZUROZ/InGameHelp.txt";
 
-class HudTextTest : public testsupport::HostTest {
+class HudTextTest : public testsupport::StationTest {
   protected:
+    // The demo's own station scenario.
     void LoadStation() {
-        install.CopyDemo();
-        UseLinkedStation();
-        ASSERT_TRUE(Load("Scenarios/ISS.scn"));
-        station = host.Interface<ShuttlePB>("ISS");
+        ASSERT_TRUE(LoadScenarioFile("Scenarios/ISS.scn"));
         ASSERT_NE(station, nullptr);
     }
     std::string HelpLine(int i) const { return station->HelpText()[i]; }
-
-    ShuttlePB* station = nullptr;
 };
 
 TEST_F(HudTextTest, CrewLines) {
@@ -66,12 +62,8 @@ TEST_F(HudTextTest, CrewLines) {
 
 TEST_F(HudTextTest, NoCrewLinesWithoutCrewSystem) {
     // Without the crew vessel module the roster is never set up.
-    install.CopyDemo();
     install.Remove("Modules/" + testsupport::ModuleFile("Vask"));
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/ISS.scn"));
-    station = host.Interface<ShuttlePB>("ISS");
-    ASSERT_NE(station, nullptr);
+    LoadStation();
     EXPECT_EQ(station->Crew().AddCrewMember("Ann", 40, 70, 70, "Doc"), 0);
     station->RebuildCrewLines();
     EXPECT_EQ(station->CrewHudLines().count, 0);
@@ -104,15 +96,11 @@ TEST_F(HudTextTest, CargoLines) {
 }
 
 TEST_F(HudTextTest, HelpTextIsReadAtStart) {
-    install.CopyDemo();
     std::string text;
     for (int i = 0; i < 60; ++i)
         text += "help " + std::to_string(i) + "\n";
     install.Write(kHelpFile, text);
-    UseLinkedStation();
-    ASSERT_TRUE(Load("Scenarios/ISS.scn"));
-    station = host.Interface<ShuttlePB>("ISS");
-    ASSERT_NE(station, nullptr);
+    LoadStation();
     // The first 50 lines, without their line feeds.
     for (int i = 0; i < kHelpLineCount; ++i)
         EXPECT_EQ(HelpLine(i), "help " + std::to_string(i));

@@ -1,11 +1,10 @@
-// Test support for the key and dialog tests: the demo installation with a one-station
-// scenario whose block carries the lines a test gives (crew lines, settings), loaded
-// through the host with the linked station module so the station's state can be read.
+// The key and dialog tests' station: the station fixture (support/StationTest.h) with the
+// demo installation, loaded with the lines a test gives in the station's block and run
+// one step, so that the station is as an operator first meets it.
 #pragma once
 
-#include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
 #include "support/Scenario.h"
+#include "support/StationTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +13,11 @@
 
 namespace stationtest {
 
-class StationTest : public testsupport::HostTest {
+class StationTest : public testsupport::StationTest {
   protected:
-    // The demo installation is in place before the test; a test may change its files
-    // before it loads the station.
-    void SetUp() override { install.CopyDemo(); }
-
-    // Loads the station "ISS" with these extra lines in its scenario block and runs one
-    // step, so that the station is as an operator first meets it.
+    // The station "ISS" with these extra lines in its scenario block, after one step.
     ShuttlePB* LoadStation(const std::vector<std::string>& blockLines = {}) {
-        install.Write("Scenarios/Test.scn", testsupport::StationScenario(blockLines));
-        UseLinkedStation();
-        if (!Load("Scenarios/Test.scn")) return nullptr;
-        station = host.Interface<ShuttlePB>("ISS");
+        if (!testsupport::StationTest::LoadStation(blockLines)) return nullptr;
         host.Step();
         return station;
     }
@@ -35,20 +26,12 @@ class StationTest : public testsupport::HostTest {
         return host.PressKey(key, shift, ctrl);
     }
 
-    std::string Message() const { return station->MessageText(); }
     std::string BoxTitle() const {
         const sim::InputBoxInfo* box = host.OpenInputBox();
         return box ? box->title : "";
     }
-
-    ShuttlePB* station = nullptr;
 };
 
-// Crew lines of the scenario block: function, name, age, pulse (5 or less is dead).
-inline std::string CrewLine(const std::string& function, const std::string& name, int age,
-                            int pulse = 70) {
-    return "VASKCREW " + function + "-" + name + "-" + std::to_string(age) + "-" +
-           std::to_string(pulse) + "-70";
-}
+using testsupport::CrewLine;
 
 } // namespace stationtest

@@ -40,14 +40,8 @@ void StationHudTest::Load(const StationSetup& setup) {
     std::vector<std::string> stationLines = {"RVEL 0 0 0"};
     for (const std::string& line : testsupport::BlockLines(setup.stationLines))
         stationLines.push_back(line);
-    install.Write(
-        "Scenarios/Test.scn",
-        testsupport::Scenario(testsupport::OrbitingShip("ISS", "KorvaneStation", stationLines) +
-                              setup.extraVessels));
-
-    UseLinkedStation();
-    ASSERT_TRUE(HostTest::Load("Scenarios/Test.scn"));
-    station = host.Interface<ShuttlePB>("ISS");
+    ASSERT_TRUE(LoadScenario(testsupport::Scenario(
+        testsupport::OrbitingShip("ISS", "KorvaneStation", stationLines) + setup.extraVessels)));
     ASSERT_NE(station, nullptr);
 }
 

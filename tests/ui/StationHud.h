@@ -1,6 +1,6 @@
 // A station in a small temporary installation, loaded through the host with the module
-// linked into the test (testsupport::HostTest), so that a test can set the station's
-// members and look at the HUD frame it draws.
+// linked into the test (testsupport::StationTest without the demo), so that a test can
+// set the station's members and look at the HUD frame it draws.
 //
 //   StationHudTest::Load();                  // one station "ISS", five docks
 //   station->SetPage(HudPage::Crew);
@@ -9,7 +9,7 @@
 #pragma once
 
 #include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
+#include "support/StationTest.h"
 
 #include <string>
 #include <vector>
@@ -42,11 +42,11 @@ struct StationSetup {
     std::string stationLines; // more lines in the station's own block
 };
 
-class StationHudTest : public testsupport::HostTest {
+class StationHudTest : public testsupport::StationTest {
   protected:
+    StationHudTest() : StationTest({.copyDemo = false}) {}
+
     // Writes the installation and loads it; fails the test when it cannot.
     void Load(const StationSetup& setup = {});
     Frame Draw(int width, int height);
-
-    ShuttlePB* station = nullptr;
 };
