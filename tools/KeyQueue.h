@@ -21,7 +21,9 @@ class KeyQueue {
         lastByte_ = now;
     }
     // Whether the bytes waiting are to be read as they stand: none came for kEscapeWait.
-    bool Final(Clock::time_point now) const { return !pending_.empty() && now - lastByte_ >= kEscapeWait; }
+    bool Final(Clock::time_point now) const {
+        return !pending_.empty() && now - lastByte_ >= kEscapeWait;
+    }
     // Takes the next whole key; false while the rest of its sequence may still come.
     bool Next(bool final, TerminalKey* key) {
         if (pending_.empty()) return false;

@@ -18,14 +18,15 @@ const SessionKeyHelp kKeys[] = {
     {"Ctrl+C", "while a long command runs: stop it, keeping what it did"},
 };
 
-// The commands a row of the help at a time; a null ends a row.
-const char* const kCommandRows[] = {
-    "step [N]", "run SECONDS", "dt SECONDS", "warp FACTOR", nullptr,
-    "key KEY", "type TEXT", "escape", "focus NAME", nullptr,
-    "place NAME REF X Y Z", "spawn NAME CLASS REF X Y Z", "delete NAME", nullptr,
-    "dock NAME PORT NAME PORT", "visual NAME", nullptr,
-    "save FILE", "hud FILE", "hud-svg FILE", "hud-ansi FILE", "vessels FILE", nullptr,
-    "print debug|warp|time|focus", "echo TEXT", "help", "quit", nullptr,
+// The commands, a row of the help at a time (the rest of a row is null).
+constexpr size_t kMostPerRow = 5;
+const char* const kCommandRows[][kMostPerRow] = {
+    {"step [N]", "run SECONDS", "dt SECONDS", "warp FACTOR"},
+    {"key KEY", "type TEXT", "escape", "focus NAME"},
+    {"place NAME REF X Y Z", "spawn NAME CLASS REF X Y Z", "delete NAME"},
+    {"dock NAME PORT NAME PORT", "visual NAME"},
+    {"save FILE", "hud FILE", "hud-svg FILE", "hud-ansi FILE", "vessels FILE"},
+    {"print debug|warp|time|focus", "echo TEXT", "help", "quit"},
 };
 
 const char* const kSessionOnly[] = {"help", "quit"};
@@ -51,8 +52,9 @@ std::span<const SessionKeyHelp> SessionKeys() {
 
 std::vector<std::string> SessionCommands() {
     std::vector<std::string> commands;
-    for (const char* usage : kCommandRows)
-        if (usage) commands.push_back(usage);
+    for (const auto& row : kCommandRows)
+        for (const char* usage : row)
+            if (usage) commands.push_back(usage);
     return commands;
 }
 
@@ -75,15 +77,14 @@ std::vector<std::string> SessionHelpLines() {
     lines.insert(lines.end(), std::begin(kStationNotes), std::end(kStationNotes));
     lines.push_back("");
     lines.push_back("Commands, after ':'");
-    std::string row;
-    for (const char* usage : kCommandRows) {
-        if (!usage) {
-            lines.push_back("  " + row);
-            row.clear();
-            continue;
+    for (const auto& row : kCommandRows) {
+        std::string line = "  ";
+        for (const char* usage : row) {
+            if (!usage) break;
+            if (line.size() > 2) line += "   ";
+            line += usage;
         }
-        if (!row.empty()) row += "   ";
-        row += usage;
+        lines.push_back(line);
     }
     lines.push_back("");
     lines.push_back("Every command and key is in docs/runner.md and docs/players-guide.md.");

@@ -24,7 +24,8 @@ Session::Session(sim::Host& host, EventLog& log, const Options& options,
     : host_(host), log_(log), options_(options), script_(host, log, options, startFolder) {
     script_.SetPrintTarget(&printed_);
     script_.SetProgress([this](double done) { return OnProgress(done); });
-    lastSound_ = reinterpret_cast<LastSoundFunc>(host_.PluginSymbol(kSoundPlugin, kLastSoundSymbol));
+    lastSound_ =
+        reinterpret_cast<LastSoundFunc>(host_.PluginSymbol(kSoundPlugin, kLastSoundSymbol));
 }
 
 void Session::FitHudToTerminal() {
@@ -70,7 +71,8 @@ int Session::Run() {
             waitMs = static_cast<int>(std::clamp<long long>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(nextStep - now).count(), 0,
                 kMaxWaitMs));
-        if (!keys_.Empty()) waitMs = std::min(waitMs, static_cast<int>(KeyQueue::kEscapeWait.count()));
+        if (!keys_.Empty())
+            waitMs = std::min(waitMs, static_cast<int>(KeyQueue::kEscapeWait.count()));
 
         char buffer[256];
         const long n = terminal_.Read(buffer, sizeof buffer, waitMs);
@@ -153,7 +155,8 @@ void Session::Draw(bool force) {
         .runningDone = running_.done,
         .notice = notice_,
     };
-    std::string frame = ComposeScreen(content, overlay_.lines.empty() ? &scroll_ : &overlay_.scroll);
+    std::string frame =
+        ComposeScreen(content, overlay_.lines.empty() ? &scroll_ : &overlay_.scroll);
     if (!force && frame == lastFrame_) return;
     // The terminal has gone when it takes no more: quit and save.
     if (!terminal_.Write(force ? "\x1b[0m\x1b[2J" + frame : frame)) quit_ = true;

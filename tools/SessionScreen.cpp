@@ -81,7 +81,8 @@ size_t WrapLastMessage(std::vector<std::string>& lines, int columns) {
     if (message.second == 0) return 0;
     std::vector<std::string> wrapped;
     for (size_t i = message.first; i < message.first + message.second; ++i)
-        for (const std::string& row : WrapAnsiLine(lines[i], columns - 1)) wrapped.push_back(row);
+        for (const std::string& row : WrapAnsiLine(lines[i], columns - 1))
+            wrapped.push_back(row);
     const auto first = lines.begin() + static_cast<std::ptrdiff_t>(message.first);
     lines.erase(first, first + static_cast<std::ptrdiff_t>(message.second));
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(message.first), wrapped.begin(),
