@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <map>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -764,4 +764,4 @@ void CheckHelpText(ShuttlePB& probe, CheckReport& report) {
                    "the help text");
 }
 
-} // namespace runner
+} // namespace checker

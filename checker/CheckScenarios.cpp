@@ -19,7 +19,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -502,4 +502,4 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
     }
 }
 
-} // namespace runner
+} // namespace checker
