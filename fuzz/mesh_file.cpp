@@ -1,6 +1,6 @@
-// The installation checker's mesh reader (checker/MeshFile.h), which `station-sim check` runs on every
-// mesh file of an installation: any bytes are read or refused with a fault at a line of
-// the text, and a mesh that is read holds only indices in range.
+// The installation checker's mesh reader (checker/MeshFile.h), which `station-sim check`
+// runs on every mesh file of an installation: any bytes are read or refused with a fault
+// at a line of the text, and a mesh that is read holds only indices in range.
 #include "checker/MeshFile.h"
 
 #include <cstdint>
