@@ -18,6 +18,8 @@ import math
 import os
 import sys
 
+import generated_files
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESCRIPTIONS = os.path.join(HERE, "meshes")
 
@@ -380,12 +382,10 @@ def same_numbers(a, b):
 
 
 def main(argv):
-    check = "--check" in argv
-    rest = [a for a in argv if a != "--check"]
-    if len(rest) != 1:
-        sys.stderr.write(__doc__.split("\n\n")[1] + "\n")
+    arguments = generated_files.command_line(argv, __doc__)
+    if arguments is None:
         return 2
-    root = rest[0]
+    root, check = arguments
     failed = False
     for file_name in sorted(os.listdir(DESCRIPTIONS)):
         if not file_name.endswith(".txt"):
@@ -403,21 +403,18 @@ def main(argv):
                 return 1
         target = os.path.join(root, "Meshes", mesh.name + ".msh")
         text = mesh_text(mesh)
-        if check:
-            try:
-                with open(target, encoding="ascii", newline="") as f:
-                    current = f.read()
-            except (OSError, UnicodeDecodeError):
-                current = None
-            if current is None or not same_numbers(current, text):
-                sys.stderr.write("make-meshes: %s is not what assets/meshes/%s makes; run "
-                                 "python3 assets/make-meshes.py %s\n" % (target, file_name, root))
-                failed = True
-        else:
-            with open(target, "w", encoding="ascii", newline="\n") as f:
-                f.write(text)
-    return 1 if failed else 0
 
+        def matches(current):
+            try:
+                return current is not None and same_numbers(current.decode("ascii"), text)
+            except UnicodeDecodeError:
+                return False
+
+        stale = ("make-meshes: %s is not what assets/meshes/%s makes; run "
+                 "python3 assets/make-meshes.py %s" % (target, file_name, root))
+        if not generated_files.put(target, text.encode("ascii"), check, matches, stale):
+            failed = True
+    return 1 if failed else 0
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

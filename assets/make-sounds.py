@@ -19,6 +19,8 @@ import os
 import struct
 import sys
 
+import generated_files
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESCRIPTION = os.path.join(HERE, "sounds.txt")
 RATE = 22050
@@ -355,12 +357,11 @@ def close_enough(current, samples):
 
 
 def main(argv):
-    check = "--check" in argv
-    rest = [a for a in argv if a != "--check"]
-    if len(rest) != 1:
-        sys.stderr.write(__doc__.split("\n\n")[1] + "\n")
+    arguments = generated_files.command_line(argv, __doc__)
+    if arguments is None:
         return 2
-    folder = os.path.join(rest[0], FOLDER)
+    root, check = arguments
+    folder = os.path.join(root, FOLDER)
     try:
         sounds = read_description()
     except DescriptionError as error:
@@ -374,21 +375,12 @@ def main(argv):
             sys.stderr.write("make-sounds: %s\n" % error)
             return 1
         target = os.path.join(folder, file_name)
-        if check:
-            try:
-                with open(target, "rb") as f:
-                    current = f.read()
-            except OSError:
-                current = None
-            if not close_enough(current, samples):
-                sys.stderr.write("make-sounds: %s is not what assets/sounds.txt makes; run "
-                                 "python3 assets/make-sounds.py %s\n" % (target, rest[0]))
-                failed = True
-        else:
-            with open(target, "wb") as f:
-                f.write(wav_bytes(samples))
+        stale = ("make-sounds: %s is not what assets/sounds.txt makes; run "
+                 "python3 assets/make-sounds.py %s" % (target, root))
+        if not generated_files.put(target, wav_bytes(samples), check,
+                                   lambda current: close_enough(current, samples), stale):
+            failed = True
     return 1 if failed else 0
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

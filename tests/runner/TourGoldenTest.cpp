@@ -8,12 +8,12 @@
 //     cmake --build build --target update-golden
 //
 // then review `git diff tests/golden` and commit the new files with the change.
+#include "support/GoldenFile.h"
 #include "support/RunStationSim.h"
 #include "support/TempInstall.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,7 +39,7 @@ const OutputFile kOutputFiles[] = {
     {"tour.scn", &TourOutputs::saved},
 };
 
-const std::string kGoldenFolder = STATION_SOURCE_DIR "/tests/golden/tour/";
+const std::string kGoldenFolder = testsupport::GoldenFolder() + "tour/";
 
 // The tour on a fresh copy of the demo installation, started from a folder of its own
 // that receives the files it writes.
@@ -104,7 +104,7 @@ TEST(TourGolden, OutputsAreTheGoldenFiles) {
     const TourOutputs run = RunTour();
     ExpectRunSucceeded(run);
     // Set by the update-golden target, which rewrites the files instead of comparing.
-    if (std::getenv("STATION_UPDATE_GOLDEN")) {
+    if (testsupport::UpdatingGoldenFiles()) {
         for (const OutputFile& file : kOutputFiles) {
             std::ofstream out(kGoldenFolder + file.name, std::ios::binary | std::ios::trunc);
             out << run.*file.text;

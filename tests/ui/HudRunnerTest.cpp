@@ -1,5 +1,6 @@
 // The HUD as the runner writes it: the plain dump, the SVG picture and the ANSI text of
 // the same frames, from a script that walks the pages.
+#include "support/GoldenFile.h"
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
@@ -90,35 +91,13 @@ class HudRunner : public ::testing::Test {
     testsupport::TempInstall work;
 };
 
-// Line height 10 at a HUD height of 600.
-TEST_F(HudRunner, HelpDumpHasTheHelpBlockAndNoMessage) {
-    const std::vector<std::string> help = Lines(work.Read("help.txt"));
-    ASSERT_EQ(help.size(), 54u);
-    EXPECT_EQ(help.front(),
-              "5\t10\tE4C800\tL\tDisplay:  [F5]=Help F6=Vask F7=Consumable F8=Config");
-    EXPECT_EQ(help[1], "5\t30\tE4E4E4\tL\tVASK & ZOLB ISS HELP  (Press F6->F8 to change display)");
-    EXPECT_EQ(help.back(),
-              "5\t560\tE4C800\tL\tALL REQUIRED KEYBOARD KEY ARE LISTED IN EACH SCREEN");
-    for (const std::string& line : help)
-        EXPECT_EQ(line.find("Last message"), std::string::npos);
-}
-
-TEST_F(HudRunner, CrewDumpColoursTheDocksAroundTheActiveOne) {
-    const std::string crew = work.Read("crew.txt");
-    const char* const expected[] = {
-        "512\t10\tE4C800\tC\tCAMERA ON ACTIVE DOCK 3\n",
-        "15\t100\t00FF00\tL\tDock 1 status: free\n",
-        "15\t110\t00FF00\tL\tDock 2 status: free\n",
-        "15\t120\tE4E4E4\tL\tDock 3 status: free\n",
-        "15\t130\t00E400\tL\tDock 4 status: free\n",
-        "15\t140\t00E400\tL\tDock 5 status: T<&>\xE9\n",
-        "15\t160\t00E400\tL\tActive dock for EVA,ingress or transfer: 3\n",
-        "15\t190\tE4E4E4\tL\tVask display (1,2=select for EVA, E=eva, M=add a crew, S=info)\n",
-        "15\t545\t00FF00\tL\tLast message:\n",
-        "15\t565\t00FF00\tL\tActive dock number changed to: 3\n",
-    };
-    for (const char* line : expected)
-        EXPECT_NE(crew.find(line), std::string::npos) << line;
+// The `hud` dumps of the help page (the demo's help text) and of the crew page (dock 3
+// active after two NumPlus, the tug at dock 5), line height 10 at a HUD height of 600,
+// as tests/golden/hud-runner/ holds them; update-golden rewrites them.
+TEST_F(HudRunner, TextDumpsAreTheGoldenFiles) {
+    for (const char* page : {"help.txt", "crew.txt"})
+        EXPECT_TRUE(
+            testsupport::MatchesGoldenFile(std::string("hud-runner/") + page, work.Read(page)));
 }
 
 TEST_F(HudRunner, SvgShowsEachTextInItsColourAndPlace) {
