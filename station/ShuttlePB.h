@@ -75,9 +75,9 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     void RefillFood() override;
     void RefillFuel() override;
 
-    // Display text.
-    void RebuildCrewLines() override;
-    void RebuildCargoLines() override;
+    // Display text: rebuilt after every change of the roster or of the cargo aboard.
+    void RebuildCrewLines();
+    void RebuildCargoLines();
     // The report, when given, says what the help lines leave out.
     void LoadHelpText(const char* path, HelpTextReport* report = nullptr);
 
@@ -99,18 +99,28 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     const char* MessageText() const override { return messageLine_; }
     int SelectedCargoSlot() const override { return selectedCargoSlot_; }
     int SelectedCrewIndex() const override { return selectedCrewIndex_; }
+    int CrewCount() const override { return crew_.GetCrewCount(); }
+    CrewMemberView CrewMemberAt(int index) const override;
+    const char* LastEvaCrewName() const override { return crew_.GetLastEvaCrewName(); }
 
     // What the operator interface does.
     void SetPage(HudPage page) override { hudPage_ = page; }
-    CrewManager& Crew() override { return crew_; }
-    CargoManager& Cargo() override { return cargo_; }
     AddCrewDialog& CrewDialog() override { return addCrewDialog_; }
     void SelectCrewIndex(int index) override { selectedCrewIndex_ = index; }
     void SelectCargoSlot(int slot) override { selectedCargoSlot_ = slot; }
+    bool AddCrewMember(const char* name, int age, int pulse, int weightKg,
+                       const char* functionCode) override;
+    EvaResult EvaCrewMember(int index) override;
+    const char* SelectNextCatalogueCargo() override;
+    bool AddSelectedCargo() override;
+    bool GrappleCargo(int slot) override;
+    CargoReleaseResult ReleaseCargo(int slot) override;
     void ChangeActiveDock(int step) override;
 
     // The pieces of the station for tests and for what the station's own files share.
+    CrewManager& Crew() { return crew_; }
     const CrewManager& Crew() const { return crew_; }
+    CargoManager& Cargo() { return cargo_; }
     const CargoManager& Cargo() const { return cargo_; }
     Reserve& Oxygen() { return oxygen_; }
     const Reserve& Oxygen() const { return oxygen_; }
@@ -119,9 +129,6 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     SaveVarTable& SaveVariables() { return saveVars_; }
     const StationSound& Sounds() const { return sounds_; }
     const AddCrewDialog& CrewDialog() const { return addCrewDialog_; }
-    using StationControls::Cargo;
-    using StationControls::Crew;
-    using StationControls::CrewDialog;
 
   private:
     // White-box tests reach the members that no operation sets through this one door.

@@ -155,13 +155,11 @@ void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
     case DialogFunctionReceived: {
         dialog.state = DialogIdle;
         const int age = std::clamp(LeadingInteger(dialog.ageText), kNewCrewAgeMin, kNewCrewAgeMax);
-        const int added = station.Crew().AddCrewMember(dialog.nameText, age, kNewCrewPulse,
-                                                       kNewCrewWeightKg, dialog.functionText);
-        if (added == 1)
+        if (station.AddCrewMember(dialog.nameText, age, kNewCrewPulse, kNewCrewWeightKg,
+                                  dialog.functionText))
             station.PostMessage("Crew \"%s\" aged %i added to vessel", dialog.nameText, age);
         else
             station.PostMessage("ERROR: Crew not added (vessel full?)");
-        station.RebuildCrewLines();
         break;
     }
     default:

@@ -43,13 +43,15 @@ int RebuildCrewLines(CrewLines& lines, const CrewManager& crew) {
     return living;
 }
 
-void RebuildCargoLines(CargoLines& cargoLines, CargoManager& cargo) {
+void RebuildCargoLines(CargoLines& cargoLines, const CargoManager& cargo) {
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
-        if (cargo.IsCargoSlotOccupied(slot) == 1) {
-            const char* description = cargo.GetCargoSlotDescription(slot);
+        // The slot's own record, read only: the cargo system's description query copies
+        // into a buffer of its own, which a formatter has no business changing.
+        const CargoSlot* aboard =
+            cargo.IsCargoSlotOccupied(slot) == 1 ? cargo.GetSlot(slot) : nullptr;
+        if (aboard) {
             platform::FormatText(cargoLines[slot], kCargoLineChars, "Cargo slot %i: %s (%.2fkg)",
-                                 slot + 1, description ? description : "",
-                                 cargo.GetCargoSlotMass(slot));
+                                 slot + 1, aboard->description, aboard->mass);
         } else {
             platform::FormatText(cargoLines[slot], kCargoLineChars, "Cargo slot %i: none",
                                  slot + 1);

@@ -42,7 +42,7 @@ struct HelpTextReport {
 // members, which counts every member of the roster.
 int RebuildCrewLines(CrewLines& lines, const CrewManager& crew);
 // One line per cargo slot of the display, occupied or not.
-void RebuildCargoLines(CargoLines& lines, CargoManager& cargo);
+void RebuildCargoLines(CargoLines& lines, const CargoManager& cargo);
 // Reads the help text from `path`; lines it does not fill, or all of them when the file
 // cannot be read, are empty. The report, when given, says what the lines leave out.
 void LoadHelpText(HelpLines& lines, const char* path, HelpTextReport* report = nullptr);

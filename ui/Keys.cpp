@@ -4,7 +4,6 @@
 // no row is left to the simulator untouched.
 #include "ui/Keys.h"
 
-#include "platform/BoundedText.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -35,16 +34,14 @@ void PostText(StationControls& station, const char* text) {
 // Crew selection, EVA and transfer.
 
 void PostSelectedMember(StationControls& station) {
-    const int index = station.SelectedCrewIndex();
+    const CrewMemberView member = station.CrewMemberAt(station.SelectedCrewIndex());
     station.PostMessage("%s \"%s\" aged %i Selected for EVA or Transfer, please press \"E\" to EVA",
-                        Shown(station.Crew().GetCrewFunctionByIndex(index)),
-                        Shown(station.Crew().GetCrewNameByIndex(index)),
-                        station.Crew().GetCrewAgeByIndex(index));
+                        Shown(member.functionCode), Shown(member.name), member.age);
 }
 
 // The selection stops at the ends of the roster; it does not wrap around.
 void SelectMember(StationControls& station, int step) {
-    const int count = station.Crew().GetCrewCount();
+    const int count = station.CrewCount();
     if (count <= 0) {
         PostText(station, "Sorry no one aboard unable to select");
         return;
@@ -63,22 +60,16 @@ void SelectPreviousMember(StationControls& station) {
 }
 
 void EvaOrTransfer(StationControls& station) {
-    // The name is copied out of the roster first: the EVA removes that very record.
-    char name[kCrewNameChars + 1];
-    platform::CopyText(name, sizeof name,
-                       station.Crew().GetCrewNameByIndex(station.SelectedCrewIndex()));
-    const int result = station.Crew().EvaCrewMember(name);
-    station.RebuildCrewLines();
+    const EvaResult result = station.EvaCrewMember(station.SelectedCrewIndex());
 
     switch (result) {
     case EvaDone:
-        station.PostMessage("EVA OK - %s left the ship",
-                            Shown(station.Crew().GetLastEvaCrewName()));
+        station.PostMessage("EVA OK - %s left the ship", Shown(station.LastEvaCrewName()));
         station.SelectCrewIndex(0);
         break;
     case TransferDone:
         station.PostMessage("Transfer to docked ship Ok - %s transfered",
-                            Shown(station.Crew().GetLastEvaCrewName()));
+                            Shown(station.LastEvaCrewName()));
         station.SelectCrewIndex(0);
         break;
     case NoCrewAboard:
@@ -122,7 +113,7 @@ void EvaOrTransfer(StationControls& station) {
 
 void ReportSeats(StationControls& station) {
     // Dead members still take a seat.
-    const int count = station.Crew().GetCrewCount();
+    const int count = station.CrewCount();
     station.PostMessage("%i souls aboard ISS, %i seats available", count, kStationSeats - count);
 }
 
@@ -142,16 +133,13 @@ void NextDock(StationControls& station) {
 // Cargo.
 
 void SelectCatalogueCargo(StationControls& station) {
-    const char* entry = station.Cargo().SelectNextCatalogueCargo();
+    const char* entry = station.SelectNextCatalogueCargo();
     station.PostMessage("%s - selected", entry ? entry : "none");
-    station.RebuildCargoLines();
 }
 
 void AddCatalogueCargo(StationControls& station) {
-    const int result = station.Cargo().AddSelectedCargo(-1);
-    PostText(station,
-             result == CargoLoaded ? "Cargo added to ship" : "Error: cargo not added (ship full?)");
-    station.RebuildCargoLines();
+    PostText(station, station.AddSelectedCargo() ? "Cargo added to ship"
+                                                 : "Error: cargo not added (ship full?)");
 }
 
 void SelectCargoSlot(StationControls& station, int step) {
@@ -170,19 +158,23 @@ void SelectNextSlot(StationControls& station) {
 }
 
 void Grapple(StationControls& station) {
-    const int result = station.Cargo().GrappleCargo(station.SelectedCargoSlot());
-    PostText(station, result > 0 ? "Cargo grappled"
-                                 : "Unable to grapple cargo (not in range or slot not empty?)");
-    station.RebuildCargoLines();
+    PostText(station, station.GrappleCargo(station.SelectedCargoSlot())
+                          ? "Cargo grappled"
+                          : "Unable to grapple cargo (not in range or slot not empty?)");
 }
 
 void Release(StationControls& station) {
-    const int result = station.Cargo().ReleaseCargo(station.SelectedCargoSlot());
-    if (result == ReleaseNoClassFile)
+    switch (station.ReleaseCargo(station.SelectedCargoSlot())) {
+    case CargoReleaseResult::Released:
+        PostText(station, "Cargo released");
+        break;
+    case CargoReleaseResult::NothingReleased:
+        PostText(station, "Cargo not released (empty slot?)");
+        break;
+    case CargoReleaseResult::NoClassFile:
         PostText(station, "Cargo not released: its vessel class file is missing");
-    else
-        PostText(station, result != 0 ? "Cargo released" : "Cargo not released (empty slot?)");
-    station.RebuildCargoLines();
+        break;
+    }
 }
 
 // Life support.

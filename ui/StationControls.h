@@ -1,11 +1,12 @@
 // The station as the operator interface sees it: what the HUD shows of it, and what the
 // keys and the dialogs ask of it. The station implements this interface, so that the
 // HUD, the keys and the dialogs never see the station's class and the station can call
-// into them without a circle between the two.
+// into them without a circle between the two. The interface hands out no subsystem: the
+// keys and the dialogs ask for named operations, which keep the display lines in step
+// themselves, and read plain values back.
 #pragma once
 
-#include "cargo/CargoManager.h"
-#include "crew/CrewManager.h"
+#include "crew/CrewManager.h" // EvaResult, what an EVA came to
 #include "simapi/SimulatorInterface.h"
 #include "platform/BoundedText.h"
 #include "ui/AddCrewDialog.h"
@@ -17,6 +18,21 @@
 
 // The station's two reserves, each consumed by the living crew.
 enum class ReserveKind { Oxygen, Food };
+
+// A member of the roster as the messages name him; outside the roster the texts are
+// empty and the age is -1.
+struct CrewMemberView {
+    const char* name;
+    const char* functionCode;
+    int age;
+};
+
+// What releasing the cargo of a slot came to.
+enum class CargoReleaseResult {
+    Released,
+    NothingReleased, // an empty slot, or the cargo system refused
+    NoClassFile,     // the cargo's vessel class file is gone, so no vessel was made
+};
 
 class StationControls {
   public:
@@ -43,16 +59,37 @@ class StationControls {
     virtual int SelectedCargoSlot() const = 0;
     virtual int SelectedCrewIndex() const = 0;
 
+    // --- What the keys' messages name ---
+    // Members of the roster, the dead among them.
+    virtual int CrewCount() const = 0;
+    virtual CrewMemberView CrewMemberAt(int index) const = 0;
+    // The member who left by the last EVA or transfer.
+    virtual const char* LastEvaCrewName() const = 0;
+
     // --- What the keys and the dialogs do ---
+    // Each operation on the roster or on the cargo aboard rebuilds the lines the HUD
+    // shows of it.
     virtual void SetPage(HudPage page) = 0;
-    virtual CrewManager& Crew() = 0;
-    virtual CargoManager& Cargo() = 0;
     virtual AddCrewDialog& CrewDialog() = 0;
     virtual void SelectCrewIndex(int index) = 0;
     virtual void SelectCargoSlot(int slot) = 0;
-    // After every change of the roster or of the cargo aboard.
-    virtual void RebuildCrewLines() = 0;
-    virtual void RebuildCargoLines() = 0;
+    // True when the member was added; false when the roster takes no one (full, or the
+    // crew system off).
+    virtual bool AddCrewMember(const char* name, int age, int pulse, int weightKg,
+                               const char* functionCode) = 0;
+    // Sends the member at the index out: on EVA, or into the vessel docked at the active
+    // port.
+    virtual EvaResult EvaCrewMember(int index) = 0;
+    // Moves the catalogue's selection on to its next entry and answers that entry's
+    // line, "none" when there is nothing to select.
+    virtual const char* SelectNextCatalogueCargo() = 0;
+    // True when the cargo last selected in the catalogue came aboard, into the first free
+    // slot.
+    virtual bool AddSelectedCargo() = 0;
+    // True when the closest cargo in range was taken into the slot.
+    virtual bool GrappleCargo(int slot) = 0;
+    // Puts the cargo of the slot outside, beside the station.
+    virtual CargoReleaseResult ReleaseCargo(int slot) = 0;
     virtual void ChangeActiveDock(int step) = 0;
     virtual void RefillOxygen() = 0;
     virtual void RefillFood() = 0;

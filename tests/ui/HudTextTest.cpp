@@ -91,6 +91,16 @@ TEST_F(HudTextTest, CargoLines) {
     station->RebuildCargoLines();
     EXPECT_STREQ(station->CargoHudLines()[1], "Cargo slot 2: Probe crate (250.50kg)");
     EXPECT_STREQ(station->CargoHudLines()[2], "Cargo slot 3: none");
+
+    // A slot keeps 29 characters of a longer description, and its line shows all of them.
+    install.Write("Config/Vessels/ZOLB/Cargos/Long.cfg",
+                  "ZoDescription = Long-haul container of spare parts\nMass = 12\n"
+                  "MeshName = CargoFoodCrate\n"
+                  "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
+    ASSERT_EQ(station->Cargo().AddCargo("Long", 2), 1);
+    station->RebuildCargoLines();
+    EXPECT_STREQ(station->CargoHudLines()[2],
+                 "Cargo slot 3: Long-haul container of spare  (12.00kg)");
 }
 
 TEST_F(HudTextTest, HelpTextIsReadAtStart) {

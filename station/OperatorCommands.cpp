@@ -1,0 +1,53 @@
+// What the keys and the dialogs ask of the station's crew and cargo: each operation calls
+// the subsystem and then rebuilds the lines the HUD shows of it, so that the operator
+// interface never holds a subsystem and never has to remember the rebuild.
+#include "station/ShuttlePB.h"
+
+#include "platform/BoundedText.h"
+
+CrewMemberView ShuttlePB::CrewMemberAt(int index) const {
+    return CrewMemberView{crew_.GetCrewNameByIndex(index), crew_.GetCrewFunctionByIndex(index),
+                          crew_.GetCrewAgeByIndex(index)};
+}
+
+bool ShuttlePB::AddCrewMember(const char* name, int age, int pulse, int weightKg,
+                              const char* functionCode) {
+    const bool added = crew_.AddCrewMember(name, age, pulse, weightKg, functionCode) == 1;
+    RebuildCrewLines();
+    return added;
+}
+
+EvaResult ShuttlePB::EvaCrewMember(int index) {
+    // The name is copied out of the roster first: the EVA removes that very record.
+    char name[kCrewNameChars + 1];
+    platform::CopyText(name, sizeof name, crew_.GetCrewNameByIndex(index));
+    const EvaResult result = static_cast<EvaResult>(crew_.EvaCrewMember(name));
+    RebuildCrewLines();
+    return result;
+}
+
+const char* ShuttlePB::SelectNextCatalogueCargo() {
+    const char* entry = cargo_.SelectNextCatalogueCargo();
+    RebuildCargoLines();
+    return entry;
+}
+
+bool ShuttlePB::AddSelectedCargo() {
+    // -1: the first free slot the station may fill.
+    const bool loaded = cargo_.AddSelectedCargo(-1) == CargoLoaded;
+    RebuildCargoLines();
+    return loaded;
+}
+
+bool ShuttlePB::GrappleCargo(int slot) {
+    const bool grappled = cargo_.GrappleCargo(slot) > 0;
+    RebuildCargoLines();
+    return grappled;
+}
+
+CargoReleaseResult ShuttlePB::ReleaseCargo(int slot) {
+    const int result = cargo_.ReleaseCargo(slot);
+    RebuildCargoLines();
+    if (result == ReleaseNoClassFile) return CargoReleaseResult::NoClassFile;
+    return result != 0 ? CargoReleaseResult::Released : CargoReleaseResult::NothingReleased;
+}
