@@ -44,6 +44,18 @@ class Session {
         double done = 0;
         Clock::time_point lastShown{};
     };
+    // The terminal's picture: its size, the HUD's first row shown, the frame on screen.
+    struct Screen {
+        int columns = 80, rows = 24;
+        int hudScroll = 0;
+        std::string lastFrame;
+    };
+    // What the row above the hint edits: the command line or the open input box's entry.
+    struct PromptLine {
+        Prompt kind = Prompt::None;
+        LineEditor line;
+        const sim::InputBoxInfo* box = nullptr;
+    };
 
     // The loop.
     void FitHudToTerminal();
@@ -70,17 +82,13 @@ class Session {
     Script script_;
     Terminal terminal_;
     std::string printed_; // what the command running now printed
+    Screen screen_;
 
-    int columns_ = 80, rows_ = 24;
-    int scroll_ = 0; // the HUD's first row shown
-    std::string lastFrame_;
     bool quit_ = false;
     bool paused_ = false;
     bool hudStale_ = false; // a key changed something: draw a fresh HUD frame
 
-    Prompt prompt_ = Prompt::None;
-    LineEditor line_;
-    const sim::InputBoxInfo* box_ = nullptr;
+    PromptLine prompt_;
     std::string notice_;
     std::string hotkeyNote_; // what the simulator would do on the last key as well
     Overlay overlay_;

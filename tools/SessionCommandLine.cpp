@@ -17,7 +17,7 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(100);
 void Session::OnCommandLine(const std::string& line) {
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos) return;
-    line_.Remember(line);
+    prompt_.line.Remember(line);
     const std::string command = line.substr(start, line.find_last_not_of(" \t") - start + 1);
     if (command == "quit" || command == "q") {
         quit_ = true;

@@ -17,7 +17,8 @@ void Session::OnKey(const TerminalKey& key) {
     }
     if (!overlay_.lines.empty()) {
         if (key.page != 0) {
-            overlay_.scroll = std::max(0, overlay_.scroll + key.page * std::max(1, rows_ - 6));
+            overlay_.scroll =
+                std::max(0, overlay_.scroll + key.page * std::max(1, screen_.rows - 6));
             return;
         }
         overlay_.lines.clear();
@@ -25,17 +26,17 @@ void Session::OnKey(const TerminalKey& key) {
         return;
     }
     if (key.page != 0) {
-        scroll_ += key.page * std::max(1, rows_ - 6);
-        scroll_ = std::max(0, scroll_);
+        screen_.hudScroll += key.page * std::max(1, screen_.rows - 6);
+        screen_.hudScroll = std::max(0, screen_.hudScroll);
         return;
     }
-    if (prompt_ != Prompt::None) {
+    if (prompt_.kind != Prompt::None) {
         OnPromptKey(key);
         return;
     }
     if (key.text == ':' && !key.alt) {
-        prompt_ = Prompt::Command;
-        line_.StartCommand();
+        prompt_.kind = Prompt::Command;
+        prompt_.line.StartCommand();
         return;
     }
     if (key.code == 0) return;
@@ -49,8 +50,8 @@ void Session::OnKey(const TerminalKey& key) {
     FollowInputBox();
     // A key the vessel took may arm a dialog (M) whose first box opens at the next step:
     // what is typed until then is the dialog's too.
-    if (answer > 0 && prompt_ == Prompt::None) holdForBox_ = true;
-    if (answer > 0 || prompt_ != Prompt::None || OnRunnerKey(key)) return;
+    if (answer > 0 && prompt_.kind == Prompt::None) holdForBox_ = true;
+    if (answer > 0 || prompt_.kind != Prompt::None || OnRunnerKey(key)) return;
     // The HUDs print their keys in capitals (E=eva, S=info): a capital typed for one is
     // Shift and the letter, which the vessel may not know.
     if (key.shift && !key.ctrl && !key.alt && key.text >= 'A' && key.text <= 'Z') {
@@ -98,30 +99,30 @@ void Session::FocusNext() {
 // the command or confirms the entry, any other key edits the line.
 void Session::OnPromptKey(const TerminalKey& key) {
     if (key.code == OAPI_KEY_ESCAPE && !key.alt) {
-        if (prompt_ == Prompt::InputBox) {
+        if (prompt_.kind == Prompt::InputBox) {
             host_.Escape();
             log_.Catch(host_);
             hudStale_ = true;
         }
-        prompt_ = Prompt::None;
-        line_.Clear();
+        prompt_.kind = Prompt::None;
+        prompt_.line.Clear();
         FollowInputBox();
         return;
     }
     if (key.code == OAPI_KEY_RETURN && !key.alt) {
-        const std::string line = line_.Text();
-        if (prompt_ == Prompt::InputBox) {
+        const std::string line = prompt_.line.Text();
+        if (prompt_.kind == Prompt::InputBox) {
             OnEntry(line);
             return;
         }
-        prompt_ = Prompt::None;
-        line_.Clear();
+        prompt_.kind = Prompt::None;
+        prompt_.line.Clear();
         OnCommandLine(line);
         FollowInputBox();
         return;
     }
     notice_.clear();
-    line_.Edit(key, prompt_ == Prompt::Command);
+    prompt_.line.Edit(key, prompt_.kind == Prompt::Command);
 }
 
 // An entry confirmed in the open input box.
@@ -132,8 +133,8 @@ void Session::OnEntry(const std::string& line) {
     // A refused entry leaves the box open with the text, to be mended.
     notice_ = result == 0 ? RefusalText(line) : "";
     if (result != 0) {
-        prompt_ = Prompt::None;
-        line_.Clear();
+        prompt_.kind = Prompt::None;
+        prompt_.line.Clear();
         // The station opens its next box a step later: what is typed until that step has
         // run (a pasted line, the next entry typed ahead) is the dialog's.
         holdForBox_ = true;
@@ -144,7 +145,7 @@ void Session::OnEntry(const std::string& line) {
 // What the session says of an entry that the box refused: the entry itself stands in the
 // row above, so the reason comes first and fits 80 columns.
 std::string Session::RefusalText(const std::string& line) const {
-    const std::string title = box_ ? box_->title : "";
+    const std::string title = prompt_.box ? prompt_.box->title : "";
     std::string text = "not accepted (" + std::to_string(line.size()) + " character" +
                        (line.size() == 1 ? "" : "s") + ")";
     size_t least = 0, most = 0;
@@ -163,15 +164,15 @@ std::string Session::RefusalText(const std::string& line) const {
 // its initial text; one that closes by itself (its vessel ended) gives it back.
 void Session::FollowInputBox() {
     const sim::InputBoxInfo* box = host_.OpenInputBox();
-    if (box && (prompt_ != Prompt::InputBox || box != box_)) {
-        if (prompt_ == Prompt::Command) return; // the command line is finished first
-        prompt_ = Prompt::InputBox;
-        line_.StartEntry(box->initialText);
-    } else if (!box && prompt_ == Prompt::InputBox) {
-        prompt_ = Prompt::None;
-        line_.Clear();
+    if (box && (prompt_.kind != Prompt::InputBox || box != prompt_.box)) {
+        if (prompt_.kind == Prompt::Command) return; // the command line is finished first
+        prompt_.kind = Prompt::InputBox;
+        prompt_.line.StartEntry(box->initialText);
+    } else if (!box && prompt_.kind == Prompt::InputBox) {
+        prompt_.kind = Prompt::None;
+        prompt_.line.Clear();
     }
-    box_ = box;
+    prompt_.box = box;
 }
 
 } // namespace runner

@@ -29,11 +29,11 @@ Session::Session(sim::Host& host, EventLog& log, const Options& options,
 }
 
 void Session::FitHudToTerminal() {
-    terminal_.Size(&columns_, &rows_);
+    terminal_.Size(&screen_.columns, &screen_.rows);
     // The HUD keeps its height (and so its line height) and takes the terminal's width,
     // one column per line height, as the simulator's HUD follows its window.
     const int lineHeight = StationLineHeight(options_.hudHeight);
-    host_.SetHudSize(std::max(1, columns_) * lineHeight, options_.hudHeight);
+    host_.SetHudSize(std::max(1, screen_.columns) * lineHeight, options_.hudHeight);
     hudStale_ = true;
 }
 
@@ -127,16 +127,16 @@ void Session::TakeInput(bool final) {
 }
 
 void Session::Draw(bool force) {
-    if (rows_ < 6 || columns_ < 10) {
+    if (screen_.rows < 6 || screen_.columns < 10) {
         const std::string small = "\x1b[H\x1b[2J\x1b[0mterminal too small";
-        if (force || small != lastFrame_) terminal_.Write(small);
-        lastFrame_ = small;
+        if (force || small != screen_.lastFrame) terminal_.Write(small);
+        screen_.lastFrame = small;
         return;
     }
     const sim::Vessel* focus = host_.FocusVessel();
     const ScreenContent content{
-        .columns = columns_,
-        .rows = rows_,
+        .columns = screen_.columns,
+        .rows = screen_.rows,
         .focus = focus ? &focus->name : nullptr,
         .simTime = host_.SimTime(),
         .mjd = host_.Mjd(),
@@ -148,19 +148,19 @@ void Session::Draw(bool force) {
         .overlay = overlay_.lines,
         .hud = host_.LastHud(),
         .hudHeight = options_.hudHeight,
-        .prompt = prompt_,
-        .boxTitle = box_ ? &box_->title : nullptr,
-        .entry = line_.Text(),
+        .prompt = prompt_.kind,
+        .boxTitle = prompt_.box ? &prompt_.box->title : nullptr,
+        .entry = prompt_.line.Text(),
         .running = running_.command,
         .runningDone = running_.done,
         .notice = notice_,
     };
     std::string frame =
-        ComposeScreen(content, overlay_.lines.empty() ? &scroll_ : &overlay_.scroll);
-    if (!force && frame == lastFrame_) return;
+        ComposeScreen(content, overlay_.lines.empty() ? &screen_.hudScroll : &overlay_.scroll);
+    if (!force && frame == screen_.lastFrame) return;
     // The terminal has gone when it takes no more: quit and save.
     if (!terminal_.Write(force ? "\x1b[0m\x1b[2J" + frame : frame)) quit_ = true;
-    lastFrame_ = std::move(frame);
+    screen_.lastFrame = std::move(frame);
 }
 
 } // namespace runner
