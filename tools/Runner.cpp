@@ -1,8 +1,8 @@
 // The runner: runs a scenario of an installation on the headless host, scripted or
-// interactive, and saves it; `check` reads an installation's files instead (Check.h).
+// interactive, and saves it; `check` reads an installation's files instead (checker/Check.h).
 #include "Runner.h"
 
-#include "Check.h"
+#include "checker/Check.h"
 #include "EventLog.h"
 #include "Interactive.h"
 #include "Options.h"
@@ -62,7 +62,7 @@ int runner::Main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    if (argc > 1 && std::string(argv[1]) == "check") return runner::RunCheck(argc - 1, argv + 1);
+    if (argc > 1 && std::string(argv[1]) == "check") return checker::RunCheck(argc - 1, argv + 1);
 
     runner::Options options;
     std::string error;

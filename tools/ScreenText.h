@@ -5,11 +5,30 @@
 
 #include <cstddef>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace runner {
+
+// A number with this many decimals.
+inline std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Simulation time as days and hh:mm:ss ("0d 00:01:05").
+inline std::string DayClock(double seconds) {
+    const double whole = std::floor(std::max(0.0, seconds));
+    const long long total = whole < 9e15 ? static_cast<long long>(whole) : 0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", total / 86400, total / 3600 % 24,
+                  total / 60 % 60, total % 60);
+    return text;
+}
 
 // Outside text (vessel names, the debug line, titles) as printable ASCII, so that it
 // cannot move the terminal's cursor or change its settings.

@@ -5,11 +5,16 @@
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
+#include "tools/EventLog.h"
+#include "tools/Options.h"
+#include "tools/Script.h"
+#include "tools/SessionHelp.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -310,6 +315,65 @@ TEST_F(GuideClaims, WithoutTheCargoSystemTheCargoKeysSayWhatTheGuideLists) {
     EXPECT_NE(lines[0].find("Drevanik"), std::string::npos) << debug.out;
     EXPECT_NE(lines[1].find("Drevanik"), std::string::npos) << debug.out;
     EXPECT_EQ(lines[2], "") << debug.out;
+}
+
+// The session's keys and commands as `:help` lists them are those of the runner
+// reference: the table of the session's own keys, the scripts' table and the session's
+// `:help` and `:quit`; and each script command of the help is one that scripts run.
+class SessionHelpClaims : public testsupport::HostTest {};
+
+TEST_F(SessionHelpClaims, TheHelpListsTheKeysAndCommandsOfTheRunnerReference) {
+    const std::string reference = Guide("runner.md");
+    auto unticked = [](std::string text) {
+        std::erase(text, '`');
+        return text;
+    };
+    std::set<std::string> helpKeys, referenceKeys;
+    for (const runner::SessionKeyHelp& key : runner::SessionKeys())
+        for (const std::string& each : Split(key.keys, ", "))
+            helpKeys.insert(each);
+    for (const auto& row : TableAfter(reference, "The session's own keys"))
+        for (const std::string& each : Split(row.at(0), ", "))
+            referenceKeys.insert(unticked(each));
+    EXPECT_EQ(helpKeys, referenceKeys);
+
+    // "print debug|warp|time|focus" is "print debug", "print warp", ... in the reference.
+    const auto sessionOnly = runner::SessionOnlyCommands();
+    std::set<std::string> helpCommands, referenceCommands;
+    for (const std::string& usage : runner::SessionCommands()) {
+        if (std::find(sessionOnly.begin(), sessionOnly.end(), usage) != sessionOnly.end()) continue;
+        const size_t last = usage.rfind(' ');
+        if (last != std::string::npos && usage.find('|', last) != std::string::npos) {
+            for (const std::string& word : Split(usage.substr(last + 1), "|"))
+                helpCommands.insert(usage.substr(0, last + 1) + word);
+        } else {
+            helpCommands.insert(usage);
+        }
+    }
+    for (const auto& row : TableAfter(reference, "## Scripts"))
+        for (const std::string& each : Split(row.at(0), ", "))
+            referenceCommands.insert(unticked(each));
+    EXPECT_EQ(helpCommands, referenceCommands);
+    for (const char* only : sessionOnly)
+        EXPECT_NE(reference.find(std::string("`:") + only + "`"), std::string::npos) << only;
+
+    // Run bare, each script command answers its usage or its own refusal, never that it
+    // is unknown; the session's own commands are no script's.
+    install.CopyDemo();
+    ASSERT_TRUE(Load("Scenarios/ISS.scn"));
+    runner::EventLog log;
+    const runner::Options options;
+    runner::Script script(host, log, options, install.Root());
+    std::string printed;
+    script.SetPrintTarget(&printed);
+    for (const std::string& usage : runner::SessionCommands()) {
+        const std::string word = usage.substr(0, usage.find(' '));
+        std::string reason;
+        script.RunCommand(word, &reason);
+        const bool only =
+            std::find(sessionOnly.begin(), sessionOnly.end(), word) != sessionOnly.end();
+        EXPECT_EQ(reason.rfind("unknown command", 0) == 0, only) << word << ": " << reason;
+    }
 }
 
 } // namespace

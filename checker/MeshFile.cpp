@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -248,4 +248,4 @@ bool ReadMeshFile(const std::string& nativePath, MeshData* mesh, MeshFault* faul
     return ParseMesh(text.str(), mesh, fault);
 }
 
-} // namespace runner
+} // namespace checker

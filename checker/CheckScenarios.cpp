@@ -20,7 +20,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -503,4 +503,4 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
     }
 }
 
-} // namespace runner
+} // namespace checker

@@ -10,9 +10,9 @@
 
 class ShuttlePB;
 
-namespace runner {
+namespace checker {
 
-// The station made as `name` by the module code linked into the runner, or null when the
+// The station made as `name` by the module code linked into the checker, or null when the
 // vessel of that name is none (its class names another module or none).
 ShuttlePB* StationProbe(sim::Host& host, const std::string& name);
 
@@ -49,4 +49,4 @@ void CheckHelpText(ShuttlePB& probe, CheckReport& report);
 void CheckScenario(sim::Host& host, const std::string& path, const std::string& probeScenario,
                    CheckReport& report);
 
-} // namespace runner
+} // namespace checker

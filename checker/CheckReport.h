@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace runner {
+namespace checker {
 
 // Text of a file as a problem line can show it: a byte below 32 (a tab, a carriage
 // return), 127 and every byte of 128 or more is written as <XX> in hex, so that what
@@ -51,4 +51,4 @@ class CheckReport {
     int filesRead_ = 0;
 };
 
-} // namespace runner
+} // namespace checker

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-namespace runner {
+namespace checker {
 
 std::string VisibleText(const std::string& text) {
     std::string shown;
@@ -70,4 +70,4 @@ void CheckReport::Print(FILE* out) const {
                      files.size(), files.size() == 1 ? "" : "s");
 }
 
-} // namespace runner
+} // namespace checker

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -126,4 +126,4 @@ void CheckMeshFiles(const sim::Vessel* station, CheckReport& report) {
     }
 }
 
-} // namespace runner
+} // namespace checker

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -107,4 +107,4 @@ const ClassFileKey* NearKey(std::string_view key) {
     return nearest;
 }
 
-} // namespace runner
+} // namespace checker

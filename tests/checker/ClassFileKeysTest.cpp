@@ -1,7 +1,7 @@
 // The check's table of class file keys: which reader takes a key by which rule, and which
 // key a misspelt one is nearly.
-#include "tools/ClassFileKeys.h"
-#include "tools/ScenarioLineKeys.h"
+#include "checker/ClassFileKeys.h"
+#include "checker/ScenarioLineKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 namespace {
 
-using runner::CargoKeyOfLine;
-using runner::ClassFileKey;
-using runner::NearKey;
-using runner::SimulatorKey;
+using checker::CargoKeyOfLine;
+using checker::ClassFileKey;
+using checker::NearKey;
+using checker::SimulatorKey;
 
 std::string Name(const ClassFileKey* key) {
     return key ? key->name : "(none)";
@@ -64,12 +64,12 @@ TEST(ClassFileKeys, AMisspeltKeyIsNearlyTheOneMeant) {
 }
 
 TEST(ScenarioLineKeys, TheSimulatorComparesTheStartOfAKey) {
-    EXPECT_STREQ(runner::SimulatorScenarioKey("STATUS"), "STATUS");
-    EXPECT_STREQ(runner::SimulatorScenarioKey("statuses"), "STATUS");
-    EXPECT_STREQ(runner::SimulatorScenarioKey("ALTITUDE"), "ALT");
-    EXPECT_STREQ(runner::SimulatorScenarioKey("ENGINE_MAIN"), "ENGINE_");
-    EXPECT_EQ(runner::SimulatorScenarioKey("FOO_BAR"), nullptr);
-    EXPECT_EQ(runner::SimulatorScenarioKey("ADCTRL"), nullptr); // the host's own
+    EXPECT_STREQ(checker::SimulatorScenarioKey("STATUS"), "STATUS");
+    EXPECT_STREQ(checker::SimulatorScenarioKey("statuses"), "STATUS");
+    EXPECT_STREQ(checker::SimulatorScenarioKey("ALTITUDE"), "ALT");
+    EXPECT_STREQ(checker::SimulatorScenarioKey("ENGINE_MAIN"), "ENGINE_");
+    EXPECT_EQ(checker::SimulatorScenarioKey("FOO_BAR"), nullptr);
+    EXPECT_EQ(checker::SimulatorScenarioKey("ADCTRL"), nullptr); // the host's own
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // `station-sim check`: the installation's files and scenarios read with the station's
-// own readers, by stations of the module code linked into the runner, so that what the
+// own readers, by stations of the module code linked into the checker, so that what the
 // station would do without a word can be told with its reason.
 #include "Check.h"
 
@@ -21,11 +21,11 @@
 #include <unistd.h>
 #include <vector>
 
-// The station module's entry points, from the module code linked into the runner.
+// The station module's entry points, from the module code linked into the checker.
 extern "C" VESSEL* ovcInit(OBJHANDLE hVessel, int flightmodel);
 extern "C" void ovcExit(VESSEL* vessel);
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -223,4 +223,4 @@ int RunCheck(int argc, char** argv) {
     return report.Count() == 0 ? kClean : kProblems;
 }
 
-} // namespace runner
+} // namespace checker

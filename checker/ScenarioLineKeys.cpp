@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace runner {
+namespace checker {
 
 namespace {
 
@@ -27,4 +27,4 @@ const char* SimulatorScenarioKey(std::string_view firstWord) {
     return nullptr;
 }
 
-} // namespace runner
+} // namespace checker

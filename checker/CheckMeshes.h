@@ -7,10 +7,10 @@
 #include "CheckReport.h"
 #include "sim/Vessel.h"
 
-namespace runner {
+namespace checker {
 
 // `station` is a station made for the check, whose meshes are the module's; null when
 // none could be made. Runs with the installation as the working folder.
 void CheckMeshFiles(const sim::Vessel* station, CheckReport& report);
 
-} // namespace runner
+} // namespace checker

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace runner {
+namespace checker {
 
 enum class KeyReader {
     Simulator,   // and the host, which reads class files as the simulator does
@@ -38,4 +38,4 @@ const ClassFileKey* CargoKeyOfLine(std::string_view line);
 // a cargo key), for a key that none of the readers takes; null when there is none.
 const ClassFileKey* NearKey(std::string_view key);
 
-} // namespace runner
+} // namespace checker

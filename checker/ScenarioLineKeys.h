@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-namespace runner {
+namespace checker {
 
 // The simulator's key that a line with this first word is read as, or null.
 const char* SimulatorScenarioKey(std::string_view firstWord);
 
-} // namespace runner
+} // namespace checker

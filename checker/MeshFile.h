@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace runner {
+namespace checker {
 
 struct MeshVertex {
     std::array<double, 3> position{};
@@ -48,4 +48,4 @@ bool ParseMesh(const std::string& text, MeshData* mesh, MeshFault* fault);
 // Reads the file at a native path; a file that cannot be opened is a fault of line 0.
 bool ReadMeshFile(const std::string& nativePath, MeshData* mesh, MeshFault* fault);
 
-} // namespace runner
+} // namespace checker

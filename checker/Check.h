@@ -3,10 +3,10 @@
 // then a summary. Exit codes: 0 no problem, 1 problems, 2 bad usage.
 #pragma once
 
-namespace runner {
+namespace checker {
 
 // argv[0] is "check".
 int RunCheck(int argc, char** argv);
 const char* CheckUsageText();
 
-} // namespace runner
+} // namespace checker
