@@ -1,6 +1,6 @@
 // The add-crew dialog: one box per simulation step, the length rule of every entry, the
 // age read from the start of the typed text, escape, a restart with M, and a full roster.
-#include "StationFixture.h"
+#include "OperatorTest.h"
 #include "support/StationTestAccess.h"
 
 #include <string>
@@ -8,13 +8,13 @@
 namespace {
 
 using stationtest::CrewLine;
-using stationtest::StationTest;
+using stationtest::OperatorTest;
 
 constexpr const char* kNameBox = "Enter new crew's name (or escape)";
 constexpr const char* kAgeBox = "Enter crew's age";
 constexpr const char* kFunctionBox = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
 
-class AddCrewDialogTest : public StationTest {
+class AddCrewDialogTest : public OperatorTest {
   protected:
     // Goes through the whole dialog with entries that are all accepted.
     void AddThroughDialog(const std::string& name, const std::string& age,

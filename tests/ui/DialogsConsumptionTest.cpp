@@ -1,16 +1,16 @@
 // The oxygen and food consumption boxes: the length rule, the months read from the start
 // of the entry and brought into 0..100, the rate that follows, and a setting of 0 shown as
 // disabled.
-#include "StationFixture.h"
+#include "OperatorTest.h"
 #include "support/StationTestAccess.h"
 
 #include <cstring>
 
 namespace {
 
-using stationtest::StationTest;
+using stationtest::OperatorTest;
 
-class ConsumptionBoxes : public StationTest {};
+class ConsumptionBoxes : public OperatorTest {};
 
 TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
     ASSERT_TRUE(LoadStation());

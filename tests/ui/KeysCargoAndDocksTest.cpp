@@ -1,14 +1,14 @@
 // The cargo and active dock keys: both selections stop at their ends and still report,
 // and grapple, release and the catalogue keys report what they did or why they did not.
-#include "StationFixture.h"
+#include "OperatorTest.h"
 
 #include "station/DockPorts.h"
 
 namespace {
 
-using stationtest::StationTest;
+using stationtest::OperatorTest;
 
-class CargoAndDockKeys : public StationTest {};
+class CargoAndDockKeys : public OperatorTest {};
 
 std::string SlotMessage(int shownSlot) {
     return "Cargo slot " + std::to_string(shownSlot) +

@@ -1,16 +1,16 @@
 // The key table as a whole: every command's page and answer to the simulator, the keys
 // and modifier combinations that must be left alone, and which key-state entries count
 // as SHIFT and CTRL.
-#include "StationFixture.h"
+#include "OperatorTest.h"
 #include "support/StationTestAccess.h"
 
 #include <cstring>
 
 namespace {
 
-using stationtest::StationTest;
+using stationtest::OperatorTest;
 
-class KeyCommands : public StationTest {};
+class KeyCommands : public OperatorTest {};
 
 constexpr int kKeepsPage = -1;
 

@@ -1,13 +1,13 @@
 // The crew keys: selection at the ends of the roster and on an empty one, and the seat
 // report with dead members.
-#include "StationFixture.h"
+#include "OperatorTest.h"
 
 namespace {
 
 using stationtest::CrewLine;
-using stationtest::StationTest;
+using stationtest::OperatorTest;
 
-class CrewKeys : public StationTest {};
+class CrewKeys : public OperatorTest {};
 
 std::string Selected(const char* function, const char* name, int age) {
     return std::string(function) + " \"" + name + "\" aged " + std::to_string(age) +

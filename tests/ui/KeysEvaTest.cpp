@@ -1,7 +1,7 @@
 // Key E: the selected member leaves by EVA or by transfer to the vessel docked at the
 // active port; every outcome has its message, the crew lines are rebuilt whatever the
 // outcome, and only a member who left sets the selection back to the first.
-#include "StationFixture.h"
+#include "OperatorTest.h"
 #include "support/StationTestAccess.h"
 #include "support/ModuleFiles.h"
 
@@ -12,7 +12,7 @@
 namespace {
 
 using stationtest::CrewLine;
-using stationtest::StationTest;
+using stationtest::OperatorTest;
 
 // A small vessel with one docking port and, when given, the crew airlock point through
 // which the station's crew system sees its free seats: rotation x non-zero for an open
@@ -24,7 +24,7 @@ std::string FerryClass(const std::string& airlockPoint) {
     return text;
 }
 
-class EvaKey : public StationTest {
+class EvaKey : public OperatorTest {
   protected:
     // The station with two members, the second selected, and a ferry of the given class
     // docked at its first port when there is one.

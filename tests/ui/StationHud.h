@@ -18,12 +18,8 @@
 constexpr COLORREF HudRgb(int r, int g, int b) {
     return static_cast<COLORREF>(r | (g << 8) | (b << 16));
 }
-constexpr COLORREF kHudAmber = HudRgb(228, 200, 0);
-constexpr COLORREF kHudGrey = HudRgb(228, 228, 228);
 constexpr COLORREF kHudGreen = HudRgb(0, 255, 0);
-constexpr COLORREF kHudDimGreen = HudRgb(0, 228, 0);
 constexpr COLORREF kHudRed = HudRgb(255, 0, 0);
-constexpr COLORREF kHudWhite = HudRgb(255, 255, 255);
 
 // The texts of one frame.
 struct Frame {

@@ -13,7 +13,7 @@
 
 namespace stationtest {
 
-class StationTest : public testsupport::StationTest {
+class OperatorTest : public testsupport::StationTest {
   protected:
     // The station "ISS" with these extra lines in its scenario block, after one step.
     ShuttlePB* LoadStation(const std::vector<std::string>& blockLines = {}) {
