@@ -53,20 +53,21 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
     OBJHANDLE found = nullptr;
     VECTOR3 stationGlobal;
     oapiGetGlobalPos(station_, &stationGlobal);
+    const double now = oapiGetSimTime();
 
     // The count is read again after every vessel, so the pass stays within the list
     // whatever the vessels do meanwhile.
     for (int i = 0; i < static_cast<int>(oapiGetVesselCount()); ++i) {
         OBJHANDLE handle = oapiGetVesselByIndex(i);
-        // A vessel taken aboard or used up this frame is still listed until the frame ends.
-        if (!handle || handle == station_ || platform::IsDeletedVessel(handle, oapiGetSimTime()))
-            continue;
+        if (!handle || handle == station_) continue;
         VESSEL* vessel = oapiGetVesselInterface(handle);
         if (!vessel) continue;
-        // Most vessels hang on nothing: they are passed over before their class name is
-        // asked for, which is needed only for the vessels that might be cargo. Both are
-        // plain questions to the simulator, so the order changes nothing else.
+        // Most vessels hang on nothing: they are passed over before anything else is
+        // asked, which is needed only for the vessels that might be cargo. All are plain
+        // questions, so the order changes nothing else.
         if (vessel->AttachmentCount(true) == 0) continue;
+        // A vessel taken aboard or used up this frame is still listed until the frame ends.
+        if (platform::IsDeletedVessel(handle, now)) continue;
         const char* className = vessel->GetClassName();
         if (!className) continue;
 
