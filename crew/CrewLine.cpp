@@ -58,6 +58,11 @@ void SpacesToUnderscores(char* text) {
         if (*text == ' ') *text = '_';
 }
 
+void UnderscoresToSpaces(char* text) {
+    for (; *text; ++text)
+        if (*text == '_') *text = ' ';
+}
+
 void WriteFunctionCode(const char* code, char* out, size_t size) {
     platform::CopyText(out, size, code ? code : "");
     for (char* c = out; *c; ++c)
@@ -103,9 +108,10 @@ CrewLineFault ReadCrewLine(const char* line, CrewMember& member, CrewLineReport*
     size_t n = 0;
     const char* c = dash + 1;
     for (; n < kCrewNameChars && *c != '\0' && *c != '-'; ++c)
-        member.name[n++] = (*c == '_') ? ' ' : *c;
+        member.name[n++] = *c;
     member.name[n] = '\0';
     r.nameCut = *c != '\0' && *c != '-';
+    UnderscoresToSpaces(member.name);
     SanitizeCrewName(member.name);
     if (member.name[0] == '\0') return finish(CrewLineFault::EmptyName);
 

@@ -19,6 +19,8 @@ void SanitizeCrewName(char* text);
 // Writes every blank of text as "_", in place: a crew line and a crew vessel's name hold
 // no blanks, and the reader of either turns each "_" back into a blank.
 void SpacesToUnderscores(char* text);
+// The reader's side: every "_" of text back into a blank, in place.
+void UnderscoresToSpaces(char* text);
 
 // The function code as a crew line and a crew vessel's name carry it, "code-name...": a
 // "-" or a blank inside it would split it from the name when it is read back, and a ";"

@@ -3,6 +3,7 @@
 // inside its airlock box or addressed to it.
 #include "crew/InboundScan.h"
 
+#include "crew/CrewLine.h"
 #include "crew/CrewTransferRecord.h"
 #include "crew/InboundCandidates.h"
 
@@ -56,8 +57,7 @@ void NameFromVessel(const VESSEL* vessel, char* out, size_t size) {
             ++digit;
         if (*digit == '\0') *dot = '\0';
     }
-    for (char* c = out; *c; ++c)
-        if (*c == '_') *c = ' ';
+    UnderscoresToSpaces(out);
 }
 
 } // namespace
