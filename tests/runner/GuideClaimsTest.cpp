@@ -271,8 +271,10 @@ TEST_F(GuideClaims, TheInputBoxesTakeWhatThePlayersGuideSays) {
           "(type 07 for seven: a single character is refused)",
           "the first\n   four are the "
           "function code",
-          "at most four\ncharacters; the whole number at the start counts (2.5 gives 2, text "
-          "gives 0)",
+          "at most four\ncharacters starting with a number; that whole number counts (2.5 gives "
+          "2)",
+          "an entry without a number (a typo such as\n`abc`) is refused, the box stays open and "
+          "the setting stays as it was",
           "Every scenario starts on the help page"})
         EXPECT_NE(guide.find(claim), std::string::npos) << claim;
     const std::string name38 = "Abcdefghij Klmnopqrst Uvwxyzabcd Efghij"; // 39: one too many
@@ -281,14 +283,14 @@ TEST_F(GuideClaims, TheInputBoxesTakeWhatThePlayersGuideSays) {
                    "hud -\nkey M\nstep\ntype A\ntype " + name38 + "\ntype " + name38.substr(0, 38) +
                        "\nstep\ntype 7\ntype 07\nstep\ntype Captain\nstep\n"
                        "key Shift+O\ntype 12345\ntype 2.5\nkey F8\nhud -\n"
-                       "key Shift+F\ntype lots\nhud -\nsave -\n");
+                       "key Shift+F\ntype lots\nescape\nhud -\nsave -\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("[F5]=Help"), std::string::npos);
     EXPECT_NE(r.out.find("VASKCREW Capt-Abcdefghij_Klmnopqrst_Uvw-7-70-70"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Current O2 consumption setting in month: 2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Current Food consumption setting in month: 0"), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("Current Food consumption setting in month: 6"), std::string::npos)
+        << "a typo changes nothing: " << r.out;
 }
 
 // Without the cargo marker the cargo keys post what the player's guide lists, and the
