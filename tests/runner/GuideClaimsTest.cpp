@@ -321,7 +321,8 @@ TEST_F(GuideClaims, WithoutTheCargoSystemTheCargoKeysSayWhatTheGuideLists) {
 
 // The session's keys and commands as `:help` lists them are those of the runner
 // reference: the table of the session's own keys, the scripts' table and the session's
-// `:help` and `:quit`; and each script command of the help is one that scripts run.
+// `:help` and `:quit`; each script command of the help is one that scripts run; and
+// --help and :help list the script's commands.
 class SessionHelpClaims : public testsupport::HostTest {};
 
 TEST_F(SessionHelpClaims, TheHelpListsTheKeysAndCommandsOfTheRunnerReference) {
@@ -358,6 +359,16 @@ TEST_F(SessionHelpClaims, TheHelpListsTheKeysAndCommandsOfTheRunnerReference) {
     EXPECT_EQ(helpCommands, referenceCommands);
     for (const char* only : sessionOnly)
         EXPECT_NE(reference.find(std::string("`:") + only + "`"), std::string::npos) << only;
+
+    // --help and :help list every command of the script's table, each usage whole.
+    const std::string help = runner::HelpText();
+    std::string sessionHelp;
+    for (const std::string& line : runner::SessionHelpLines())
+        sessionHelp += line + "\n";
+    for (const runner::ScriptCommand& command : runner::Script::Commands()) {
+        EXPECT_NE(help.find(command.usage), std::string::npos) << command.usage;
+        EXPECT_NE(sessionHelp.find(command.usage), std::string::npos) << command.usage;
+    }
 
     // Run bare, each script command answers its usage or its own refusal, never that it
     // is unknown; the session's own commands are no script's.
