@@ -109,7 +109,7 @@ bool Script::WriteFile(const std::string& path, const std::string& text,
 // The commands, in the order the help lists them.
 const ScriptCommand Script::kCommands[] = {
     {"step [N]", "", false, &Script::StepCommand},
-    {"run SECONDS", "", false, &Script::RunCommandFor},
+    {"run SECONDS", "", false, &Script::RunSecondsCommand},
     {"dt SECONDS", "(0.001 to 60)", false, &Script::DtCommand},
     {"warp FACTOR", "(0.1 to 100000)", false, &Script::WarpCommand},
     {"key KEY", "(KEY: [Shift+][Ctrl+][Alt+]NAME)", false, &Script::KeyCommand},
@@ -210,8 +210,8 @@ bool Script::StepCommand(const ScriptCommand& command, const ScriptArgs& args,
     return true;
 }
 
-bool Script::RunCommandFor(const ScriptCommand& command, const ScriptArgs& args,
-                           std::string* reason) {
+bool Script::RunSecondsCommand(const ScriptCommand& command, const ScriptArgs& args,
+                               std::string* reason) {
     double seconds = 0;
     if (args.words.size() != 2 || !Number(args.words[1], &seconds) || seconds < 0)
         return Usage(command, reason);

@@ -77,7 +77,8 @@ class Script {
 
     // The handlers of the table's commands.
     bool StepCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
-    bool RunCommandFor(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool RunSecondsCommand(const ScriptCommand& command, const ScriptArgs& args,
+                           std::string* reason);
     bool DtCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
     bool WarpCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
     bool KeyCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
