@@ -203,6 +203,7 @@ double Host::SysTime() const {
 
 int Host::PressKey(DWORD key, bool shift, bool ctrl, bool alt) {
     World& world = *world_;
+    world.EndFrameIfDue(); // keys are read after the frame's deletions
     // Keys reach no vessel while an input box holds the keyboard or the simulation is
     // paused.
     if (!world.focus || world.box.open || world.paused || world.Ended() || key > 0xFF) return -1;
@@ -227,6 +228,7 @@ const InputBoxInfo* Host::OpenInputBox() const {
 
 int Host::TypeText(const std::string& text) {
     World& world = *world_;
+    world.EndFrameIfDue();
     if (!world.box.open || world.box.inCallback || world.Ended()) return -1;
     Busy busy(world);
     // The callback gets a buffer of its own that it may edit, with room to spare.
@@ -316,7 +318,11 @@ bool Host::Delete(const std::string& name) {
     Vessel* v = Find(name);
     if (!v) return false;
     Busy busy(*world_);
-    return world_->DeleteVessel(v);
+    // As a deletion from one of the simulator's dialogs, between frames: the vessels'
+    // next steps still see it, the next frame's keys, entries and HUD no longer do.
+    if (!world_->DeleteVessel(v)) return false;
+    world_->frameEndDue = true;
+    return true;
 }
 
 bool Host::Ended() const {
@@ -387,6 +393,7 @@ bool Host::Attach(const std::string& parent, int parentPoint, const std::string&
 }
 
 const std::vector<HudText>& Host::DrawHud() {
+    world_->EndFrameIfDue(); // the frame is drawn after its deletions
     Busy busy(*world_);
     world_->DrawHud();
     return world_->canvas.Texts();

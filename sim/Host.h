@@ -143,8 +143,11 @@ class Host {
     // Creates a vessel of `className` there, oriented as ref.
     Vessel* Spawn(const std::string& name, const std::string& className, const std::string& ref,
                   const VECTOR3& pos, std::string* error);
-    // Marks the vessel as oapiDeleteVessel does: it ends after the next step's
-    // clbkPostStep loop.
+    // Deletes the vessel between frames, as one of the simulator's dialogs does: marked
+    // as oapiDeleteVessel marks it, it stays for the next step's clbkPreStep and
+    // clbkPostStep loops and ends at that step's end; a key, an entry or a HUD frame that
+    // comes first belongs to a frame whose end has passed, so the deletions are carried
+    // out before it.
     bool Delete(const std::string& name);
     // The simulator would have ended (see above); the reason names the file.
     bool Ended() const;

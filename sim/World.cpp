@@ -197,7 +197,15 @@ bool World::DeleteVessel(Vessel* v) {
     return true;
 }
 
+void World::EndFrameIfDue() {
+    if (!frameEndDue) return;
+    Busy scope(*this);
+    if (!Ended()) KillVessels();
+    frameEndDue = false;
+}
+
 void World::KillVessels() {
+    frameEndDue = false;
     for (size_t i = 0; i < vessels.size();) {
         Vessel* v = vessels[i].get();
         if (!v->killPending || !v->alive) {

@@ -79,6 +79,11 @@ class World {
     // Ends the marked vessels: the focus goes to the nearest vessel left, the last vessel
     // of the list takes the slot of each one removed.
     void KillVessels();
+    // A frame's end is due before anything of the next frame's input or drawing: set by
+    // a deletion made between frames (the runner's delete), which the simulator carries
+    // out at the end of the next world update, before that frame's keys are read.
+    bool frameEndDue = false;
+    void EndFrameIfDue();
     // The vessel nearest to v that is not marked for deletion, or null.
     Vessel* NearestStaying(const Vessel* v) const;
     void SetFocus(Vessel* v);

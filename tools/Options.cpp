@@ -1,6 +1,8 @@
 // Parsing of the runner's command line.
 #include "Options.h"
 
+#include "Script.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -52,7 +54,13 @@ const char* UsageText() {
            "       station-sim check [--root DIR] [SCENARIO]...\n";
 }
 
-const char* HelpText() {
+namespace {
+
+// The help's width in columns.
+constexpr size_t kHelpColumns = 80;
+
+// The help's part on the options.
+const char* OptionsHelpText() {
     return "usage: station-sim [--root DIR] [--dt SECONDS] [--seed N] [--hud-size WxH]\n"
            "                   [--plugin NAME]... [--script FILE|-] [--log FILE] [--save FILE]\n"
            "                   [--interactive] SCENARIO\n"
@@ -86,9 +94,17 @@ const char* HelpText() {
            "\n"
            "Exit codes: 0 done; 1 a script line failed or the scenario was not saved;\n"
            "2 bad usage; 3 the scenario or the installation could not be loaded, or the\n"
-           "simulator would end (a vessel class or its mesh that cannot be read).\n"
-           "\n"
-           "Example: station-sim --root build/demo Scenarios/Crewed.scn\n";
+           "simulator would end (a vessel class or its mesh that cannot be read).\n";
+}
+
+} // namespace
+
+std::string HelpText() {
+    std::string text = OptionsHelpText();
+    text += "\nScript commands, one a line (\"#\" starts a comment; in the session after ':'):\n";
+    for (const std::string& row : Script::UsageRows(kHelpColumns))
+        text += row + "\n";
+    return text + "\nExample: station-sim --root build/demo Scenarios/Crewed.scn\n";
 }
 
 const char* VersionText() {

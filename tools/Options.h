@@ -39,8 +39,8 @@ struct Options {
 // False with the reason for bad usage.
 bool ParseOptions(int argc, char** argv, Options* options, std::string* error);
 const char* UsageText();
-// The usage text with every option, for --help.
-const char* HelpText();
+// The usage text with every option and the script's commands, for --help.
+std::string HelpText();
 // "station-sim VERSION", the project's version, for --version.
 const char* VersionText();
 

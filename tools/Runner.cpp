@@ -68,7 +68,7 @@ int runner::Main(int argc, char** argv) {
     std::string error;
     if (!runner::ParseOptions(argc, argv, &options, &error)) return Usage(error);
     if (options.help) {
-        std::fputs(runner::HelpText(), stdout);
+        std::fputs(runner::HelpText().c_str(), stdout);
         return kDone;
     }
     if (options.version) {

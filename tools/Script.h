@@ -1,10 +1,8 @@
 // The runner's script: one command per line, "#" starts a comment (except in `type` and
-// `echo`, whose text is the rest of the line as it stands).
-//   step [N] | run SECONDS | dt SECONDS | warp FACTOR | key KEY | type TEXT | escape
-//   focus NAME | place NAME REF X Y Z | spawn NAME CLASS REF X Y Z | delete NAME
-//   dock NAME PORT NAME PORT
-//   visual NAME | save FILE | hud FILE | hud-svg FILE | hud-ansi FILE | vessels FILE
-//   print debug|warp|time|focus | echo TEXT
+// `echo`, whose text is the rest of the line as it stands). The commands are one table,
+// Script::Commands() (Script.cpp): each with its usage and its handler; `--help`, the
+// session's `:help` and the errors' usages are made from it, and docs/runner.md is held
+// to it by the tests of the guides' claims.
 // File names are taken from the folder the runner was started in; "-" is standard output.
 #pragma once
 
@@ -13,10 +11,31 @@
 #include "sim/Host.h"
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runner {
+
+class Script;
+
+// A command line as a handler gets it: its words with the comment taken off, and the
+// text after the command's name as it stands (for the commands that take it).
+struct ScriptArgs {
+    const std::vector<std::string>& words;
+    const std::string& rest;
+};
+
+// One command of the script and of the session's command line.
+struct ScriptCommand {
+    const char* usage;  // the name, then its arguments, as the help lists it ("step [N]")
+    const char* detail; // added to the usage when a line misuses it ("(0.001 to 60)"), or ""
+    bool takesRest;     // takes the rest of the line as it stands, "#" and all
+    bool (Script::*run)(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    // The usage's first word.
+    std::string_view Name() const;
+};
 
 class Script {
   public:
@@ -44,8 +63,40 @@ class Script {
     // A file name of the user's, from the folder the runner was started in.
     static std::string UserPath(const std::string& startFolder, const std::string& path);
 
+    // Every command, in the order the help lists them.
+    static std::span<const ScriptCommand> Commands();
+    // The usages of the commands and then `more`, in rows of at most `width` columns,
+    // each indented by two blanks, three blanks between usages: for --help and :help.
+    static std::vector<std::string> UsageRows(size_t width, std::span<const char* const> more = {});
+
   private:
+    static const ScriptCommand kCommands[];
+
     bool Execute(const std::string& line, std::string* reason);
+    static bool Usage(const ScriptCommand& command, std::string* reason);
+
+    // The handlers of the table's commands.
+    bool StepCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool RunSecondsCommand(const ScriptCommand& command, const ScriptArgs& args,
+                           std::string* reason);
+    bool DtCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool WarpCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool KeyCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool TypeCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool EscapeCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool FocusCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool PlaceCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool SpawnCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool DockCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool DeleteCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool VisualCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool SaveCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool HudCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool VesselsCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool PrintCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    bool EchoCommand(const ScriptCommand& command, const ScriptArgs& args, std::string* reason);
+    // What print and echo write: the print target's next line, or standard output.
+    bool PrintLine(const std::string& text, std::string* reason);
     bool WriteFile(const std::string& path, const std::string& text, std::string* reason) const;
     bool WriteOut(const std::string& text, std::string* reason) const;
 

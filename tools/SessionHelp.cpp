@@ -1,6 +1,8 @@
 // The session's help text, made from its tables of keys and commands.
 #include "SessionHelp.h"
 
+#include "Script.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -18,17 +20,6 @@ const SessionKeyHelp kKeys[] = {
     {"Ctrl+C", "while a long command runs: stop it, keeping what it did"},
 };
 
-// The commands, a row of the help at a time (the rest of a row is null).
-constexpr size_t kMostPerRow = 5;
-const char* const kCommandRows[][kMostPerRow] = {
-    {"step [N]", "run SECONDS", "dt SECONDS", "warp FACTOR"},
-    {"key KEY", "type TEXT", "escape", "focus NAME"},
-    {"place NAME REF X Y Z", "spawn NAME CLASS REF X Y Z", "delete NAME"},
-    {"dock NAME PORT NAME PORT", "visual NAME"},
-    {"save FILE", "hud FILE", "hud-svg FILE", "hud-ansi FILE", "vessels FILE"},
-    {"print debug|warp|time|focus", "echo TEXT", "help", "quit"},
-};
-
 const char* const kSessionOnly[] = {"help", "quit"};
 
 const char* const kStationNotes[] = {
@@ -41,8 +32,9 @@ const char* const kStationNotes[] = {
     "A capital letter is Shift and the letter (C is Shift+C): type E, M and S as e, m, s.",
 };
 
-// The width of the keys' column.
+// The width of the keys' column, and of a row of commands (the screen has 80 columns).
 constexpr size_t kKeyColumn = 18;
+constexpr size_t kCommandRowColumns = 78;
 
 } // namespace
 
@@ -52,9 +44,9 @@ std::span<const SessionKeyHelp> SessionKeys() {
 
 std::vector<std::string> SessionCommands() {
     std::vector<std::string> commands;
-    for (const auto& row : kCommandRows)
-        for (const char* usage : row)
-            if (usage) commands.push_back(usage);
+    for (const ScriptCommand& command : Script::Commands())
+        commands.push_back(command.usage);
+    commands.insert(commands.end(), std::begin(kSessionOnly), std::end(kSessionOnly));
     return commands;
 }
 
@@ -77,15 +69,8 @@ std::vector<std::string> SessionHelpLines() {
     lines.insert(lines.end(), std::begin(kStationNotes), std::end(kStationNotes));
     lines.push_back("");
     lines.push_back("Commands, after ':'");
-    for (const auto& row : kCommandRows) {
-        std::string line = "  ";
-        for (const char* usage : row) {
-            if (!usage) break;
-            if (line.size() > 2) line += "   ";
-            line += usage;
-        }
-        lines.push_back(line);
-    }
+    for (const std::string& row : Script::UsageRows(kCommandRowColumns, kSessionOnly))
+        lines.push_back(row);
     lines.push_back("");
     lines.push_back("Every command and key is in docs/runner.md and docs/players-guide.md.");
     return lines;

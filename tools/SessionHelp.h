@@ -1,7 +1,8 @@
 // What `:help` shows in the interactive session: the session's own keys, a word on the
-// station's keys and the input boxes, and the commands of the command line. The keys and
-// the commands are tables here, and docs/runner.md is checked against them (the tests of
-// the guides' claims), so that the help and the reference list the same.
+// station's keys and the input boxes, and the commands of the command line. The keys are
+// a table here, the commands the script's table (Script::Commands()) and the session's
+// own two; docs/runner.md is checked against them (the tests of the guides' claims), so
+// that the help and the reference list the same.
 #pragma once
 
 #include <span>

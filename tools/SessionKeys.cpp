@@ -155,6 +155,8 @@ std::string Session::RefusalText(const std::string& line) const {
             if (title.find("age") != std::string::npos) text += ", so an age of 7 is typed 07";
         } else if (line.size() > most) {
             text += ": the box takes at most " + std::to_string(most) + " characters";
+        } else if (InputBoxTakesNumber(title.c_str())) {
+            text += ": the box takes a number";
         }
     }
     return text + "; mend it and press Enter, or Escape";

@@ -41,6 +41,17 @@ int LeadingInteger(const char* text) {
     return platform::ReadLeadingInteger(text, nullptr, /*anyWhitespace=*/true);
 }
 
+// Whether a typed text starts with a number (blanks, an optional sign, a digit). An age
+// or a consumption typed without one is a typo, refused rather than read as 0: a 0 in a
+// consumption box switches life support off.
+bool StartsWithNumber(const char* text) {
+    const char* at = text;
+    while (*at == ' ' || (*at >= '\t' && *at <= '\r'))
+        ++at;
+    if (*at == '+' || *at == '-') ++at;
+    return *at >= '0' && *at <= '9';
+}
+
 enum class BoxPurpose { None, Crew, Oxygen, Food };
 
 // The request the simulator's one box shows, if it is this module's.
@@ -62,6 +73,7 @@ bool CrewEntry(char* text, AddCrewDialog& dialog) {
         dialog.state = DialogNameReceived;
         break;
     case DialogAgeOpen:
+        if (!StartsWithNumber(text)) return false;
         platform::CopyText(dialog.ageText, sizeof dialog.ageText, text);
         dialog.state = DialogAgeReceived;
         break;
@@ -76,11 +88,12 @@ bool CrewEntry(char* text, AddCrewDialog& dialog) {
 }
 
 // Months typed into a consumption box: the leading integer, brought into 0..100. Zero
-// switches that reserve's consumption off.
+// switches that reserve's consumption off; a text without a number changes nothing.
 bool ConsumptionEntry(char* text, StationControls& station, ReserveKind reserve) {
     if (!text) return false;
     const size_t length = platform::BoundedLength(text, kConsumptionEntryMaxChars + 1);
     if (length == 0 || length > kConsumptionEntryMaxChars) return false;
+    if (!StartsWithNumber(text)) return false;
     const double months =
         std::clamp(static_cast<double>(LeadingInteger(text)), 0.0, kMaxConsumptionMonths);
     station.SetConsumptionMonths(reserve, months);
@@ -176,6 +189,13 @@ void OpenConsumptionBox(StationControls& station, ReserveKind reserve) {
 
 void ForgetStationBoxes(const StationControls& station) {
     if (gOpenBox.station == &station) gOpenBox = OpenBox{nullptr, BoxPurpose::None};
+}
+
+bool InputBoxTakesNumber(const char* title) {
+    if (!title) return false;
+    for (const char* number : {ageBoxTitle, oxygenBoxTitle, foodBoxTitle})
+        if (std::strcmp(title, number) == 0) return true;
+    return false;
 }
 
 bool InputBoxEntryChars(const char* title, size_t* leastChars, size_t* mostChars) {

@@ -23,3 +23,6 @@ void ForgetStationBoxes(const StationControls& station);
 // runner's session, which says why an entry was refused; false for a box that is none of
 // the station's.
 bool InputBoxEntryChars(const char* title, size_t* leastChars, size_t* mostChars);
+// Whether the station's box with this title takes a number (an age, months), so that an
+// entry without one is refused.
+bool InputBoxTakesNumber(const char* title);

@@ -271,8 +271,10 @@ TEST_F(GuideClaims, TheInputBoxesTakeWhatThePlayersGuideSays) {
           "(type 07 for seven: a single character is refused)",
           "the first\n   four are the "
           "function code",
-          "at most four\ncharacters; the whole number at the start counts (2.5 gives 2, text "
-          "gives 0)",
+          "at most four\ncharacters starting with a number; that whole number counts (2.5 gives "
+          "2)",
+          "an entry without a number (a typo such as\n`abc`) is refused, the box stays open and "
+          "the setting stays as it was",
           "Every scenario starts on the help page"})
         EXPECT_NE(guide.find(claim), std::string::npos) << claim;
     const std::string name38 = "Abcdefghij Klmnopqrst Uvwxyzabcd Efghij"; // 39: one too many
@@ -281,14 +283,14 @@ TEST_F(GuideClaims, TheInputBoxesTakeWhatThePlayersGuideSays) {
                    "hud -\nkey M\nstep\ntype A\ntype " + name38 + "\ntype " + name38.substr(0, 38) +
                        "\nstep\ntype 7\ntype 07\nstep\ntype Captain\nstep\n"
                        "key Shift+O\ntype 12345\ntype 2.5\nkey F8\nhud -\n"
-                       "key Shift+F\ntype lots\nhud -\nsave -\n");
+                       "key Shift+F\ntype lots\nescape\nhud -\nsave -\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("[F5]=Help"), std::string::npos);
     EXPECT_NE(r.out.find("VASKCREW Capt-Abcdefghij_Klmnopqrst_Uvw-7-70-70"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Current O2 consumption setting in month: 2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Current Food consumption setting in month: 0"), std::string::npos)
-        << r.out;
+    EXPECT_NE(r.out.find("Current Food consumption setting in month: 6"), std::string::npos)
+        << "a typo changes nothing: " << r.out;
 }
 
 // Without the cargo marker the cargo keys post what the player's guide lists, and the
@@ -319,7 +321,8 @@ TEST_F(GuideClaims, WithoutTheCargoSystemTheCargoKeysSayWhatTheGuideLists) {
 
 // The session's keys and commands as `:help` lists them are those of the runner
 // reference: the table of the session's own keys, the scripts' table and the session's
-// `:help` and `:quit`; and each script command of the help is one that scripts run.
+// `:help` and `:quit`; each script command of the help is one that scripts run; and
+// --help and :help list the script's commands.
 class SessionHelpClaims : public testsupport::HostTest {};
 
 TEST_F(SessionHelpClaims, TheHelpListsTheKeysAndCommandsOfTheRunnerReference) {
@@ -356,6 +359,16 @@ TEST_F(SessionHelpClaims, TheHelpListsTheKeysAndCommandsOfTheRunnerReference) {
     EXPECT_EQ(helpCommands, referenceCommands);
     for (const char* only : sessionOnly)
         EXPECT_NE(reference.find(std::string("`:") + only + "`"), std::string::npos) << only;
+
+    // --help and :help list every command of the script's table, each usage whole.
+    const std::string help = runner::HelpText();
+    std::string sessionHelp;
+    for (const std::string& line : runner::SessionHelpLines())
+        sessionHelp += line + "\n";
+    for (const runner::ScriptCommand& command : runner::Script::Commands()) {
+        EXPECT_NE(help.find(command.usage), std::string::npos) << command.usage;
+        EXPECT_NE(sessionHelp.find(command.usage), std::string::npos) << command.usage;
+    }
 
     // Run bare, each script command answers its usage or its own refusal, never that it
     // is unknown; the session's own commands are no script's.

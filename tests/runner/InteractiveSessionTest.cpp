@@ -89,6 +89,9 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
     Expect("7\r", "not accepted (1 character): the box takes 2 characters or more, so an age of 7 "
                   "is typed 07");
     Expect("\x7f"
+           "ab\r",
+           "not accepted (2 characters): the box takes a number");
+    Expect("\x7f\x7f"
            "42\r",
            "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax): _");
     Expect("Sci\r", "Crew \"Tamsy Orl\" aged 42 added to vessel");

@@ -76,7 +76,7 @@ TEST_F(FrameEndTest, ADeletedVesselStaysUntilTheFramesEndAndTheLastTakesItsSlot)
         "Probe", [](OBJHANDLE h, int f) -> VESSEL* { return new Watcher(h, f); }, &probe::Exit);
     ASSERT_TRUE(LoadScenarioText(kFourProbes));
 
-    // Deleted between frames (as from a key): still there, by index and by name, for
+    // Deleted between frames (as from a dialog): still there, by index and by name, for
     // the whole next step, and its callbacks still come.
     ASSERT_TRUE(host.Delete("B"));
     ASSERT_TRUE(host.Delete("B")) << "a second call is harmless";

@@ -84,7 +84,6 @@ TEST_F(AddCrewDialogTest, AgeIsTheLeadingIntegerWithinFiveToHundred) {
         {"07", 7, "a leading zero"},
         {"03", 5, "below the youngest"},
         {"150", 100, "above the oldest"},
-        {"abc", 5, "no digits"},
         {"  42 years", 42, "blanks before, text after"},
         {"-20", 5, "a negative age"},
         {"+64", 64, "a plus sign"},
@@ -102,7 +101,7 @@ TEST_F(AddCrewDialogTest, AgeIsTheLeadingIntegerWithinFiveToHundred) {
     }
 }
 
-TEST_F(AddCrewDialogTest, EntriesOfTheWrongLengthAreRefused) {
+TEST_F(AddCrewDialogTest, EntriesOfTheWrongLengthOrAnAgeWithoutANumberAreRefused) {
     ASSERT_TRUE(LoadStation());
     const std::string name38(38, 'N');
     const std::string tooLong(39, 'N');
@@ -118,7 +117,8 @@ TEST_F(AddCrewDialogTest, EntriesOfTheWrongLengthAreRefused) {
     const Entry entries[] = {
         {kNameBox, "N", 0, "one character"},     {kNameBox, "", 0, "nothing typed"},
         {kNameBox, tooLong, 0, "39 characters"}, {kNameBox, name38, 1, "38 characters"},
-        {kAgeBox, "7", 0, "a single digit"},     {kAgeBox, "07", 1, "the same age in two digits"},
+        {kAgeBox, "7", 0, "a single digit"},     {kAgeBox, "abc", 0, "no number"},
+        {kAgeBox, "  +", 0, "a sign alone"},     {kAgeBox, "07", 1, "the same age in two digits"},
         {kFunctionBox, "C", 0, "one character"}, {kFunctionBox, "Tech", 1, "a function code"},
     };
     for (const Entry& e : entries) {

@@ -1,6 +1,6 @@
 // The oxygen and food consumption boxes: the length rule, the months read from the start
-// of the entry and brought into 0..100, the rate that follows, and a setting of 0 shown as
-// disabled.
+// of the entry and brought into 0..100 (an entry without a number is refused), the rate
+// that follows, and a setting of 0 shown as disabled.
 #include "OperatorTest.h"
 #include "support/StationTestAccess.h"
 
@@ -28,7 +28,9 @@ TEST_F(ConsumptionBoxes, EntriesSetTheMonthsAndTheRate) {
         {OAPI_KEY_O, "-3", 1, 0, "negative switches consumption off"},
         {OAPI_KEY_O, "12", 1, 12, "a plain number"},
         {OAPI_KEY_O, "2.5", 1, 2, "the fraction is dropped"},
-        {OAPI_KEY_O, "abc", 1, 0, "no digits"},
+        {OAPI_KEY_O, "abc", 0, 2, "no number: a typo keeps the setting"},
+        {OAPI_KEY_O, " -", 0, 2, "a sign without digits"},
+        {OAPI_KEY_F, "x12", 0, 6, "text before the number"},
         {OAPI_KEY_O, "0", 1, 0, "zero switches consumption off"},
         {OAPI_KEY_F, "24", 1, 24, "the food box sets the food"},
         {OAPI_KEY_F, "9999", 1, 100, "four characters, above the longest"},

@@ -64,7 +64,8 @@ TEST_F(DialogScript, AddAbandonAndConfigure) {
                          "type B\n" // one character: refused, the box stays open
                          "type Bob Stone\n"
                          "step\n"
-                         "type 7\n" // refused the same way
+                         "type 7\n"   // refused the same way
+                         "type abc\n" // no number: refused
                          "type 07\n"
                          "step\n"
                          "type Captain\n"
@@ -77,6 +78,9 @@ TEST_F(DialogScript, AddAbandonAndConfigure) {
                          "step 3\n"
                          "key Shift+O\n"
                          "type 150\n"
+                         "key Shift+F\n"
+                         "type abc\n" // a typo: refused, the food setting stays
+                         "escape\n"
                          "hud hud.txt\n"
                          "save out.scn\n");
     ASSERT_EQ(code, 0) << work.Read("stderr.txt");
@@ -94,6 +98,8 @@ TEST_F(DialogScript, AddAbandonAndConfigure) {
         "inputbox-closed",
         "inputbox\tEnter 02 consumption in month (0= disable to 100 month max)\t4",
         "inputbox-closed",
+        "inputbox\tEnter Food consumption in month (0= disable to 100 month max)\t4",
+        "inputbox-closed",
     };
     EXPECT_EQ(BoxEvents(), expected);
 
@@ -104,6 +110,7 @@ TEST_F(DialogScript, AddAbandonAndConfigure) {
     const std::string saved = work.Read("out.scn");
     EXPECT_NE(saved.find("  VASKCREW Capt-Bob_Stone-7-70-70\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("  CFG_MONTH_O2 100"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("  CFG_MONTH_FOOD 6"), std::string::npos) << "as loaded: " << saved;
 }
 
 } // namespace
