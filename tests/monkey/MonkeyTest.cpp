@@ -283,7 +283,7 @@ class Monkey {
     // Somewhere about a station: often inside the airlock box of its active port.
     VECTOR3 NearStation(ShuttlePB* station, double spread) {
         if (station && Uniform(0, 2) != 0) {
-            const DockPortRow& row = DockPortTable[station->ActiveDock()];
+            const DockPortRow row = station->DockPort(station->ActiveDock());
             return _V((row.airlockBox[0] + row.airlockBox[1]) / 2,
                       (row.airlockBox[2] + row.airlockBox[3]) / 2,
                       (row.airlockBox[4] + row.airlockBox[5]) / 2);

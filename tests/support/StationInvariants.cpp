@@ -249,7 +249,7 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
     if (s.CrewDialog().state >= DialogFunctionReceived)
         CheckText(report, "dialog function", 0, s.CrewDialog().functionText, kDialogTextChars);
 
-    if (s.ActiveDock() < 0 || s.ActiveDock() >= kDockPorts)
+    if (s.ActiveDock() < 0 || s.ActiveDock() >= (s.PortCount() > 0 ? s.PortCount() : 1))
         report.Fail("active dock ", s.ActiveDock());
     if (s.SelectedCargoSlot() < 0 || s.SelectedCargoSlot() >= kStationCargoSlots)
         report.Fail("selected cargo slot ", s.SelectedCargoSlot());
