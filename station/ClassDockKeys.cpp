@@ -6,9 +6,12 @@
 #include <cctype>
 
 const DockKeyPart kDockKeyParts[static_cast<int>(DockKey::Count)] = {
-    {DockKey::AirlockMin, "AirlockMin", 3},   {DockKey::AirlockMax, "AirlockMax", 3},
-    {DockKey::Door, "Door", 3},               {DockKey::DoorRotation, "DoorRotation", 3},
-    {DockKey::Camera, "Camera", 3},           {DockKey::CameraDirection, "CameraDirection", 3},
+    {DockKey::AirlockMin, "AirlockMin", 3},
+    {DockKey::AirlockMax, "AirlockMax", 3},
+    {DockKey::Door, "Door", 3},
+    {DockKey::DoorRotation, "DoorRotation", 3},
+    {DockKey::Camera, "Camera", 3},
+    {DockKey::CameraDirection, "CameraDirection", 3},
     {DockKey::CameraTilt, "CameraTilt", 1},
 };
 

@@ -23,8 +23,8 @@ enum class DockKey : int {
 
 struct DockKeyPart {
     DockKey key;
-    const char* name;  // what follows the dock's number
-    int numbers;       // 3 for a vector, 1 for a number
+    const char* name; // what follows the dock's number
+    int numbers;      // 3 for a vector, 1 for a number
 };
 
 extern const DockKeyPart kDockKeyParts[static_cast<int>(DockKey::Count)];
