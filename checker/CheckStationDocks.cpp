@@ -89,8 +89,9 @@ void CheckStationDockKeys(const std::string& shown, const std::vector<std::strin
         if (!ParseDockKey(written.c_str(), &dock, &key)) continue;
         if (dock == 0 || key == DockKey::Count) {
             report.AddOnce(shown, number,
-                           Quoted(written) + " is no key that the station reads: the line does "
-                                             "nothing; write " +
+                           Quoted(written) +
+                               " is no key that the station reads: the line does "
+                               "nothing; write " +
                                kDockKeyPrefix + " with the dock's number (from 1) and one of " +
                                PartList());
             continue;
@@ -114,9 +115,10 @@ void CheckStationDockKeys(const std::string& shown, const std::vector<std::strin
         }
         keys.line[k] = number;
         double* out = keys.value[k];
-        keys.reads[k] = kDockKeyParts[k].numbers == 3
-                            ? std::sscanf(value.c_str(), "%lf%lf%lf", &out[0], &out[1], &out[2]) == 3
-                            : std::sscanf(value.c_str(), "%lf", &out[0]) == 1;
+        keys.reads[k] =
+            kDockKeyParts[k].numbers == 3
+                ? std::sscanf(value.c_str(), "%lf%lf%lf", &out[0], &out[1], &out[2]) == 3
+                : std::sscanf(value.c_str(), "%lf", &out[0]) == 1;
         if (!keys.reads[k])
             report.AddOnce(shown, number,
                            written + " = " + Quoted(value) + " is not " +
@@ -171,8 +173,8 @@ void CheckStationDockKeys(const std::string& shown, const std::vector<std::strin
         for (int dock = 1; dock <= ports; ++dock) {
             const auto found = docks.find(dock);
             if (found != docks.end() &&
-                Missing(dock, found->second, {DockKey::AirlockMin, DockKey::AirlockMax,
-                                              DockKey::Door})
+                Missing(dock, found->second,
+                        {DockKey::AirlockMin, DockKey::AirlockMax, DockKey::Door})
                     .empty())
                 continue;
             // A dock with airlock keys that do not make one is said at them.
