@@ -126,10 +126,11 @@ TEST_F(DockPortsTest, TheCrewPageShowsTheDocksAroundTheActiveOne) {
     ASSERT_TRUE(LoadOne("Ring"));
     Station("S")->SetPage(HudPage::Crew);
     struct Case {
-        int active;          // from 1
-        int first, last;     // the dock lines shown
+        int active;      // from 1
+        int first, last; // the dock lines shown
     };
-    const Case cases[] = {{1, 1, 5}, {5, 1, 5}, {6, 2, 6}, {7, 3, 7}, {7, 3, 7}, {6, 2, 6}, {5, 1, 5}};
+    const Case cases[] = {{1, 1, 5}, {5, 1, 5}, {6, 2, 6}, {7, 3, 7},
+                          {7, 3, 7}, {6, 2, 6}, {5, 1, 5}};
     int active = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE("active dock " + std::to_string(c.active));
