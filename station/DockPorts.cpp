@@ -149,7 +149,8 @@ void ShuttlePB::ApplyDockPort(int port) {
 }
 
 bool ShuttlePB::PortStatus(int port, OBJHANDLE* docked) const {
-    if (port < 0 || port >= PortCount()) return false;
+    // A port past the class's docks has no dock handle.
+    if (port < 0 || port >= kMaxDockPorts) return false;
     DOCKHANDLE dock = GetDockHandle(static_cast<unsigned int>(dockIndex_[port]));
     if (!dock) return false;
     if (docked) *docked = GetDockStatus(dock);
