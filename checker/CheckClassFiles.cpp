@@ -194,6 +194,7 @@ void CheckClassFiles(CheckReport& report) {
                        std::string(kNoTank) +
                            "; add a line \"PropellantResource1 = 20000\" (the tank's mass "
                            "in kg)");
+        if (station) CheckStationDockKeys(shown, lines, static_cast<int>(cls.docks.size()), report);
         if (!cls.module.empty()) {
             const std::string moduleFile = "Modules\\" + cls.module + ".dll";
             if (!platform::FileExists(moduleFile.c_str()))

@@ -7,6 +7,7 @@
 #include "sim/Host.h"
 
 #include <string>
+#include <vector>
 
 class ShuttlePB;
 
@@ -38,6 +39,11 @@ int NearKeyLine(const std::string& windowsPath, const std::string& key, std::str
 // Every class file below Config/Vessels: its keys by the simulator's rules, the lines the
 // host passes over, modules that are not there, the station's propellant tank.
 void CheckClassFiles(CheckReport& report);
+// The station's own dock keys of a station class file (its lines, and the docks its
+// dock list has): keys it does not know or cannot read, at their line; keys for a dock
+// the class lacks; docks without an airlock while the class gives some.
+void CheckStationDockKeys(const std::string& shown, const std::vector<std::string>& lines,
+                          int classDocks, CheckReport& report);
 // The identity file names.
 void CheckIdentityFiles(CheckReport& report);
 // The help text, read by the station `probe`.

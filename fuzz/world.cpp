@@ -485,8 +485,8 @@ class Run {
         ShuttlePB* station = vessel && vessel->className == "KorvaneStation"
                                  ? static_cast<ShuttlePB*>(vessel->iface)
                                  : nullptr;
-        if (!station || station->ActiveDock() < 0 || station->ActiveDock() >= kDockPorts) return;
-        const DockPortRow& row = DockPortTable[station->ActiveDock()];
+        if (!station || station->ActiveDock() < 0 || station->ActiveDock() >= kMaxDockPorts) return;
+        const DockPortRow row = station->DockPort(station->ActiveDock());
         std::string error;
         host_.Place(name, stationName,
                     _V((row.airlockBox[0] + row.airlockBox[1]) / 2,

@@ -194,6 +194,7 @@ bool LoadVesselClass(const std::string& className, VesselClass* out, std::string
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.pop_back();
         lines.push_back(RawLine{++number, line});
+        out->lines.push_back(line);
         line.clear();
     }
     const bool readError = std::ferror(stream) != 0;

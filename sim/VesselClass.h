@@ -50,6 +50,8 @@ struct VesselClass {
     std::vector<AttachmentDefinition> attachments;
     std::vector<DockDefinition> docks;
     std::vector<double> tankMaxMass;
+    // The file's lines as read, for the module's own items (sim/ClassFileItems.h).
+    std::vector<std::string> lines;
 };
 
 // A line of a class file that the host did not take, or took otherwise than its writer

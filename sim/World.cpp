@@ -3,6 +3,7 @@
 #include "sim/World.h"
 
 #include "platform/Paths.h"
+#include "sim/ClassFileItems.h"
 #include "sim/Frames.h"
 #include "sim/GenericVessel.h"
 #include "sim/Text.h"
@@ -134,7 +135,9 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         return fail("ovcInit of module " + cls.module + " gave no vessel");
     }
     Log(EventKind::Create, name, className);
-    VesselCalls().clbkSetClassCaps(v->iface, nullptr);
+    // The module reads items of its own from the open class file.
+    ClassFileItems classFile{kClassFileMagic, &cls.lines};
+    VesselCalls().clbkSetClassCaps(v->iface, &classFile);
     // The class file's caps come after the module's and override them.
     if (cls.hasEmptyMass) v->emptyMass = cls.emptyMass;
     if (cls.hasSize) v->size = cls.size;

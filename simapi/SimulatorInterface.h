@@ -390,6 +390,18 @@ OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i);
 OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d);
 OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec);
 
+// Items of a file opened by the simulator, such as the class file handed to
+// clbkSetClassCaps: each call rewinds the file and takes the first "item = value" line
+// whose item matches without regard to case (END_PARSE ends the search, an empty value
+// is none); false when there is none or the value does not read as the type. A float or
+// int takes the value's leading number, vec three numbers, bool "true" or "false". string
+// copies the value into a buffer whose size it is not told.
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char* item, char* string);
+OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, char* item, double& d);
+OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, char* item, int& i);
+OAPIFUNC bool oapiReadItem_bool(FILEHANDLE f, char* item, bool& b);
+OAPIFUNC bool oapiReadItem_vec(FILEHANDLE f, char* item, VECTOR3& vec);
+
 // Time, random numbers, the user interface.
 OAPIFUNC double oapiGetSimTime();
 OAPIFUNC double oapiGetSimStep();

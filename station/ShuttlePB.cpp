@@ -35,13 +35,15 @@ ShuttlePB::~ShuttlePB() {
     ForgetStationBoxes(*this);
 }
 
-void ShuttlePB::clbkSetClassCaps(FILEHANDLE) {
+void ShuttlePB::clbkSetClassCaps(FILEHANDLE cfg) {
     SetSize(kStationSize);
     SetEmptyMass(kStationEmptyMass);
     SetCrossSections(_V(897.2, 3641.3, 610.8));
 
-    for (int i = 0; i < kDockPorts; ++i)
+    for (int i = 0; i < kMaxDockPorts; ++i)
         dockIndex_[i] = i;
+    // Before the crew system starts with the first port's airlock.
+    classPorts_.Read(cfg);
     activeDock_ = 0;
     airlockDoorState_ = 1;
     selectedCrewIndex_ = 0;
@@ -89,6 +91,9 @@ void ShuttlePB::InitStation() {
 }
 
 void ShuttlePB::clbkPostCreation() {
+    // The simulator reads the class file's dock list only after clbkSetClassCaps: an
+    // airlock or camera made from a dock is set up once the docks are there.
+    if (!classPorts_.Given(activeDock_)) ApplyDockPort(activeDock_);
     sounds_.Connect(GetHandle());
 }
 

@@ -66,6 +66,8 @@ class ShuttlePB final : public VESSEL3, public StationControls {
 
     // Docking ports.
     void ApplyDockPort(int port);
+    // The airlock, door and camera the station applies for the port.
+    DockPortRow DockPort(int port) const;
 
     // Life support and resupply.
     void StepLifeSupport(double t, double dt);
@@ -85,6 +87,7 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     HudPage Page() const override { return hudPage_; }
     int ActiveDock() const override { return activeDock_; }
     bool PortStatus(int port, OBJHANDLE* docked) const override;
+    int PortCount() const override;
     double PropellantKg() const override { return GetTotalPropellantMass(); }
     int LivingCrewCount() const override { return livingCrewCount_; }
     double LastStepLength() const override { return lastStepLength_; }
@@ -142,7 +145,7 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     }
 
     // Members in declaration order.
-    int32_t dockIndex_[kDockPorts];
+    int32_t dockIndex_[kMaxDockPorts];
     int32_t activeDock_;
     int32_t airlockDoorState_;
     HudPage hudPage_;
@@ -164,6 +167,8 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     // Crew and cargo lines read while their part is not installed, to be saved again.
     KeptScenarioLines keptCrewLines_;
     KeptScenarioLines keptCargoLines_;
+    // The airlocks and cameras the class file gives for its docks.
+    ClassDockPorts classPorts_;
 
   protected:
     void PostMessageV(const char* format, va_list args) override;

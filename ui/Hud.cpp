@@ -98,9 +98,11 @@ int DrawReserveBlock(const StationControls& station, oapi::Sketchpad* skp, int y
     return y + 3 * lineHeight;
 }
 
-// The status of the five ports on the crew page. Ports the simulator gives no dock for
-// take no line. The active port's line is grey; the lines after it, and the active-dock
-// line below them, are a dimmer green than those before it. Returns the y of the page.
+// The status of the ports on the crew page, at most kDockLinesShown of them: from the
+// first, or ending at the active port when it lies beyond them. Ports the simulator
+// gives no dock for take no line. The active port's line is grey; the lines after it,
+// and the active-dock line below them, are a dimmer green than those before it. Returns
+// the y of the page.
 int DrawDockBlock(const StationControls& station, oapi::Sketchpad* skp, int y, int lineHeight) {
     skp->SetTextColor(kGrey);
     DrawLabel(skp, kBlockX, y, "Dock display  (numpad key + or - to select active dock)");
@@ -109,7 +111,11 @@ int DrawDockBlock(const StationControls& station, oapi::Sketchpad* skp, int y, i
     y += 2 * lineHeight;
 
     char line[kScratchChars];
-    for (int port = 0; port < kDockPorts; ++port) {
+    const int active = station.ActiveDock();
+    const int first = active >= kDockLinesShown ? active - kDockLinesShown + 1 : 0;
+    int end = station.PortCount();
+    if (end > first + kDockLinesShown) end = first + kDockLinesShown;
+    for (int port = first; port < end; ++port) {
         OBJHANDLE docked = nullptr;
         if (!station.PortStatus(port, &docked)) continue;
         LineBuilder text(line, sizeof line);
@@ -123,7 +129,7 @@ int DrawDockBlock(const StationControls& station, oapi::Sketchpad* skp, int y, i
         } else {
             text.Text("free");
         }
-        if (port == station.ActiveDock()) {
+        if (port == active) {
             skp->SetTextColor(kGrey);
             DrawLine(skp, kBlockX, y, line, text.Length());
             skp->SetTextColor(kDimGreen);

@@ -45,6 +45,8 @@ class StationControls {
     // False when the simulator gives the port no dock; else *docked is the vessel docked
     // there, null when it is free.
     virtual bool PortStatus(int port, OBJHANDLE* docked) const = 0;
+    // The station's docking ports, 0 to kMaxDockPorts: its class file's docks.
+    virtual int PortCount() const = 0;
     virtual double PropellantKg() const = 0;
     virtual int LivingCrewCount() const = 0;
     virtual double LastStepLength() const = 0; // seconds

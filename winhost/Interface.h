@@ -49,6 +49,15 @@
       (FILEHANDLE scn, char* item, double d), (scn, item, d))                                      \
     F(oapiWriteScenario_vec, void, oapiWriteScenario_vec,                                          \
       (FILEHANDLE scn, char* item, const VECTOR3& vec), (scn, item, vec))                          \
+    F(oapiReadItem_string, bool, oapiReadItem_string, (FILEHANDLE f, char* item, char* string),    \
+      (f, item, string))                                                                           \
+    F(oapiReadItem_float, bool, oapiReadItem_float, (FILEHANDLE f, char* item, double& d),         \
+      (f, item, d))                                                                                \
+    F(oapiReadItem_int, bool, oapiReadItem_int, (FILEHANDLE f, char* item, int& i), (f, item, i))  \
+    F(oapiReadItem_bool, bool, oapiReadItem_bool, (FILEHANDLE f, char* item, bool& b),             \
+      (f, item, b))                                                                                \
+    F(oapiReadItem_vec, bool, oapiReadItem_vec, (FILEHANDLE f, char* item, VECTOR3& vec),          \
+      (f, item, vec))                                                                              \
     /* Time, random numbers, the user interface. */                                                \
     F0(oapiGetSimTime, double, oapiGetSimTime)                                                     \
     F0(oapiGetSimStep, double, oapiGetSimStep)                                                     \

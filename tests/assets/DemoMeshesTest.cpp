@@ -4,13 +4,17 @@
 // within the Size of the class that shows it. The station's mesh has a ring at each
 // docking port of its class file and a door inside each airlock box of its dock table.
 #include "sim/VesselClass.h"
+#include "sim/ClassFileItems.h"
+#include "station/ClassDockKeys.h"
 #include "station/DockPorts.h"
 #include "support/TempInstall.h"
 #include "checker/MeshFile.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <tuple>
@@ -159,11 +163,26 @@ TEST_F(DemoMeshes, EachMeshLiesWithinTheSizeOfItsClassAndFillsMostOfIt) {
     }
 }
 
+// The airlock box the class file gives for a dock (from 1): x1, x2, y1, y2, z1, z2.
+std::array<double, 6> ClassAirlockBox(const sim::VesselClass& cls, int dock) {
+    const sim::ClassFileItems file{sim::kClassFileMagic, &cls.lines};
+    double low[3] = {}, high[3] = {};
+    for (const auto& [key, out] :
+         {std::pair{DockKey::AirlockMin, low}, {DockKey::AirlockMax, high}}) {
+        char name[64];
+        FormatDockKey(name, sizeof name, dock, key);
+        std::string value;
+        EXPECT_TRUE(sim::FindClassFileItem(file, name, &value)) << name;
+        EXPECT_EQ(std::sscanf(value.c_str(), "%lf%lf%lf", &out[0], &out[1], &out[2]), 3) << name;
+    }
+    return {low[0], high[0], low[1], high[1], low[2], high[2]};
+}
+
 TEST_F(DemoMeshes, TheStationHasARingAtEachDockingPortAndADoorInEachAirlockBox) {
     const sim::VesselClass cls = Class("KorvaneStation");
     const checker::MeshData mesh = ReadDemoMesh("Korvane_ISS");
-    ASSERT_EQ(cls.docks.size(), static_cast<size_t>(kDockPorts));
-    for (int port = 0; port < kDockPorts; ++port) {
+    ASSERT_EQ(cls.docks.size(), 5u);
+    for (int port = 0; port < 5; ++port) {
         SCOPED_TRACE("port " + std::to_string(port + 1));
         const std::string number = std::to_string(port + 1);
         const checker::MeshGroup* ring = FindGroup(mesh, "port" + number);
@@ -190,9 +209,9 @@ TEST_F(DemoMeshes, TheStationHasARingAtEachDockingPortAndADoorInEachAirlockBox) 
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(face[i] / count, at[i], 1e-3);
 
-        // The door lies inside the airlock box of the station's dock table, and spans it
-        // across the port's direction.
-        const float* box = DockPortTable[port].airlockBox;
+        // The door lies inside the airlock box the class file gives, and spans it across
+        // the port's direction.
+        const std::array<double, 6> box = ClassAirlockBox(cls, port + 1);
         const auto [low, high] = Bounds(*door);
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(low[i], box[2 * i] - 1e-3) << "axis " << i;

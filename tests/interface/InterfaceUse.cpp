@@ -138,6 +138,12 @@ double UseOapi(OBJHANDLE h, char* text, FILEHANDLE scn, HBITMAP bitmap) {
     oapiWriteScenario_int(scn, text, 1);
     oapiWriteScenario_float(scn, text, 1);
     oapiWriteScenario_vec(scn, text, a);
+    double number = 0;
+    int whole = 0;
+    bool flag = false;
+    sum += oapiReadItem_string(scn, text, text) + oapiReadItem_float(scn, text, number) +
+           oapiReadItem_int(scn, text, whole) + oapiReadItem_bool(scn, text, flag) +
+           oapiReadItem_vec(scn, text, a) + number + whole;
 
     sum += oapiGetSimTime() + oapiGetSimStep() + oapiGetSysTime() + oapiGetSysStep();
     sum += oapiRand() + oapiGetTimeAcceleration();

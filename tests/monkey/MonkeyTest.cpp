@@ -283,7 +283,7 @@ class Monkey {
     // Somewhere about a station: often inside the airlock box of its active port.
     VECTOR3 NearStation(ShuttlePB* station, double spread) {
         if (station && Uniform(0, 2) != 0) {
-            const DockPortRow& row = DockPortTable[station->ActiveDock()];
+            const DockPortRow row = station->DockPort(station->ActiveDock());
             return _V((row.airlockBox[0] + row.airlockBox[1]) / 2,
                       (row.airlockBox[2] + row.airlockBox[3]) / 2,
                       (row.airlockBox[4] + row.airlockBox[5]) / 2);
@@ -412,7 +412,8 @@ class MonkeyTest : public testsupport::HostTest {
                         "@@3,1,1,480," + std::string(kDottedCargo) + ",");
         kStationList = {"ISS", "ISS2"};
         if (seed % 2 == 0) {
-            // The docked pair named alike, and a third of that name 5 km away.
+            // The docked pair named alike, and a third of that name 5 km away, an outpost
+            // whose airlocks its own class file gives.
             kStationList = {kLikeName + "A", kLikeName + "B", kLikeName + "Far"};
             for (const char* from : {"ISS2", "ISS"})
                 for (size_t at; (at = scenario.find(from)) != std::string::npos;)
@@ -420,10 +421,10 @@ class MonkeyTest : public testsupport::HostTest {
             for (const char* mark : {"@A", "@B"})
                 for (size_t at; (at = scenario.find(mark)) != std::string::npos;)
                     scenario.replace(at, 2, kLikeName + mark[1]);
-            scenario.insert(scenario.find("END_SHIPS"),
-                            kLikeName + "Far:KorvaneStation\n  STATUS Orbiting Earth\n"
-                                        "  RPOS 6771000 5000 0\n  RVEL 0 0 0\n"
-                                        "  VASKCREW Sci-Fay-44-70-66\nEND\n");
+            scenario.insert(scenario.find("END_SHIPS"), kLikeName +
+                                                            "Far:Outpost\n  STATUS Orbiting Earth\n"
+                                                            "  RPOS 6771000 5000 0\n  RVEL 0 0 0\n"
+                                                            "  VASKCREW Sci-Fay-44-70-66\nEND\n");
         }
         install.Write("Scenarios/Monkey.scn", scenario);
         UseLinkedStation();

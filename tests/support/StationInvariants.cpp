@@ -4,6 +4,7 @@
 
 #include "crew/CrewLimits.h"
 #include "sim/ScenarioHandles.h"
+#include "sim/VesselClass.h"
 #include "station/ShuttlePB.h"
 
 #include <cctype>
@@ -211,6 +212,15 @@ std::vector<SavedCrewMember> SavedCrew(const std::string& block) {
     return crew;
 }
 
+// The empty mass a station of the class starts with: its class file's Mass, which
+// overrides the module's, or the module's.
+double BaseMassKg(const std::string& className) {
+    sim::VesselClass cls;
+    std::string error;
+    return sim::LoadVesselClass(className, &cls, &error) && cls.hasEmptyMass ? cls.emptyMass
+                                                                             : kStationEmptyMass;
+}
+
 std::string CheckStation(sim::Host& host, const std::string& name) {
     Report report;
     sim::Vessel* vessel = host.Find(name);
@@ -226,10 +236,11 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
     double crewMass = 0.0;
     for (const SavedCrewMember& m : saved)
         crewMass += m.weight;
-    const double expected = kStationEmptyMass + cargoMass + crewMass;
+    const double base = BaseMassKg(vessel->className);
+    const double expected = base + cargoMass + crewMass;
     if (!(std::fabs(vessel->emptyMass - expected) <= kMassToleranceKg))
-        report.Fail("empty mass ", vessel->emptyMass, " but base ", kStationEmptyMass, " + cargo ",
-                    cargoMass, " + crew ", crewMass, " = ", expected);
+        report.Fail("empty mass ", vessel->emptyMass, " but base ", base, " + cargo ", cargoMass,
+                    " + crew ", crewMass, " = ", expected);
 
     CheckReserve(report, "oxygen", s.Oxygen().Level(), s.Oxygen().Months(), s.Oxygen().Rate(),
                  kOxygenRatePerMonth);
@@ -249,7 +260,7 @@ std::string CheckStation(sim::Host& host, const std::string& name) {
     if (s.CrewDialog().state >= DialogFunctionReceived)
         CheckText(report, "dialog function", 0, s.CrewDialog().functionText, kDialogTextChars);
 
-    if (s.ActiveDock() < 0 || s.ActiveDock() >= kDockPorts)
+    if (s.ActiveDock() < 0 || s.ActiveDock() >= (s.PortCount() > 0 ? s.PortCount() : 1))
         report.Fail("active dock ", s.ActiveDock());
     if (s.SelectedCargoSlot() < 0 || s.SelectedCargoSlot() >= kStationCargoSlots)
         report.Fail("selected cargo slot ", s.SelectedCargoSlot());

@@ -17,7 +17,7 @@ struct PortSetup {
     VECTOR3 offset, direction;
     float box[6];
 };
-const PortSetup kPortSetups[kDockPorts] = {
+const PortSetup kPortSetups[] = {
     {{0.08, -10, 10.8}, {0, 0.5, 0}, {-1, 1, -6.8f, -4.8f, 15, 20}},
     {{0.08, -22, -10.8}, {0, 0.5, 0}, {-1, 1, -22.9f, -17.9f, -5, -2}},
     {{0.08, -14, -30.8}, {0, 0.8, -0.2}, {-1, 1, -5.3f, -3.3f, -41, -36.3f}},

@@ -120,8 +120,8 @@ TEST_F(CargoAndDockKeys, DockSelectionStopsAtTheEndsAndAppliesThePort) {
         EXPECT_EQ(station->Page(), HudPage::Crew) << s.why;
         EXPECT_EQ(Message(), "Active dock number changed to: " + std::to_string(s.dock + 1))
             << s.why;
-        EXPECT_EQ(iss->cameraOffset.y, DockPortTable[s.dock].cameraOffset.y) << s.why;
-        EXPECT_EQ(iss->cameraOffset.z, DockPortTable[s.dock].cameraOffset.z) << s.why;
+        EXPECT_EQ(iss->cameraOffset.y, station->DockPort(s.dock).cameraOffset.y) << s.why;
+        EXPECT_EQ(iss->cameraOffset.z, station->DockPort(s.dock).cameraOffset.z) << s.why;
     }
     EXPECT_TRUE(HudContains("CAMERA ON ACTIVE DOCK 4"));
 }

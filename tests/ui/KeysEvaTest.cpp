@@ -93,7 +93,7 @@ TEST_F(EvaKey, RefusalsKeepTheSelectionAndTheRoster) {
 
 TEST_F(EvaKey, ClosedAirlockAndAMissingMember) {
     LoadWithFerry("");
-    const DockPortRow& port = DockPortTable[0];
+    const DockPortRow port = station->DockPort(0);
     station->Crew().DefineAirlock(0, port.airlockBox[0], port.airlockBox[1], port.airlockBox[2],
                                   port.airlockBox[3], port.airlockBox[4], port.airlockBox[5]);
     EXPECT_EQ(Press(OAPI_KEY_E), 1);

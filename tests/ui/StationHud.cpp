@@ -4,12 +4,31 @@
 #include "support/ModuleFiles.h"
 #include "support/Scenario.h"
 
+#include "station/ClassDockKeys.h"
+
+#include <fstream>
+
 namespace {
 
 const char* const kDockLines[] = {
     "0 -5.8 20.5   0 0 1    0 1 0", "0 -20.4 -3.5  0 -1 0   0 0 1", "0 -4.3 -41.5  0 0 -1   0 1 0",
     "0 -11.2 12.5  0 0 1    0 1 0", "0 -21.0 -22.5 0 -1 0   0 0 1",
 };
+
+// The demo station class's own keys of its first `docks` docks ("KorvaneDock2Door = ..."),
+// so that the fixture's ports have the ISS's airlocks and cameras.
+std::string DemoDockKeyLines(int docks) {
+    std::ifstream in(STATION_SOURCE_DIR "/demo/Config/Vessels/KorvaneStation.cfg");
+    std::string line, lines;
+    while (std::getline(in, line)) {
+        int dock = 0;
+        DockKey key = DockKey::Count;
+        const std::string written = line.substr(0, line.find('='));
+        if (ParseDockKey(written.c_str(), &dock, &key) && dock >= 1 && dock <= docks)
+            lines += line + "\n";
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -30,7 +49,7 @@ void StationHudTest::Load(const StationSetup& setup) {
                             "Mass = 450000\nBEGIN_DOCKLIST\n";
     for (int i = 0; i < setup.docks && i < 5; ++i)
         classText += std::string(kDockLines[i]) + "\n";
-    classText += "END_DOCKLIST\nPropellantResource1 = 20000\n";
+    classText += "END_DOCKLIST\nPropellantResource1 = 20000\n" + DemoDockKeyLines(setup.docks);
     install.Write("Config/Vessels/KorvaneStation.cfg", classText);
     install.Write("Config/Vessels/Tug.cfg", "ClassName = Tug\nMass = 5000\nSize = 4\n"
                                             "BEGIN_DOCKLIST\n0 0 2  0 0 1  0 1 0\nEND_DOCKLIST\n");
