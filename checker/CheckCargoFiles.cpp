@@ -30,14 +30,14 @@ std::string CargoFilePath(const std::string& normalisedName) {
 
 // Loads the cargo into slot 0 of the probe station through its scenario line reader,
 // which is where a scenario's cargo comes aboard; the answer is a CargoLoadResult.
-int LoadIntoProbe(ShuttlePB& probe, const std::string& name) {
+CargoLoadResult LoadIntoProbe(ShuttlePB& probe, const std::string& name) {
     const std::string line = "ZOLB @@0,1,1,0," + name + ",";
     ScenarioLineReport report;
     if (probe.ReadScenarioLine(line.c_str(), &report) != ScenarioLineReader::Cargo)
-        return CargoNotLoaded;
-    if (report.cargo.fault == CargoLineFault::None) return CargoLoaded;
+        return CargoLoadResult::NotLoaded;
+    if (report.cargo.fault == CargoLineFault::None) return CargoLoadResult::Loaded;
     return report.cargo.fault == CargoLineFault::NotLoaded ? report.cargo.loadResult
-                                                           : CargoNotLoaded;
+                                                           : CargoLoadResult::NotLoaded;
 }
 
 std::string MissingEntries(const CargoFileReport& found) {
@@ -278,7 +278,7 @@ void CheckCargoKeyPrefixes(const std::string& shown, const std::vector<std::stri
 
 } // namespace
 
-CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
+CargoRefusal ExplainCargoRefusal(const std::string& cargoName, CargoLoadResult loadResult) {
     char normalised[kCargoNameChars + 1];
     NormaliseCargoName(cargoName.c_str(), normalised, sizeof normalised);
     const std::string file = ShownPath(CargoFilePath(normalised));
@@ -297,10 +297,10 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
     case CargoFileStatus::Read:
         break;
     }
-    if (loadResult == CargoIncomplete)
+    if (loadResult == CargoLoadResult::Incomplete)
         return {"the mesh file " + MeshPath(entries.meshName) + " of " + file + " is missing",
                 "add the mesh or correct its MeshName"};
-    if (loadResult == CargoBadMass)
+    if (loadResult == CargoLoadResult::BadMass)
         return {"the cargo aboard would pass the station's mass limit", "take less cargo aboard"};
     if (!CargoNameLoadsBack(normalised))
         return {"the name " + Quoted(cargoName) +
@@ -337,15 +337,15 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
         CargoFileEntries entries;
         CargoFileReport found;
         const CargoFileStatus status = ReadCargoFile(name.c_str(), &entries, &found);
-        int loaded = CargoNotLoaded;
+        CargoLoadResult loaded = CargoLoadResult::NotLoaded;
         const bool nameKept =
             name.find_first_of(",;") == std::string::npos && CargoNameLoadsBack(name.c_str());
         if (status == CargoFileStatus::Read && !cargoSystem && nameKept)
             loaded = entries.meshName[0] != '\0' && oapiLoadMesh(entries.meshName)
-                         ? CargoLoaded
-                         : CargoIncomplete;
+                         ? CargoLoadResult::Loaded
+                         : CargoLoadResult::Incomplete;
         else if (status == CargoFileStatus::Read && !cargoSystem)
-            loaded = CargoNotLoaded;
+            loaded = CargoLoadResult::NotLoaded;
         else if (cargoSystem && name.find(',') == std::string::npos)
             loaded = LoadIntoProbe(*probe, name);
         if (!lines.empty() && StartsWithByteOrderMark(lines[0]) &&
@@ -373,7 +373,7 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                            std::string("the mass ") + mass +
                                " kg is outside 0 to 10000: the station refuses the cargo; give a "
                                "mass from 0 to 10000 kg");
-        } else if (loaded == CargoIncomplete) {
+        } else if (loaded == CargoLoadResult::Incomplete) {
             report.Add(shown, found.meshLine,
                        entries.meshName[0] == '\0'
                            ? std::string("MeshName names no mesh: the station refuses the "
@@ -381,7 +381,7 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                            : "the mesh file " + MeshPath(entries.meshName) +
                                  " is missing: the station refuses the cargo; add the mesh or "
                                  "correct MeshName");
-        } else if (loaded != CargoLoaded) {
+        } else if (loaded != CargoLoadResult::Loaded) {
             const CargoRefusal refusal = ExplainCargoRefusal(name, loaded);
             report.Add(shown, 0,
                        refusal.reason + ": the station refuses the cargo; " + refusal.remedy);

@@ -34,20 +34,19 @@ const char* ShuttlePB::SelectNextCatalogueCargo() {
 
 bool ShuttlePB::AddSelectedCargo() {
     // -1: the first free slot the station may fill.
-    const bool loaded = cargo_.AddSelectedCargo(-1) == CargoLoaded;
+    const bool loaded = cargo_.AddSelectedCargo(-1) == CargoLoadResult::Loaded;
     RebuildCargoLines();
     return loaded;
 }
 
 bool ShuttlePB::GrappleCargo(int slot) {
-    const bool grappled = cargo_.GrappleCargo(slot) > 0;
+    const bool grappled = cargo_.GrappleCargo(slot) == CargoGrappleResult::Grappled;
     RebuildCargoLines();
     return grappled;
 }
 
 CargoReleaseResult ShuttlePB::ReleaseCargo(int slot) {
-    const int result = cargo_.ReleaseCargo(slot);
+    const CargoReleaseResult result = cargo_.ReleaseCargo(slot);
     RebuildCargoLines();
-    if (result == ReleaseNoClassFile) return CargoReleaseResult::NoClassFile;
-    return result != 0 ? CargoReleaseResult::Released : CargoReleaseResult::NothingReleased;
+    return result;
 }
