@@ -28,6 +28,15 @@ class CargoSlots : public CargoHost {
         WriteCargo("NoMesh.cfg", "ZoDescription = Ghost box\nMass = 100\nMeshName = "
                                  "NoSuchMesh\n" +
                                      marker);
+        // Meshes the simulator loads as empty ones: a file that is no mesh, one that
+        // declares no group, and one whose only group is cut short.
+        Write("Meshes/NotAMesh.msh", "not a mesh\n");
+        Write("Meshes/NoGroups.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
+        Write("Meshes/CutGroup.msh", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n");
+        for (const char* mesh : {"NotAMesh", "NoGroups", "CutGroup"})
+            WriteCargo(std::string(mesh) + ".cfg", "ZoDescription = Ghost box\nMass = 100\n"
+                                                   "MeshName = " +
+                                                       std::string(mesh) + "\n" + marker);
         WriteCargo("Fuel.v2.cfg", "ZoDescription = Fuel, second kind\nMass = 200\nMeshName = "
                                   "CargoFuelTank\n" +
                                       marker);
@@ -251,9 +260,15 @@ TEST_F(CargoSlots, ARefusedCargoChangesNothing) {
         const char* name;
         CargoLoadResult result;
     } cases[] = {
-        {"Missing", CargoLoadResult::NotLoaded}, {"none", CargoLoadResult::NotLoaded},
-        {"TooHeavy", CargoLoadResult::BadMass},  {"NoMarker", CargoLoadResult::Incomplete},
+        {"Missing", CargoLoadResult::NotLoaded},
+        {"none", CargoLoadResult::NotLoaded},
+        {"TooHeavy", CargoLoadResult::BadMass},
+        {"NoMarker", CargoLoadResult::Incomplete},
         {"NoMesh", CargoLoadResult::Incomplete},
+        // The simulator would load these meshes as empty ones, without a word.
+        {"NotAMesh", CargoLoadResult::Incomplete},
+        {"NoGroups", CargoLoadResult::Incomplete},
+        {"CutGroup", CargoLoadResult::Incomplete},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cargo.AddCargo(c.name, 2), c.result) << c.name;
