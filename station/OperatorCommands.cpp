@@ -12,7 +12,7 @@ CrewMemberView ShuttlePB::CrewMemberAt(int index) const {
 
 bool ShuttlePB::AddCrewMember(const char* name, int age, int pulse, int weightKg,
                               const char* functionCode) {
-    const bool added = crew_.AddCrewMember(name, age, pulse, weightKg, functionCode) == 1;
+    const bool added = crew_.AddCrewMember(name, age, pulse, weightKg, functionCode);
     RebuildCrewLines();
     return added;
 }
