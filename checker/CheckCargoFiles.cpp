@@ -23,6 +23,14 @@ std::string MeshPath(const std::string& mesh) {
     return ShownPath("Meshes\\" + mesh + ".msh");
 }
 
+// What keeps a cargo's mesh out: the file is not there, or the simulator would load it
+// as an empty mesh (not MSHX1 first, no group, its first group cut short).
+std::string MeshFault(const std::string& mesh) {
+    return platform::FileExists(("Meshes\\" + mesh + ".msh").c_str())
+               ? " is no mesh the simulator loads"
+               : " is missing";
+}
+
 std::string CargoFilePath(const std::string& normalisedName) {
     const bool hasExtension = FindTextNoCase(normalisedName.c_str(), ".cfg") != nullptr;
     return std::string(kCargoFolder) + normalisedName + (hasExtension ? "" : ".cfg");
@@ -298,7 +306,8 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, CargoLoadResult l
         break;
     }
     if (loadResult == CargoLoadResult::Incomplete)
-        return {"the mesh file " + MeshPath(entries.meshName) + " of " + file + " is missing",
+        return {"the mesh file " + MeshPath(entries.meshName) + " of " + file +
+                    MeshFault(entries.meshName),
                 "add the mesh or correct its MeshName"};
     if (loadResult == CargoLoadResult::BadMass)
         return {"the cargo aboard would pass the station's mass limit", "take less cargo aboard"};
@@ -379,7 +388,8 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                            ? std::string("MeshName names no mesh: the station refuses the "
                                          "cargo; name a mesh file of Meshes/")
                            : "the mesh file " + MeshPath(entries.meshName) +
-                                 " is missing: the station refuses the cargo; add the mesh or "
+                                 MeshFault(entries.meshName) +
+                                 ": the station refuses the cargo; add the mesh or "
                                  "correct MeshName");
         } else if (loaded != CargoLoadResult::Loaded) {
             const CargoRefusal refusal = ExplainCargoRefusal(name, loaded);
