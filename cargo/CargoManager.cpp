@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -36,6 +37,16 @@ void KeptCargoName(const char* name, char* out, size_t outSize) {
         platform::CompareNoCase(name + length - kExtensionChars, ".cfg") == 0)
         length -= kExtensionChars;
     platform::CopyText(out, outSize, name, length);
+}
+
+// Whether the class mesh of the cargo file of this normalised name loads, or the file
+// names none; the file as the loading reader opens it.
+bool ClassMeshLoads(const char* normalisedName) {
+    constexpr size_t kExtensionChars = 4;
+    char path[std::char_traits<char>::length(kCargoFolder) + kCargoNameChars + kExtensionChars + 1];
+    const char* extension = FindTextNoCase(normalisedName, ".cfg") ? "" : ".cfg";
+    platform::FormatText(path, sizeof path, "%s%s%s", kCargoFolder, normalisedName, extension);
+    return ReadClassMeshStatus(path) != ClassMeshStatus::DoesNotLoad;
 }
 
 CargoLoadResult LoadResultOf(CargoFileStatus status) {
@@ -193,6 +204,10 @@ CargoLoadResult CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot)
     // The simulator loads a missing mesh file, or one that is no mesh, as an empty mesh
     // without a word; the cargo is refused instead, as one whose file is incomplete.
     if (!MeshFileLoads(entries.meshName)) return CargoLoadResult::Incomplete;
+    // The same file is the class of the vessel the cargo is released as, and the
+    // simulator reads its mesh by its own rules (the first MeshName line, in any case):
+    // a cargo that could only leave by ending the simulator does not come aboard.
+    if (!ClassMeshLoads(name)) return CargoLoadResult::Incomplete;
     MESHHANDLE mesh = oapiLoadMesh(entries.meshName);
     if (!mesh) return CargoLoadResult::Incomplete;
 

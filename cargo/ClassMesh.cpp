@@ -124,7 +124,8 @@ bool MeshFileLoads(const char* meshName) {
     return true;
 }
 
-ClassMeshStatus ReadClassMeshStatus(const char* classFilePath) {
+bool ReadClassMeshName(const char* classFilePath, char* name, size_t size) {
+    if (size > 0) name[0] = '\0';
     LineReader reader(classFilePath ? platform::OpenFile(classFilePath, "r") : nullptr);
     while (reader.Next()) {
         char* line = reader.Line();
@@ -136,8 +137,14 @@ ClassMeshStatus ReadClassMeshStatus(const char* classFilePath) {
         *equals = '\0';
         if (platform::CompareNoCase(Trim(line), "MeshName") != 0) continue;
         const char* value = Trim(equals + 1);
-        if (value[0] == '\0') return ClassMeshStatus::NoMesh;
-        return MeshFileLoads(value) ? ClassMeshStatus::Loads : ClassMeshStatus::DoesNotLoad;
+        platform::CopyText(name, size, value);
+        return value[0] != '\0';
     }
-    return ClassMeshStatus::NoMesh;
+    return false;
+}
+
+ClassMeshStatus ReadClassMeshStatus(const char* classFilePath) {
+    char name[kLineChars + 1];
+    if (!ReadClassMeshName(classFilePath, name, sizeof name)) return ClassMeshStatus::NoMesh;
+    return MeshFileLoads(name) ? ClassMeshStatus::Loads : ClassMeshStatus::DoesNotLoad;
 }

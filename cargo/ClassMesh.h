@@ -25,3 +25,6 @@ enum class ClassMeshStatus {
 
 // The mesh status of the class file at `classFilePath` (a path as the platform opens it).
 ClassMeshStatus ReadClassMeshStatus(const char* classFilePath);
+// The name of the mesh the class file names, in `name`; false (and "") when it names none.
+// A name longer than the buffer is cut.
+bool ReadClassMeshName(const char* classFilePath, char* name, size_t size);

@@ -6,6 +6,7 @@
 #include "InstallationFiles.h"
 
 #include "cargo/CargoFiles.h"
+#include "cargo/ClassMesh.h"
 #include "platform/Paths.h"
 #include "sim/Text.h"
 #include "station/ShuttlePB.h"
@@ -29,6 +30,20 @@ std::string MeshFault(const std::string& mesh) {
     return platform::FileExists(("Meshes\\" + mesh + ".msh").c_str())
                ? " is no mesh the simulator loads"
                : " is missing";
+}
+
+// Which mesh keeps a cargo whose entries are all there out: its own (the cargo system's
+// MeshName), or the one the simulator takes for its vessel (the first MeshName line in any
+// case). `of` names the cargo file after the mesh, when given.
+std::string RefusedMesh(const CargoFileEntries& entries, const std::string& windowsPath,
+                        const std::string& of = "") {
+    const std::string ofFile = of.empty() ? "" : " of " + of;
+    if (!MeshFileLoads(entries.meshName))
+        return "the mesh file " + MeshPath(entries.meshName) + ofFile + MeshFault(entries.meshName);
+    char classMesh[512];
+    ReadClassMeshName(windowsPath.c_str(), classMesh, sizeof classMesh);
+    return "the mesh file " + MeshPath(classMesh) + ofFile + MeshFault(classMesh) +
+           " (the simulator takes the first MeshName line, in any case, for the cargo's vessel)";
 }
 
 std::string CargoFilePath(const std::string& normalisedName) {
@@ -306,8 +321,7 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, CargoLoadResult l
         break;
     }
     if (loadResult == CargoLoadResult::Incomplete)
-        return {"the mesh file " + MeshPath(entries.meshName) + " of " + file +
-                    MeshFault(entries.meshName),
+        return {RefusedMesh(entries, CargoFilePath(normalised), file),
                 "add the mesh or correct its MeshName"};
     if (loadResult == CargoLoadResult::BadMass)
         return {"the cargo aboard would pass the station's mass limit", "take less cargo aboard"};
@@ -387,8 +401,7 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                        entries.meshName[0] == '\0'
                            ? std::string("MeshName names no mesh: the station refuses the "
                                          "cargo; name a mesh file of Meshes/")
-                           : "the mesh file " + MeshPath(entries.meshName) +
-                                 MeshFault(entries.meshName) +
+                           : RefusedMesh(entries, windowsPath) +
                                  ": the station refuses the cargo; add the mesh or "
                                  "correct MeshName");
         } else if (loaded != CargoLoadResult::Loaded) {

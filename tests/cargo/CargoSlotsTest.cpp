@@ -37,6 +37,10 @@ class CargoSlots : public CargoHost {
             WriteCargo(std::string(mesh) + ".cfg", "ZoDescription = Ghost box\nMass = 100\n"
                                                    "MeshName = " +
                                                        std::string(mesh) + "\n" + marker);
+        // The simulator takes the first MeshName line, in any case, for the vessel's mesh.
+        WriteCargo("LowerMesh.cfg", "meshname = NoSuchMesh\nZoDescription = Odd box\nMass = "
+                                    "100\nMeshName = CargoFuelTank\n" +
+                                        marker);
         WriteCargo("Fuel.v2.cfg", "ZoDescription = Fuel, second kind\nMass = 200\nMeshName = "
                                   "CargoFuelTank\n" +
                                       marker);
@@ -269,6 +273,8 @@ TEST_F(CargoSlots, ARefusedCargoChangesNothing) {
         {"NotAMesh", CargoLoadResult::Incomplete},
         {"NoGroups", CargoLoadResult::Incomplete},
         {"CutGroup", CargoLoadResult::Incomplete},
+        // ... and this cargo could leave only as a vessel whose class mesh is missing.
+        {"LowerMesh", CargoLoadResult::Incomplete},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cargo.AddCargo(c.name, 2), c.result) << c.name;

@@ -241,41 +241,50 @@ TEST_F(Release, TheCargoMeshesAreFreed) {
 
 // The simulator reads the cargo file as the released vessel's class: the first line whose
 // key is MeshName in any case names the class mesh, and a mesh that is missing or that it
-// cannot load ends it. Such a cargo stays aboard; where the simulator reads no mesh, or
-// one that loads, the cargo goes. The cargo system's own MeshName line follows each.
+// cannot load ends it. Such a cargo does not come aboard, and one whose file has become
+// so since it came aboard stays there; where the simulator reads no mesh, or one that
+// loads, the cargo comes and goes. The cargo system's own MeshName line follows each.
 TEST_F(Release, ACargoWhoseClassMeshWouldNotLoadStaysAboard) {
     Write("Meshes/NotAMesh.msh", "not a mesh\n");
     Write("Meshes/NoGroups.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
     Write("Meshes/CutGroup.msh", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n");
     struct Case {
         const char* firstLines;
-        CargoReleaseResult result;
+        bool loads;
         const char* why;
     };
     const Case cases[] = {
-        {"meshname = NoSuchMesh\n", CargoReleaseResult::NoClassMesh, "lower case, missing"},
-        {"  MESHNAME\t=  NotAMesh  \n", CargoReleaseResult::NoClassMesh, "trimmed, no mesh"},
-        {"MeshName = NoGroups\n", CargoReleaseResult::NoClassMesh, "a mesh without a group"},
-        {"MeshName = CutGroup\n", CargoReleaseResult::NoClassMesh, "its triangle is missing"},
-        {"MeshName = NoSuchMesh ; a comment\n", CargoReleaseResult::NoClassMesh,
-         "the comment is no part of the name"},
-        {"; MeshName = NoSuchMesh\n", CargoReleaseResult::Released, "a comment is no entry"},
-        {"MeshNames = NoSuchMesh\n", CargoReleaseResult::Released, "the key is compared whole"},
-        {"MeshName =\n", CargoReleaseResult::Released, "an empty value names no mesh"},
-        {"END_PARSE\nMeshName = NoSuchMesh\n", CargoReleaseResult::Released,
-         "nothing after END_PARSE is read"},
-        {"meshname = CargoFoodCrate\n", CargoReleaseResult::Released, "another mesh that loads"},
+        {"meshname = NoSuchMesh\n", false, "lower case, missing"},
+        {"  MESHNAME\t=  NotAMesh  \n", false, "trimmed, no mesh"},
+        {"MeshName = NoGroups\n", false, "a mesh without a group"},
+        {"MeshName = CutGroup\n", false, "its triangle is missing"},
+        {"MeshName = NoSuchMesh ; a comment\n", false, "the comment is no part of the name"},
+        {"; MeshName = NoSuchMesh\n", true, "a comment is no entry"},
+        {"MeshNames = NoSuchMesh\n", true, "the key is compared whole"},
+        {"MeshName =\n", true, "an empty value names no mesh"},
+        {"END_PARSE\nMeshName = NoSuchMesh\n", true, "nothing after END_PARSE is read"},
+        {"meshname = CargoFoodCrate\n", true, "another mesh that loads"},
+    };
+    const auto cargoFile = [](const std::string& firstLines) {
+        return firstLines + "ZoDescription = Odd crate\nMass = 200\nMeshName = CargoFuelTank\n"
+                            "BEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\nEND_ATTACHMENT\n";
     };
     LoadShips(Ship("ISS", "KorvaneStation"));
     CargoManager& cargo = StationCargo();
     for (const Case& c : cases) {
-        WriteCargo("Odd.cfg", std::string(c.firstLines) +
-                                  "ZoDescription = Odd crate\nMass = 200\nMeshName = "
-                                  "CargoFuelTank\nBEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\n"
-                                  "END_ATTACHMENT\n");
+        WriteCargo("Odd.cfg", cargoFile(c.firstLines));
+        EXPECT_EQ(cargo.AddCargo("Odd", 1),
+                  c.loads ? CargoLoadResult::Loaded : CargoLoadResult::Incomplete)
+            << c.why;
+
+        // The same file, changed while its cargo is aboard.
+        WriteCargo("Odd.cfg", cargoFile(""));
         ASSERT_EQ(cargo.AddCargo("Odd", 0), CargoLoadResult::Loaded) << c.why;
-        EXPECT_EQ(cargo.ReleaseCargo(0), c.result) << c.why;
+        WriteCargo("Odd.cfg", cargoFile(c.firstLines));
+        EXPECT_EQ(cargo.ReleaseCargo(0),
+                  c.loads ? CargoReleaseResult::Released : CargoReleaseResult::NoClassMesh)
+            << c.why;
         EXPECT_FALSE(host.Ended()) << c.why;
-        EXPECT_EQ(cargo.IsCargoSlotOccupied(0), c.result != CargoReleaseResult::Released) << c.why;
+        EXPECT_EQ(cargo.IsCargoSlotOccupied(0), !c.loads) << c.why;
     }
 }

@@ -24,6 +24,12 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
     install.Remove("Meshes/CargoSpaceTrash.msh");
     // A mesh without a group, which the simulator loads as an empty one.
     install.Write("Meshes/CargoFoodCrate.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
+    // A cargo whose vessel's mesh, by the simulator's reading, is missing.
+    install.Write("Config/Vessels/ZOLB/Cargos/Lower.cfg",
+                  "meshname = NoSuchMesh\nZoDescription = Odd box\nMass = 100\n"
+                  "MeshName = CargoFuelTank2\nBEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\n"
+                  "END_ATTACHMENT\n");
+    install.Write("Meshes/CargoFuelTank2.msh", fuel);
     const std::string out = install.Path("out.txt");
     EXPECT_EQ(
         testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'", out, out),
@@ -41,6 +47,11 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
         << text;
     EXPECT_NE(text.find("the mesh file Meshes/CargoFoodCrate.msh is no mesh the simulator "
                         "loads: the station refuses the cargo"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Config/Vessels/ZOLB/Cargos/Lower.cfg:4: the mesh file "
+                        "Meshes/NoSuchMesh.msh is missing (the simulator takes the first "
+                        "MeshName line, in any case, for the cargo's vessel)"),
               std::string::npos)
         << text;
 

@@ -287,19 +287,20 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {"Drum"},
          {"20000.00kg of fuel added to RCS tank", "Fuel tanks almost full"}},
 
-        {"round 4, 5: a cargo whose class mesh the simulator cannot load stays aboard; one "
-         "whose own mesh is no mesh does not come aboard",
+        {"round 4, 5: cargo whose class mesh the simulator cannot load, or whose own mesh "
+         "is no mesh, does not come aboard, and Shift+C ends nothing",
          Scenario({Ship("ISS", "KorvaneStation", kIssAt,
-                        {"ZOLB @@0,1,1,500,LowerMesh,@@1,1,1,100,JunkMesh,"})}),
+                        {"ZOLB @@0,1,1,500,LowerMesh,", "ZOLB @@1,1,1,100,JunkMesh,"})}),
          {{"Config/Vessels/ZOLB/Cargos/LowerMesh.cfg",
            "meshname = NoSuchMesh\n" + fuelTank + kCargoMarker},
           {"Config/Vessels/ZOLB/Cargos/JunkMesh.cfg",
            "ZoDescription = Junk\nMass = 100\nMeshName = NotAMesh\n" + kCargoMarker},
           {"Meshes/NotAMesh.msh", "not a mesh\n"}},
-         "key Shift+C\nhud -\nsave first.scn\n",
-         {"ISS|ZOLB @@0,1,1,500,LowerMesh,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,"},
-         {"JunkMesh", "CARG"},
-         {"Cargo not released: its vessel class mesh cannot be loaded"}},
+         "key Shift+C\nhud -\nkey Down\nkey Shift+C\nhud -\nsave first.scn\n",
+         {"ISS|ZOLB "
+          "@@0,1,0,0,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,@@7,1,0,0,"},
+         {"LowerMesh", "JunkMesh", "CARG"},
+         {"Cargo not released (empty slot?)"}},
 
         {"9: a reserve line without a number changes nothing: the crew lives",
          Scenario({Ship("ISS", "KorvaneStation", kIssAt,
