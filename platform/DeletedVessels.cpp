@@ -70,8 +70,9 @@ bool NoteDeletedVessel(const void* vessel) {
 }
 
 bool IsDeletedVessel(const void* vessel) {
+    if (!vessel) return false;
     for (int i = 0; i < gDeletedCount; ++i)
-        if (gDeleted[i].vessel == vessel) return vessel != nullptr;
+        if (gDeleted[i].vessel == vessel) return true;
     return false;
 }
 
