@@ -46,13 +46,13 @@ const char* CargoManager::SelectNextCatalogueCargo() {
     return catalogueLine_;
 }
 
-int CargoManager::AddSelectedCargo(int slot) {
+CargoLoadResult CargoManager::AddSelectedCargo(int slot) {
     if (slot < -1 || slot >= kCargoSlots || !systemPresent_ || selectedCatalogueEntry_ < 0 ||
         selectedCatalogueEntry_ >= catalogueCount_)
-        return CargoNotLoaded;
+        return CargoLoadResult::NotLoaded;
     if (slot == -1) {
         slot = FirstFreeUsableSlot();
-        if (slot == -1) return CargoNotLoaded;
+        if (slot == -1) return CargoLoadResult::NotLoaded;
     }
     // The entry carries its extension, so the file opened is exactly the one listed.
     return LoadCargoIntoSlot(catalogue_[selectedCatalogueEntry_], slot);

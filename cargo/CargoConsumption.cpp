@@ -31,8 +31,11 @@ double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) 
             candidate.vessel->SetEmptyMass(massKg - amountKg);
             return amountKg;
         }
+        // A vessel that could not be remembered as deleted would be found and taken again
+        // before it leaves: it stays, and the request ends here, served as far as it was.
+        if (!platform::HasRoomForDeletedVessel()) return kNothingTaken;
         oapiDeleteVessel(candidate.handle);
-        platform::NoteDeletedVessel(candidate.handle, oapiGetSimTime());
+        platform::NoteDeletedVessel(candidate.handle);
         return massKg;
     }
 

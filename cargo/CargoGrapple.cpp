@@ -42,6 +42,21 @@ bool RefusesGrapple(VESSEL* vessel) {
     return (mode & kCargoReportsState) && (mode & kCargoRefusesGrapple);
 }
 
+// A refused load keeps its code: the grapple's codes share the numbers of the load's.
+CargoGrappleResult GrappleResultOf(CargoLoadResult load) {
+    switch (load) {
+    case CargoLoadResult::Loaded:
+        return CargoGrappleResult::Grappled;
+    case CargoLoadResult::NotLoaded:
+        return CargoGrappleResult::NothingInRange;
+    case CargoLoadResult::BadMass:
+        return CargoGrappleResult::BadMass;
+    case CargoLoadResult::Incomplete:
+        return CargoGrappleResult::Refused;
+    }
+    return CargoGrappleResult::Refused;
+}
+
 } // namespace
 
 OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* filter) {
@@ -53,7 +68,6 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
     OBJHANDLE found = nullptr;
     VECTOR3 stationGlobal;
     oapiGetGlobalPos(station_, &stationGlobal);
-    const double now = oapiGetSimTime();
 
     // The count is read again after every vessel, so the pass stays within the list
     // whatever the vessels do meanwhile.
@@ -67,7 +81,7 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
         // questions, so the order changes nothing else.
         if (vessel->AttachmentCount(true) == 0) continue;
         // A vessel taken aboard or used up this frame is still listed until the frame ends.
-        if (platform::IsDeletedVessel(handle, now)) continue;
+        if (platform::IsDeletedVessel(handle)) continue;
         const char* className = vessel->GetClassName();
         if (!className) continue;
 
@@ -98,36 +112,39 @@ OBJHANDLE CargoManager::FindClosestCargo(CargoCandidate* candidate, const char* 
     return found;
 }
 
-int CargoManager::GrappleCargo(int slot) {
-    if (!systemPresent_) return GrappleRefused;
-    if (slot < -1 || slot >= kCargoSlots || !HasStation()) return GrappleRefused;
+CargoGrappleResult CargoManager::GrappleCargo(int slot) {
+    if (!systemPresent_) return CargoGrappleResult::Refused;
+    if (slot < -1 || slot >= kCargoSlots || !HasStation()) return CargoGrappleResult::Refused;
     if (slot == -1) {
         slot = FirstFreeUsableSlot();
-        if (slot == -1) return GrappleNoFreeSlot;
+        if (slot == -1) return CargoGrappleResult::NoFreeSlot;
     }
     const CargoSlot& cargoSlot = slots_[slot];
-    if (!cargoSlot.declared) return GrappleRefused;
-    if (cargoSlot.occupied) return GrappleSlotOccupied;
-    if (cargoSlot.usable == 0) return GrappleSlotNotUsable;
+    if (!cargoSlot.declared) return CargoGrappleResult::Refused;
+    if (cargoSlot.occupied) return CargoGrappleResult::SlotOccupied;
+    if (cargoSlot.usable == 0) return CargoGrappleResult::SlotNotUsable;
 
     // Only the closest cargo is tried: if it cannot be loaded the grapple fails.
     CargoCandidate candidate;
-    if (!FindClosestCargo(&candidate, nullptr)) return GrappleNothingInRange;
+    if (!FindClosestCargo(&candidate, nullptr)) return CargoGrappleResult::NothingInRange;
     // The vessel's own mass comes aboard (below). A vessel heavier than any cargo may be,
     // with its tanks or by another mass in its class file, would hold its slot at a mass
     // that the next load refuses, and the cargo would be lost; it stays outside.
-    if (!(candidate.mass >= 0.0 && candidate.mass <= kCargoMaxMassKg)) return CargoBadMass;
+    if (!(candidate.mass >= 0.0 && candidate.mass <= kCargoMaxMassKg))
+        return CargoGrappleResult::BadMass;
+    // Its vessel must be remembered as deleted until it leaves, or it would be taken twice.
+    if (!platform::HasRoomForDeletedVessel()) return CargoGrappleResult::NothingInRange;
 
-    const int result = LoadCargoIntoSlot(candidate.className, slot);
-    if (result != CargoLoaded) return result;
+    const CargoLoadResult result = LoadCargoIntoSlot(candidate.className, slot);
+    if (result != CargoLoadResult::Loaded) return GrappleResultOf(result);
 
     oapiDeleteVessel(candidate.handle);
-    platform::NoteDeletedVessel(candidate.handle, oapiGetSimTime());
+    platform::NoteDeletedVessel(candidate.handle);
     // A cargo that lost mass while it floated comes aboard with what is left of it.
     if (candidate.mass != slots_[slot].mass) {
         slots_[slot].mass = candidate.mass;
         RecountCargo();
         UpdateStationMass();
     }
-    return CargoLoaded;
+    return CargoGrappleResult::Grappled;
 }

@@ -3,11 +3,13 @@
 // cargo aboard.
 #include "cargo/CargoManager.h"
 
+#include "cargo/ClassMesh.h"
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -37,19 +39,29 @@ void KeptCargoName(const char* name, char* out, size_t outSize) {
     platform::CopyText(out, outSize, name, length);
 }
 
-int LoadResultOf(CargoFileStatus status) {
+// Whether the class mesh of the cargo file of this normalised name loads, or the file
+// names none; the file as the loading reader opens it.
+bool ClassMeshLoads(const char* normalisedName) {
+    constexpr size_t kExtensionChars = 4;
+    char path[std::char_traits<char>::length(kCargoFolder) + kCargoNameChars + kExtensionChars + 1];
+    const char* extension = FindTextNoCase(normalisedName, ".cfg") ? "" : ".cfg";
+    platform::FormatText(path, sizeof path, "%s%s%s", kCargoFolder, normalisedName, extension);
+    return ReadClassMeshStatus(path) != ClassMeshStatus::DoesNotLoad;
+}
+
+CargoLoadResult LoadResultOf(CargoFileStatus status) {
     switch (status) {
     case CargoFileStatus::Read:
-        return CargoLoaded;
+        return CargoLoadResult::Loaded;
     case CargoFileStatus::Refused:
     case CargoFileStatus::Unreadable:
-        return CargoNotLoaded;
+        return CargoLoadResult::NotLoaded;
     case CargoFileStatus::Incomplete:
-        return CargoIncomplete;
+        return CargoLoadResult::Incomplete;
     case CargoFileStatus::BadMass:
-        return CargoBadMass;
+        return CargoLoadResult::BadMass;
     }
-    return CargoNotLoaded;
+    return CargoLoadResult::NotLoaded;
 }
 
 } // namespace
@@ -59,7 +71,7 @@ CargoManager::~CargoManager() {
         if (slot.mesh) oapiDeleteMesh(slot.mesh);
 }
 
-int CargoManager::Init(OBJHANDLE station) {
+bool CargoManager::Init(OBJHANDLE station) {
     // Every member back to its initialiser: a second Init starts as a new station does,
     // after freeing the meshes the first one loaded.
     for (CargoSlot& slot : slots_)
@@ -78,16 +90,16 @@ int CargoManager::Init(OBJHANDLE station) {
     }
 
     if (station_) vessel_ = oapiGetVesselInterface(station_);
-    if (!HasStation()) return 0;
+    if (!HasStation()) return false;
 
     if (!systemPresent_) {
         noticeEndTime_ = oapiGetSysTime() + kNoticeSeconds;
-        return 0;
+        return false;
     }
 
     BuildCatalogue();
     setupState_ = CargoSetupState::Initialised;
-    return 1;
+    return true;
 }
 
 void CargoManager::DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation) {
@@ -113,8 +125,8 @@ void CargoManager::SetReleaseSpeed(double speed) {
     if (systemPresent_ && speed >= 0.0 && speed <= 5.0) releaseSpeed_ = speed;
 }
 
-int CargoManager::IsCargoSlotOccupied(int slot) const {
-    if (!systemPresent_ || !IsValidSlot(slot) || !slots_[slot].declared) return 0;
+bool CargoManager::IsCargoSlotOccupied(int slot) const {
+    if (!systemPresent_ || !IsValidSlot(slot) || !slots_[slot].declared) return false;
     return slots_[slot].occupied;
 }
 
@@ -162,9 +174,9 @@ void CargoManager::UpdateStationMass() {
     if (vessel_) vessel_->SetEmptyMass(baseEmptyMass_ + cargoMass_);
 }
 
-int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
+CargoLoadResult CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     if (!systemPresent_ || !IsValidSlot(slot) || !HasStation() || !slots_[slot].declared)
-        return CargoNotLoaded;
+        return CargoLoadResult::NotLoaded;
 
     SyncEmptyMass();
 
@@ -174,10 +186,11 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     // the slots after it in its line with it, or its released vessel's whole scenario;
     // so would one whose kept name opens another file. Such a file is taken for one that
     // cannot be opened.
-    if (!CargoNameFitsScenarioLine(name) || !CargoNameLoadsBack(name)) return CargoNotLoaded;
+    if (!CargoNameFitsScenarioLine(name) || !CargoNameLoadsBack(name))
+        return CargoLoadResult::NotLoaded;
     CargoFileEntries entries;
-    const int fileResult = LoadResultOf(ReadCargoFile(name, &entries));
-    if (fileResult != CargoLoaded) return fileResult;
+    const CargoLoadResult fileResult = LoadResultOf(ReadCargoFile(name, &entries));
+    if (fileResult != CargoLoadResult::Loaded) return fileResult;
 
     // The cap applies to the cargo in the other slots plus this one; a slot being
     // replaced does not count against itself. The totals are only recounted once the
@@ -186,15 +199,17 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
     for (int k = 0; k < kCargoSlots; ++k) {
         if (k != slot && CountsInTotals(slots_[k])) otherMass += slots_[k].mass;
     }
-    if (otherMass + entries.massKg > maxCargoMass_) return CargoBadMass;
+    if (otherMass + entries.massKg > maxCargoMass_) return CargoLoadResult::BadMass;
 
-    // The simulator loads a missing mesh file as an empty mesh without a word; the cargo
-    // is refused instead, as one whose file is incomplete.
-    char meshPath[kCargoMeshNameChars + 16];
-    platform::FormatText(meshPath, sizeof meshPath, "Meshes\\%s.msh", entries.meshName);
-    if (!platform::FileExists(meshPath)) return CargoIncomplete;
+    // The simulator loads a missing mesh file, or one that is no mesh, as an empty mesh
+    // without a word; the cargo is refused instead, as one whose file is incomplete.
+    if (!MeshFileLoads(entries.meshName)) return CargoLoadResult::Incomplete;
+    // The same file is the class of the vessel the cargo is released as, and the
+    // simulator reads its mesh by its own rules (the first MeshName line, in any case):
+    // a cargo that could only leave by ending the simulator does not come aboard.
+    if (!ClassMeshLoads(name)) return CargoLoadResult::Incomplete;
     MESHHANDLE mesh = oapiLoadMesh(entries.meshName);
-    if (!mesh) return CargoIncomplete;
+    if (!mesh) return CargoLoadResult::Incomplete;
 
     CargoSlot& cargoSlot = slots_[slot];
     const unsigned int meshIndex = vessel_->InsertMesh(
@@ -217,17 +232,17 @@ int CargoManager::LoadCargoIntoSlot(const char* cargoName, int slot) {
 
     RecountCargo();
     UpdateStationMass();
-    return CargoLoaded;
+    return CargoLoadResult::Loaded;
 }
 
-int CargoManager::AddCargo(const char* cargoName, int slot) {
-    if (slot < -1 || slot >= kCargoSlots || !systemPresent_) return CargoNotLoaded;
+CargoLoadResult CargoManager::AddCargo(const char* cargoName, int slot) {
+    if (slot < -1 || slot >= kCargoSlots || !systemPresent_) return CargoLoadResult::NotLoaded;
     if (slot == -1) {
         // The first declared free slot, whether usable or not.
         for (int k = 0; k < kCargoSlots && slot == -1; ++k) {
             if (slots_[k].declared && !slots_[k].occupied) slot = k;
         }
-        if (slot == -1) return CargoNotLoaded;
+        if (slot == -1) return CargoLoadResult::NotLoaded;
     }
     return LoadCargoIntoSlot(cargoName, slot);
 }

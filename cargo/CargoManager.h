@@ -5,6 +5,8 @@
 #pragma once
 
 #include "cargo/CargoFiles.h"
+#include "cargo/CargoResults.h"
+#include "platform/DeletedVessels.h"
 #include "simapi/VesselInterface.h"
 
 #include <cstdint>
@@ -27,26 +29,6 @@ constexpr int kCatalogueEntryChars = 98;
 constexpr int kCatalogueLineChars = 99;
 constexpr int kCargoDescriptionBufferChars = 30;
 
-// Results of LoadCargoIntoSlot, AddCargo and AddSelectedCargo.
-enum CargoLoadResult : int {
-    CargoLoaded = 1,
-    CargoNotLoaded = 0,   // system absent, bad or undeclared slot, no free slot, no file
-    CargoBadMass = -1,    // mass outside 0..10000 kg, or the total would pass the cap
-    CargoIncomplete = -2, // a required entry of the file is missing, or its mesh is
-};
-
-// Results of GrappleCargo besides those of LoadCargoIntoSlot, which it passes on.
-enum CargoGrappleResult : int {
-    GrappleNothingInRange = 0, // no eligible cargo vessel within range
-    GrappleRefused = -2,       // system absent, bad or undeclared slot, no station
-    GrappleSlotOccupied = -3,
-    GrappleSlotNotUsable = -4,
-    GrappleNoFreeSlot = -5, // slot -1 and no declared, empty, usable slot
-};
-
-// Result of ReleaseCargo besides 1 and 0.
-constexpr int ReleaseNoClassFile = -1;
-
 enum class CargoSetupState { NotSetUp, Initialised, SlotsDeclared };
 
 // Where the reading of a "ZOLB" scenario line stopped, and why. The station leaves such
@@ -66,11 +48,11 @@ enum class CargoLineFault {
 
 struct CargoLineReport {
     CargoLineFault fault;
-    int entry;        // the entry where reading stopped, from 1
-    int slot;         // its slot number, -1 before it was read
-    int value;        // the number that was refused (slot, flag or mass)
-    int slotDeclared; // 1 when the slot is one of the station's
-    int loadResult;   // for NotLoaded: a CargoLoadResult
+    int entry;                  // the entry where reading stopped, from 1
+    int slot;                   // its slot number, -1 before it was read
+    int value;                  // the number that was refused (slot, flag or mass)
+    int slotDeclared;           // 1 when the slot is one of the station's
+    CargoLoadResult loadResult; // for NotLoaded
     char name[kCargoNameChars + 1];
 };
 
@@ -116,32 +98,33 @@ class CargoManager {
     CargoManager& operator=(CargoManager&&) = default;
 
     // Set-up and slots.
-    int Init(OBJHANDLE station);
+    // True when the cargo system is installed and started.
+    bool Init(OBJHANDLE station);
     void DeclareCargoSlot(int slot, VECTOR3 position, VECTOR3 rotation);
     void SetReleaseSpeed(double speed);
 
     // Queries.
-    int IsCargoSlotOccupied(int slot) const;
+    bool IsCargoSlotOccupied(int slot) const;
     double GetCargoSlotMass(int slot) const;
     const char* GetCargoSlotDescription(int slot);
     int GetCargoCount() const;
 
     // Cargo into slots.
-    int LoadCargoIntoSlot(const char* cargoName, int slot);
-    int AddCargo(const char* cargoName, int slot);
+    CargoLoadResult LoadCargoIntoSlot(const char* cargoName, int slot);
+    CargoLoadResult AddCargo(const char* cargoName, int slot);
     void SyncEmptyMass();
     void RecountCargo();
 
     // Catalogue.
     const char* SelectNextCatalogueCargo();
-    int AddSelectedCargo(int slot);
+    CargoLoadResult AddSelectedCargo(int slot);
 
     // Grapple, release, consumption.
     OBJHANDLE FindClosestCargo(CargoCandidate* candidate, const char* filter);
-    int GrappleCargo(int slot);
-    // 1 released, 0 nothing released, ReleaseNoClassFile when the cargo's vessel class
-    // file is gone (creating the vessel would end the simulator).
-    int ReleaseCargo(int slot);
+    CargoGrappleResult GrappleCargo(int slot);
+    // A cargo whose vessel would end the simulator (its class file or class mesh cannot
+    // be loaded) stays aboard.
+    CargoReleaseResult ReleaseCargo(int slot);
     // Turns a vessel by `angle` radians about its own x (0), y (1) or z (2) axis.
     void RotateVesselAboutAxis(int axis, double angle, OBJHANDLE vessel);
     double TakeFromClosestCargo(const char* content, double amountKg);
@@ -149,10 +132,14 @@ class CargoManager {
     double ConsumeFuelCargo(double amountKg);
     double ConsumeOxygenCargo(double amountKg);
 
+    // At the start of the station's clbkPreStep: the frames by which the vessels that
+    // grapple and consumption deleted are known to be gone.
+    void BeginStep() { deletedVessels_.StepBegins(); }
+
     // Scenario lines.
     void SaveCargoState(FILEHANDLE scn);
     // The report, when given, says where and why the reading of the line stopped.
-    int LoadCargoState(const char* line, CargoLineReport* report = nullptr);
+    bool LoadCargoState(const char* line, CargoLineReport* report = nullptr);
     // Whether the line holds cargo entries, as LoadCargoState finds them.
     static bool IsCargoLine(const char* line);
     // False while the cargo system reads and writes no cargo line (not installed, or its
@@ -169,7 +156,7 @@ class CargoManager {
 
     // Read-only views for the display and for tests; null for a slot outside 0..39.
     const CargoSlot* GetSlot(int slot) const;
-    int IsSystemPresent() const { return systemPresent_; }
+    bool IsSystemPresent() const { return systemPresent_; }
     CargoSetupState GetSetupState() const { return setupState_; }
     double GetCargoMass() const { return cargoMass_; }
     double GetBaseEmptyMass() const { return baseEmptyMass_; }
@@ -213,4 +200,5 @@ class CargoManager {
 
     char descriptionBuffer_[kCargoDescriptionBufferChars + 1] = "none";
     double noticeEndTime_ = -1.0; // system time, s; -1 = no notices
+    platform::DeletedVesselsUser deletedVessels_;
 };

@@ -3,6 +3,7 @@
 // station, its attitude from the slot's rotation and the small push that moves it clear.
 #include "cargo/CargoManager.h"
 
+#include "cargo/ClassMesh.h"
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"
 
@@ -117,8 +118,9 @@ OBJHANDLE CargoManager::CreateReleasedOnGround(const CargoSlot& slot, const char
     return released;
 }
 
-int CargoManager::ReleaseCargo(int slot) {
-    if (!systemPresent_ || slot < -1 || slot >= kCargoSlots || !HasStation()) return 0;
+CargoReleaseResult CargoManager::ReleaseCargo(int slot) {
+    if (!systemPresent_ || slot < -1 || slot >= kCargoSlots || !HasStation())
+        return CargoReleaseResult::NothingReleased;
 
     SyncEmptyMass();
 
@@ -127,31 +129,37 @@ int CargoManager::ReleaseCargo(int slot) {
             const CargoSlot& s = slots_[k];
             if (s.declared == 1 && s.occupied == 1 && s.usable == 1) slot = k;
         }
-        if (slot == -1) return 0;
+        if (slot == -1) return CargoReleaseResult::NothingReleased;
     }
     const CargoSlot& s = slots_[slot];
-    if (!s.declared || !s.occupied || s.usable == 0) return 0;
+    if (!s.declared || !s.occupied || s.usable == 0) return CargoReleaseResult::NothingReleased;
 
     // Within twice its centre of gravity's height the station stands on the ground.
     const bool onGround = vessel_->GetAltitude() < 2.0 * vessel_->GetCOG_elev();
 
     char name[kReleaseNameChars];
-    if (!FindReleaseName(s.vesselNamePrefix, name, sizeof name)) return 0;
+    if (!FindReleaseName(s.vesselNamePrefix, name, sizeof name))
+        return CargoReleaseResult::NothingReleased;
     char className[kReleaseClassChars];
     platform::FormatText(className, sizeof className, "%s%s", kCargoClassPrefix, s.cargoName);
-    // The simulator ends when a vessel's class has no file; where it looks for one.
+    // The simulator ends when a vessel's class has no file, or when the mesh its file
+    // names does not load; where it looks for the file, and the one it takes.
     char classFile[kReleaseClassChars + 24];
     platform::FormatText(classFile, sizeof classFile, "Config\\Vessels\\%s.cfg", className);
     char legacyFile[kReleaseClassChars + 24];
     platform::FormatText(legacyFile, sizeof legacyFile, "Config\\%s.cfg", className);
-    if (!platform::FileExists(classFile) && !platform::FileExists(legacyFile))
-        return ReleaseNoClassFile;
+    const char* readFile = platform::FileExists(classFile)    ? classFile
+                           : platform::FileExists(legacyFile) ? legacyFile
+                                                              : nullptr;
+    if (!readFile) return CargoReleaseResult::NoClassFile;
+    if (ReadClassMeshStatus(readFile) == ClassMeshStatus::DoesNotLoad)
+        return CargoReleaseResult::NoClassMesh;
 
     const OBJHANDLE released = onGround ? CreateReleasedOnGround(s, name, className)
                                         : CreateReleasedInSpace(s, name, className);
-    if (!released) return 0;
+    if (!released) return CargoReleaseResult::NothingReleased;
 
     EmptySlot(slot);
     UpdateStationMass();
-    return 1;
+    return CargoReleaseResult::Released;
 }

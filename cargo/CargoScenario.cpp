@@ -64,7 +64,7 @@ bool CargoManager::IsCargoLine(const char* line) {
     return line && std::strstr(line, kCargoLineMark);
 }
 
-int CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
+bool CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
     CargoLineReport scratch;
     CargoLineReport& r = report ? *report : scratch;
     r = CargoLineReport{};
@@ -157,8 +157,8 @@ int CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
         char name[kCargoNameChars + 1];
         platform::CopyText(name, sizeof name, nameStart, nameChars);
         platform::CopyText(r.name, sizeof r.name, name);
-        const int loaded = LoadCargoIntoSlot(name, slot);
-        if (loaded != CargoLoaded) {
+        const CargoLoadResult loaded = LoadCargoIntoSlot(name, slot);
+        if (loaded != CargoLoadResult::Loaded) {
             leaveEmpty(slot);
             r.loadResult = loaded;
             stop(CargoLineFault::NotLoaded, 0);

@@ -6,6 +6,7 @@
 #include "InstallationFiles.h"
 
 #include "cargo/CargoFiles.h"
+#include "cargo/ClassMesh.h"
 #include "platform/Paths.h"
 #include "sim/Text.h"
 #include "station/ShuttlePB.h"
@@ -23,6 +24,28 @@ std::string MeshPath(const std::string& mesh) {
     return ShownPath("Meshes\\" + mesh + ".msh");
 }
 
+// What keeps a cargo's mesh out: the file is not there, or the simulator would load it
+// as an empty mesh (not MSHX1 first, no group, its first group cut short).
+std::string MeshFault(const std::string& mesh) {
+    return platform::FileExists(("Meshes\\" + mesh + ".msh").c_str())
+               ? " is no mesh the simulator loads"
+               : " is missing";
+}
+
+// Which mesh keeps a cargo whose entries are all there out: its own (the cargo system's
+// MeshName), or the one the simulator takes for its vessel (the first MeshName line in any
+// case). `of` names the cargo file after the mesh, when given.
+std::string RefusedMesh(const CargoFileEntries& entries, const std::string& windowsPath,
+                        const std::string& of = "") {
+    const std::string ofFile = of.empty() ? "" : " of " + of;
+    if (!MeshFileLoads(entries.meshName))
+        return "the mesh file " + MeshPath(entries.meshName) + ofFile + MeshFault(entries.meshName);
+    char classMesh[512];
+    ReadClassMeshName(windowsPath.c_str(), classMesh, sizeof classMesh);
+    return "the mesh file " + MeshPath(classMesh) + ofFile + MeshFault(classMesh) +
+           " (the simulator takes the first MeshName line, in any case, for the cargo's vessel)";
+}
+
 std::string CargoFilePath(const std::string& normalisedName) {
     const bool hasExtension = FindTextNoCase(normalisedName.c_str(), ".cfg") != nullptr;
     return std::string(kCargoFolder) + normalisedName + (hasExtension ? "" : ".cfg");
@@ -30,14 +53,14 @@ std::string CargoFilePath(const std::string& normalisedName) {
 
 // Loads the cargo into slot 0 of the probe station through its scenario line reader,
 // which is where a scenario's cargo comes aboard; the answer is a CargoLoadResult.
-int LoadIntoProbe(ShuttlePB& probe, const std::string& name) {
+CargoLoadResult LoadIntoProbe(ShuttlePB& probe, const std::string& name) {
     const std::string line = "ZOLB @@0,1,1,0," + name + ",";
     ScenarioLineReport report;
     if (probe.ReadScenarioLine(line.c_str(), &report) != ScenarioLineReader::Cargo)
-        return CargoNotLoaded;
-    if (report.cargo.fault == CargoLineFault::None) return CargoLoaded;
+        return CargoLoadResult::NotLoaded;
+    if (report.cargo.fault == CargoLineFault::None) return CargoLoadResult::Loaded;
     return report.cargo.fault == CargoLineFault::NotLoaded ? report.cargo.loadResult
-                                                           : CargoNotLoaded;
+                                                           : CargoLoadResult::NotLoaded;
 }
 
 std::string MissingEntries(const CargoFileReport& found) {
@@ -278,7 +301,7 @@ void CheckCargoKeyPrefixes(const std::string& shown, const std::vector<std::stri
 
 } // namespace
 
-CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
+CargoRefusal ExplainCargoRefusal(const std::string& cargoName, CargoLoadResult loadResult) {
     char normalised[kCargoNameChars + 1];
     NormaliseCargoName(cargoName.c_str(), normalised, sizeof normalised);
     const std::string file = ShownPath(CargoFilePath(normalised));
@@ -297,10 +320,10 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult) {
     case CargoFileStatus::Read:
         break;
     }
-    if (loadResult == CargoIncomplete)
-        return {"the mesh file " + MeshPath(entries.meshName) + " of " + file + " is missing",
+    if (loadResult == CargoLoadResult::Incomplete)
+        return {RefusedMesh(entries, CargoFilePath(normalised), file),
                 "add the mesh or correct its MeshName"};
-    if (loadResult == CargoBadMass)
+    if (loadResult == CargoLoadResult::BadMass)
         return {"the cargo aboard would pass the station's mass limit", "take less cargo aboard"};
     if (!CargoNameLoadsBack(normalised))
         return {"the name " + Quoted(cargoName) +
@@ -337,15 +360,15 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
         CargoFileEntries entries;
         CargoFileReport found;
         const CargoFileStatus status = ReadCargoFile(name.c_str(), &entries, &found);
-        int loaded = CargoNotLoaded;
+        CargoLoadResult loaded = CargoLoadResult::NotLoaded;
         const bool nameKept =
             name.find_first_of(",;") == std::string::npos && CargoNameLoadsBack(name.c_str());
         if (status == CargoFileStatus::Read && !cargoSystem && nameKept)
             loaded = entries.meshName[0] != '\0' && oapiLoadMesh(entries.meshName)
-                         ? CargoLoaded
-                         : CargoIncomplete;
+                         ? CargoLoadResult::Loaded
+                         : CargoLoadResult::Incomplete;
         else if (status == CargoFileStatus::Read && !cargoSystem)
-            loaded = CargoNotLoaded;
+            loaded = CargoLoadResult::NotLoaded;
         else if (cargoSystem && name.find(',') == std::string::npos)
             loaded = LoadIntoProbe(*probe, name);
         if (!lines.empty() && StartsWithByteOrderMark(lines[0]) &&
@@ -373,15 +396,15 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                            std::string("the mass ") + mass +
                                " kg is outside 0 to 10000: the station refuses the cargo; give a "
                                "mass from 0 to 10000 kg");
-        } else if (loaded == CargoIncomplete) {
+        } else if (loaded == CargoLoadResult::Incomplete) {
             report.Add(shown, found.meshLine,
                        entries.meshName[0] == '\0'
                            ? std::string("MeshName names no mesh: the station refuses the "
                                          "cargo; name a mesh file of Meshes/")
-                           : "the mesh file " + MeshPath(entries.meshName) +
-                                 " is missing: the station refuses the cargo; add the mesh or "
+                           : RefusedMesh(entries, windowsPath) +
+                                 ": the station refuses the cargo; add the mesh or "
                                  "correct MeshName");
-        } else if (loaded != CargoLoaded) {
+        } else if (loaded != CargoLoadResult::Loaded) {
             const CargoRefusal refusal = ExplainCargoRefusal(name, loaded);
             report.Add(shown, 0,
                        refusal.reason + ": the station refuses the cargo; " + refusal.remedy);

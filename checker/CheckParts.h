@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CheckReport.h"
+#include "cargo/CargoResults.h"
 #include "sim/Host.h"
 
 #include <string>
@@ -22,13 +23,13 @@ ShuttlePB* StationProbe(sim::Host& host, const std::string& name);
 std::string ShownPath(const std::string& windowsPath);
 
 // Why the station would not load a cargo of this name, given the result its cargo reader
-// gave (a CargoLoadResult): a cargo file missing, incomplete or refused, its mesh
+// gave: a cargo file missing, incomplete or refused, its mesh
 // missing, a name a scenario line cannot keep; and what to do about it.
 struct CargoRefusal {
     std::string reason;
     std::string remedy;
 };
-CargoRefusal ExplainCargoRefusal(const std::string& cargoName, int loadResult);
+CargoRefusal ExplainCargoRefusal(const std::string& cargoName, CargoLoadResult loadResult);
 
 // Every cargo file, each loaded into a slot of the station `probe` (read alone when there
 // is none, or no cargo system): the entries loading needs, the mass, the mesh, texts that

@@ -28,17 +28,18 @@ class CrewManager {
     int DefineAirlock(int open, float xMin, float xMax, float yMin, float yMax, float zMin,
                       float zMax);
     int SetAirlockDoor(const VECTOR3& position, const VECTOR3& rotation);
-    int SetMaxSeats(int seats);
+    bool SetMaxSeats(int seats);
     int SetActiveDock(int dock);
 
     // Roster.
-    int AddCrewMember(const char* name, int age, int pulse, int weight, const char* functionCode);
-    int RemoveCrewMember(const char* name);
+    // True when the member came aboard, false when the roster takes him not.
+    bool AddCrewMember(const char* name, int age, int pulse, int weight, const char* functionCode);
+    bool RemoveCrewMember(const char* name);
     int GetCrewCount() const;
     const char* GetCrewNameByIndex(int index) const;
     int GetCrewAgeByIndex(int index) const;
     int GetCrewPulseByIndex(int index) const;
-    int SetCrewPulseByIndex(int index, int pulse);
+    bool SetCrewPulseByIndex(int index, int pulse);
     const char* GetCrewFunctionByIndex(int index) const;
     int GetCrewAgeByName(const char* name) const;
     const char* GetCrewFunctionByName(const char* name) const;

@@ -45,21 +45,21 @@ const CrewMember* CrewManager::FindByName(const char* name) const {
     return nullptr;
 }
 
-int CrewManager::SetMaxSeats(int seats) {
-    if (!Ready() || seats < 1 || seats > kMaxSeatsLimit) return 0;
+bool CrewManager::SetMaxSeats(int seats) {
+    if (!Ready() || seats < 1 || seats > kMaxSeatsLimit) return false;
     // A capacity below the crew aboard would publish negative free seats.
-    if (seats < memberCount_) return 0;
+    if (seats < memberCount_) return false;
     maxSeats_ = seats;
     PublishSeats();
-    return 1;
+    return true;
 }
 
-int CrewManager::AddCrewMember(const char* name, int age, int pulse, int weight,
-                               const char* functionCode) {
-    if (!Ready() || !name || memberCount_ >= maxSeats_ || memberCount_ >= kMaxCrew) return 0;
+bool CrewManager::AddCrewMember(const char* name, int age, int pulse, int weight,
+                                const char* functionCode) {
+    if (!Ready() || !name || memberCount_ >= maxSeats_ || memberCount_ >= kMaxCrew) return false;
     // A member without a name could not be found by name, and his scenario line would be
     // refused on the next load, so he would be lost.
-    if (name[0] == '\0') return 0;
+    if (name[0] == '\0') return false;
 
     CrewMember& member = members_[memberCount_];
     member = CrewMember{};
@@ -74,12 +74,12 @@ int CrewManager::AddCrewMember(const char* name, int age, int pulse, int weight,
     ShiftEmptyMass(member.weight);
     ++memberCount_;
     PublishSeats();
-    return 1;
+    return true;
 }
 
-int CrewManager::RemoveCrewMember(const char* name) {
+bool CrewManager::RemoveCrewMember(const char* name) {
     const CrewMember* found = FindByName(name);
-    if (!found) return 0;
+    if (!found) return false;
     const int index = static_cast<int>(found - members_);
 
     ShiftEmptyMass(-members_[index].weight);
@@ -89,7 +89,7 @@ int CrewManager::RemoveCrewMember(const char* name) {
     members_[last] = CrewMember{};
     --memberCount_;
     PublishSeats();
-    return 1;
+    return true;
 }
 
 int CrewManager::GetCrewCount() const {
@@ -111,10 +111,10 @@ int CrewManager::GetCrewPulseByIndex(int index) const {
     return members_[index].pulse;
 }
 
-int CrewManager::SetCrewPulseByIndex(int index, int pulse) {
-    if (!Ready() || index < 0 || index >= memberCount_) return -1;
+bool CrewManager::SetCrewPulseByIndex(int index, int pulse) {
+    if (!Ready() || index < 0 || index >= memberCount_) return false;
     members_[index].pulse = std::clamp(pulse, 0, kCrewSetPulseMax);
-    return 1;
+    return true;
 }
 
 const char* CrewManager::GetCrewFunctionByIndex(int index) const {

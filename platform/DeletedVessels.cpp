@@ -5,41 +5,72 @@ namespace platform {
 
 namespace {
 
-constexpr int kDeletedEntries = 32;
-
 struct DeletedEntry {
     const void* vessel;
-    double simTime;
+    std::uint64_t frame; // the frame it was noted in
 };
 
-DeletedEntry gDeleted[kDeletedEntries];
+DeletedEntry gDeleted[kDeletedVesselEntries];
 int gDeletedCount = 0;
+// Frames counted from 1, so that a station's mark of 0 means "not stepped yet".
+std::uint64_t gFrame = 1;
+int gUsers = 0;
 
-// Drops the entries whose vessel is gone.
-void DropGone(double now) {
+// An entry of frame f is held while frame f + 1 runs: a key handler's deletion after the
+// end of frame f is carried out only at the end of frame f + 1.
+bool MayBeListed(const DeletedEntry& entry) {
+    return gFrame <= entry.frame + 1;
+}
+
+void DropGone() {
     int kept = 0;
     for (int i = 0; i < gDeletedCount; ++i)
-        if (!(now > gDeleted[i].simTime)) gDeleted[kept++] = gDeleted[i];
+        if (MayBeListed(gDeleted[i])) gDeleted[kept++] = gDeleted[i];
     gDeletedCount = kept;
 }
 
 } // namespace
 
-void NoteDeletedVessel(const void* vessel, double simTime) {
-    if (!vessel || IsDeletedVessel(vessel, simTime)) return;
-    // A full table gives up its oldest entry: more deletions in one frame than it holds
-    // do not come from a station's few cargo slots and crew.
-    if (gDeletedCount == kDeletedEntries) {
-        for (int i = 1; i < gDeletedCount; ++i)
-            gDeleted[i - 1] = gDeleted[i];
-        --gDeletedCount;
-    }
-    gDeleted[gDeletedCount++] = DeletedEntry{vessel, simTime};
+DeletedVesselsUser::DeletedVesselsUser() {
+    ++gUsers;
 }
 
-bool IsDeletedVessel(const void* vessel, double simTime) {
-    if (!vessel || gDeletedCount == 0) return false;
-    DropGone(simTime);
+DeletedVesselsUser::~DeletedVesselsUser() {
+    if (--gUsers == 0) ForgetDeletedVessels();
+}
+
+DeletedVesselsUser& DeletedVesselsUser::operator=(DeletedVesselsUser&& other) noexcept {
+    lastFrame_ = other.lastFrame_;
+    return *this;
+}
+
+void DeletedVesselsUser::StepBegins() {
+    // Each station steps once a frame: stepping again, it is in the next one.
+    if (lastFrame_ == gFrame) {
+        ++gFrame;
+        DropGone();
+    }
+    lastFrame_ = gFrame;
+}
+
+bool HasRoomForDeletedVessel() {
+    return gDeletedCount < kDeletedVesselEntries;
+}
+
+bool NoteDeletedVessel(const void* vessel) {
+    if (!vessel) return true;
+    for (int i = 0; i < gDeletedCount; ++i) {
+        if (gDeleted[i].vessel != vessel) continue;
+        gDeleted[i].frame = gFrame;
+        return true;
+    }
+    if (!HasRoomForDeletedVessel()) return false;
+    gDeleted[gDeletedCount++] = DeletedEntry{vessel, gFrame};
+    return true;
+}
+
+bool IsDeletedVessel(const void* vessel) {
+    if (!vessel) return false;
     for (int i = 0; i < gDeletedCount; ++i)
         if (gDeleted[i].vessel == vessel) return true;
     return false;

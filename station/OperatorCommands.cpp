@@ -12,7 +12,7 @@ CrewMemberView ShuttlePB::CrewMemberAt(int index) const {
 
 bool ShuttlePB::AddCrewMember(const char* name, int age, int pulse, int weightKg,
                               const char* functionCode) {
-    const bool added = crew_.AddCrewMember(name, age, pulse, weightKg, functionCode) == 1;
+    const bool added = crew_.AddCrewMember(name, age, pulse, weightKg, functionCode);
     RebuildCrewLines();
     return added;
 }
@@ -34,20 +34,19 @@ const char* ShuttlePB::SelectNextCatalogueCargo() {
 
 bool ShuttlePB::AddSelectedCargo() {
     // -1: the first free slot the station may fill.
-    const bool loaded = cargo_.AddSelectedCargo(-1) == CargoLoaded;
+    const bool loaded = cargo_.AddSelectedCargo(-1) == CargoLoadResult::Loaded;
     RebuildCargoLines();
     return loaded;
 }
 
 bool ShuttlePB::GrappleCargo(int slot) {
-    const bool grappled = cargo_.GrappleCargo(slot) > 0;
+    const bool grappled = cargo_.GrappleCargo(slot) == CargoGrappleResult::Grappled;
     RebuildCargoLines();
     return grappled;
 }
 
 CargoReleaseResult ShuttlePB::ReleaseCargo(int slot) {
-    const int result = cargo_.ReleaseCargo(slot);
+    const CargoReleaseResult result = cargo_.ReleaseCargo(slot);
     RebuildCargoLines();
-    if (result == ReleaseNoClassFile) return CargoReleaseResult::NoClassFile;
-    return result != 0 ? CargoReleaseResult::Released : CargoReleaseResult::NothingReleased;
+    return result;
 }

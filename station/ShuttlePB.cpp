@@ -102,6 +102,7 @@ void ShuttlePB::clbkPreStep(double, double, double) {
     // the load, so that a scenario loaded only to be read (as the check does) changes no
     // file.
     crew_.RestorePendingRecord();
+    cargo_.BeginStep();
 }
 
 void ShuttlePB::clbkFocusChanged(bool, OBJHANDLE, OBJHANDLE) {}

@@ -107,8 +107,6 @@ void EvaOrTransfer(StationControls& station) {
         station.PostMessage("Misc error with VASK See %s to install it again",
                             kDownloadSiteAddress);
         break;
-    default:
-        break; // a code the crew system does not define has no message
     }
 }
 
@@ -174,6 +172,9 @@ void Release(StationControls& station) {
         break;
     case CargoReleaseResult::NoClassFile:
         PostText(station, "Cargo not released: its vessel class file is missing");
+        break;
+    case CargoReleaseResult::NoClassMesh:
+        PostText(station, "Cargo not released: its vessel class mesh cannot be loaded");
         break;
     }
 }

@@ -6,6 +6,7 @@
 // themselves, and read plain values back.
 #pragma once
 
+#include "cargo/CargoResults.h"
 #include "crew/CrewResults.h"
 #include "simapi/SimulatorInterface.h"
 #include "platform/BoundedText.h"
@@ -25,13 +26,6 @@ struct CrewMemberView {
     const char* name;
     const char* functionCode;
     int age;
-};
-
-// What releasing the cargo of a slot came to.
-enum class CargoReleaseResult {
-    Released,
-    NothingReleased, // an empty slot, or the cargo system refused
-    NoClassFile,     // the cargo's vessel class file is gone, so no vessel was made
 };
 
 class StationControls {

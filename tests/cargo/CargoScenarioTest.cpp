@@ -34,7 +34,7 @@ class CargoScenario : public CargoHost {
 
 TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters) {
     LoadShips(Ship("ISS", "KorvaneStation"));
-    ASSERT_EQ(Station()->Cargo().AddCargo("Fuel", 0), CargoLoaded);
+    ASSERT_EQ(Station()->Cargo().AddCargo("Fuel", 0), CargoLoadResult::Loaded);
     const std::vector<std::string> expected = {
         "ZOLB @@0,1,1,500,Fuel,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,",
         "ZOLB @@7,1,0,0,",
@@ -44,8 +44,8 @@ TEST_F(CargoScenario, EveryDeclaredSlotIsWrittenInLinesOfAboutSeventyCharacters)
 
 TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
     LoadShips(Ship("ISS", "KorvaneStation"));
-    ASSERT_EQ(Station()->Cargo().AddCargo("FuelTank", 0), CargoLoaded);
-    ASSERT_EQ(Station()->Cargo().AddCargo("OxygenTank", 5), CargoLoaded);
+    ASSERT_EQ(Station()->Cargo().AddCargo("FuelTank", 0), CargoLoadResult::Loaded);
+    ASSERT_EQ(Station()->Cargo().AddCargo("OxygenTank", 5), CargoLoadResult::Loaded);
     const std::string saved = host.SaveText();
 
     ASSERT_TRUE(LoadScenario(saved));
@@ -63,7 +63,7 @@ TEST_F(CargoScenario, CargoInTwoSlotsSurvivesSaveAndLoad) {
 
 TEST_F(CargoScenario, MassesAreSavedInWholeKilogramsAndWinOverTheFile) {
     LoadShips(Ship("ISS", "KorvaneStation"));
-    ASSERT_EQ(Station()->Cargo().AddCargo("Odd", 0), CargoLoaded);
+    ASSERT_EQ(Station()->Cargo().AddCargo("Odd", 0), CargoLoadResult::Loaded);
     const std::vector<std::string> lines = CargoLines(host.SaveText());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("ZOLB @@0,1,1,500,Odd,", 0), 0u) << lines[0];
@@ -87,7 +87,7 @@ TEST_F(CargoScenario, LongCargoNamesComeBack) {
         WriteCargo(name + ".cfg",
                    "ZoDescription = Long\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
         LoadShips(Ship("ISS", "KorvaneStation"));
-        ASSERT_EQ(Station()->Cargo().AddCargo(name.c_str(), 2), CargoLoaded) << length;
+        ASSERT_EQ(Station()->Cargo().AddCargo(name.c_str(), 2), CargoLoadResult::Loaded) << length;
         const std::string saved = host.SaveText();
 
         ASSERT_TRUE(LoadScenario(saved));
@@ -106,14 +106,14 @@ TEST_F(CargoScenario, ACargoWhoseNameASavedLineCannotHoldStaysOutside) {
                    "ZoDescription = Odd name\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
         LoadShips(Ship("ISS", "KorvaneStation"));
         CargoManager& cargo = Station()->Cargo();
-        EXPECT_EQ(cargo.AddCargo(name, 0), CargoNotLoaded) << name;
+        EXPECT_EQ(cargo.AddCargo(name, 0), CargoLoadResult::NotLoaded) << name;
         EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0) << name;
         EXPECT_EQ(StationEmptyMass(), kStationEmptyMass) << name;
     }
     // The whole name is saved, so a comma after a dot would end it early as well.
     WriteCargo("Plain.v,1.cfg",
                "ZoDescription = Plain\nMass = 50\nMeshName = CargoFuelTank\n" + kMarker);
-    EXPECT_EQ(Station()->Cargo().AddCargo("Plain.v,1.cfg", 0), CargoNotLoaded);
+    EXPECT_EQ(Station()->Cargo().AddCargo("Plain.v,1.cfg", 0), CargoLoadResult::NotLoaded);
 }
 
 TEST_F(CargoScenario, ABadEntryEndsItsLineButNotTheBlock) {

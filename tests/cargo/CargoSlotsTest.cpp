@@ -28,6 +28,19 @@ class CargoSlots : public CargoHost {
         WriteCargo("NoMesh.cfg", "ZoDescription = Ghost box\nMass = 100\nMeshName = "
                                  "NoSuchMesh\n" +
                                      marker);
+        // Meshes the simulator loads as empty ones: a file that is no mesh, one that
+        // declares no group, and one whose only group is cut short.
+        Write("Meshes/NotAMesh.msh", "not a mesh\n");
+        Write("Meshes/NoGroups.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
+        Write("Meshes/CutGroup.msh", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n");
+        for (const char* mesh : {"NotAMesh", "NoGroups", "CutGroup"})
+            WriteCargo(std::string(mesh) + ".cfg", "ZoDescription = Ghost box\nMass = 100\n"
+                                                   "MeshName = " +
+                                                       std::string(mesh) + "\n" + marker);
+        // The simulator takes the first MeshName line, in any case, for the vessel's mesh.
+        WriteCargo("LowerMesh.cfg", "meshname = NoSuchMesh\nZoDescription = Odd box\nMass = "
+                                    "100\nMeshName = CargoFuelTank\n" +
+                                        marker);
         WriteCargo("Fuel.v2.cfg", "ZoDescription = Fuel, second kind\nMass = 200\nMeshName = "
                                   "CargoFuelTank\n" +
                                       marker);
@@ -48,9 +61,9 @@ TEST_F(CargoSlots, WithoutTheMarkerFileEveryOperationRefuses) {
 
     EXPECT_EQ(cargo.GetSlot(0)->declared, 0);
     EXPECT_EQ(cargo.GetReleaseSpeed(), 0.05);
-    EXPECT_EQ(cargo.AddCargo("FuelTank", -1), CargoNotLoaded);
-    EXPECT_EQ(cargo.AddCargo("FuelTank", 0), CargoNotLoaded);
-    EXPECT_EQ(cargo.LoadCargoIntoSlot("FuelTank", 0), CargoNotLoaded);
+    EXPECT_EQ(cargo.AddCargo("FuelTank", -1), CargoLoadResult::NotLoaded);
+    EXPECT_EQ(cargo.AddCargo("FuelTank", 0), CargoLoadResult::NotLoaded);
+    EXPECT_EQ(cargo.LoadCargoIntoSlot("FuelTank", 0), CargoLoadResult::NotLoaded);
     EXPECT_EQ(cargo.GetCargoCount(), 0);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
     EXPECT_EQ(cargo.GetCargoSlotMass(0), 0.0);
@@ -144,7 +157,7 @@ TEST_F(CargoSlots, CargoGoesIntoTheSlotWithItsMeshAndMass) {
     CargoManager cargo;
     StartOnCarrier(cargo);
 
-    ASSERT_EQ(cargo.AddCargo("ZOLB\\Cargos\\Light", 6), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("ZOLB\\Cargos\\Light", 6), CargoLoadResult::Loaded);
     const CargoSlot* slot = cargo.GetSlot(6);
     EXPECT_EQ(slot->occupied, 1);
     EXPECT_STREQ(slot->cargoName, "Light");
@@ -168,7 +181,7 @@ TEST_F(CargoSlots, CargoGoesIntoTheSlotWithItsMeshAndMass) {
 
     // The cargo's name is the whole file name without its ".cfg", dots and all, so that
     // it names the same file when it is loaded again.
-    ASSERT_EQ(cargo.AddCargo("Fuel.v2.cfg", 1), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("Fuel.v2.cfg", 1), CargoLoadResult::Loaded);
     EXPECT_STREQ(cargo.GetSlot(1)->cargoName, "Fuel.v2");
     EXPECT_STREQ(cargo.GetSlot(1)->description, "Fuel, second kind");
 }
@@ -177,17 +190,17 @@ TEST_F(CargoSlots, QueriesAnswerTheFailureValueForSlotsThatHoldNothing) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
     StartOnCarrier(cargo);
-    ASSERT_EQ(cargo.AddCargo("FuelTank", 0), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("FuelTank", 0), CargoLoadResult::Loaded);
     // Slot 2 is declared and empty, slot 10 undeclared, -1 and 40 outside the slots.
     for (int slot : {2, 10, -1, 40}) {
         EXPECT_EQ(cargo.IsCargoSlotOccupied(slot), 0) << slot;
         EXPECT_EQ(cargo.GetCargoSlotMass(slot), 0.0) << slot;
         EXPECT_STREQ(cargo.GetCargoSlotDescription(slot), "none") << slot;
     }
-    EXPECT_EQ(cargo.AddCargo("FuelTank", 10), CargoNotLoaded);
-    EXPECT_EQ(cargo.AddCargo("FuelTank", 40), CargoNotLoaded);
-    EXPECT_EQ(cargo.AddCargo("FuelTank", -2), CargoNotLoaded);
-    EXPECT_EQ(cargo.LoadCargoIntoSlot("FuelTank", -1), CargoNotLoaded);
+    EXPECT_EQ(cargo.AddCargo("FuelTank", 10), CargoLoadResult::NotLoaded);
+    EXPECT_EQ(cargo.AddCargo("FuelTank", 40), CargoLoadResult::NotLoaded);
+    EXPECT_EQ(cargo.AddCargo("FuelTank", -2), CargoLoadResult::NotLoaded);
+    EXPECT_EQ(cargo.LoadCargoIntoSlot("FuelTank", -1), CargoLoadResult::NotLoaded);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
 }
 
@@ -199,14 +212,14 @@ TEST_F(CargoSlots, AddingToTheFirstFreeSlotIgnoresUsableAndStopsWhenFull) {
     // takes it.
     ASSERT_EQ(cargo.LoadCargoState("ZOLB @@0,0,0,0,"), 1);
     ASSERT_EQ(cargo.GetSlot(0)->usable, 0);
-    ASSERT_EQ(cargo.AddCargo("Light", -1), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("Light", -1), CargoLoadResult::Loaded);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
 
     for (int expected = 1; expected < kStationCargoSlots; ++expected) {
-        ASSERT_EQ(cargo.AddCargo("Light", -1), CargoLoaded);
+        ASSERT_EQ(cargo.AddCargo("Light", -1), CargoLoadResult::Loaded);
         EXPECT_EQ(cargo.IsCargoSlotOccupied(expected), 1);
     }
-    EXPECT_EQ(cargo.AddCargo("Light", -1), CargoNotLoaded);
+    EXPECT_EQ(cargo.AddCargo("Light", -1), CargoLoadResult::NotLoaded);
     EXPECT_EQ(cargo.GetCargoCount(), kStationCargoSlots);
     EXPECT_EQ(CarrierEmptyMass(), kCarrierEmptyMass + 100 * kStationCargoSlots);
 }
@@ -215,8 +228,8 @@ TEST_F(CargoSlots, AnOccupiedSlotGetsItsContentReplaced) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
     StartOnCarrier(cargo);
-    ASSERT_EQ(cargo.AddCargo("FuelTank", 3), CargoLoaded);
-    ASSERT_EQ(cargo.AddCargo("OxygenTank", 3), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("FuelTank", 3), CargoLoadResult::Loaded);
+    ASSERT_EQ(cargo.AddCargo("OxygenTank", 3), CargoLoadResult::Loaded);
     EXPECT_STREQ(cargo.GetSlot(3)->cargoName, "OxygenTank");
     EXPECT_EQ(CargoMesh(Carrier(), 3)->name, "CargoOxygenTank");
     EXPECT_EQ(cargo.GetCargoCount(), 1);
@@ -228,9 +241,9 @@ TEST_F(CargoSlots, MassesOfExactlyZeroAndTenThousandStayOutOfTheTotals) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
     StartOnCarrier(cargo);
-    ASSERT_EQ(cargo.AddCargo("Zero", 0), CargoLoaded);
-    ASSERT_EQ(cargo.AddCargo("Max", 1), CargoLoaded);
-    ASSERT_EQ(cargo.AddCargo("Light", 2), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("Zero", 0), CargoLoadResult::Loaded);
+    ASSERT_EQ(cargo.AddCargo("Max", 1), CargoLoadResult::Loaded);
+    ASSERT_EQ(cargo.AddCargo("Light", 2), CargoLoadResult::Loaded);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(1), 1);
     EXPECT_EQ(cargo.GetCargoSlotMass(1), 10000.0);
@@ -245,14 +258,23 @@ TEST_F(CargoSlots, ARefusedCargoChangesNothing) {
     LoadShips(Ship("Carrier", "Carrier"));
     CargoManager cargo;
     StartOnCarrier(cargo);
-    ASSERT_EQ(cargo.AddCargo("FuelTank", 2), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("FuelTank", 2), CargoLoadResult::Loaded);
 
     struct Case {
         const char* name;
-        int result;
+        CargoLoadResult result;
     } cases[] = {
-        {"Missing", CargoNotLoaded},   {"none", CargoNotLoaded},    {"TooHeavy", CargoBadMass},
-        {"NoMarker", CargoIncomplete}, {"NoMesh", CargoIncomplete},
+        {"Missing", CargoLoadResult::NotLoaded},
+        {"none", CargoLoadResult::NotLoaded},
+        {"TooHeavy", CargoLoadResult::BadMass},
+        {"NoMarker", CargoLoadResult::Incomplete},
+        {"NoMesh", CargoLoadResult::Incomplete},
+        // The simulator would load these meshes as empty ones, without a word.
+        {"NotAMesh", CargoLoadResult::Incomplete},
+        {"NoGroups", CargoLoadResult::Incomplete},
+        {"CutGroup", CargoLoadResult::Incomplete},
+        // ... and this cargo could leave only as a vessel whose class mesh is missing.
+        {"LowerMesh", CargoLoadResult::Incomplete},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cargo.AddCargo(c.name, 2), c.result) << c.name;
@@ -263,11 +285,11 @@ TEST_F(CargoSlots, ARefusedCargoChangesNothing) {
         EXPECT_EQ(cargo.GetCargoMass(), 500.0) << c.name;
         EXPECT_EQ(CarrierEmptyMass(), kCarrierEmptyMass + 500) << c.name;
     }
-    EXPECT_EQ(cargo.AddCargo("NoMesh", 4), CargoIncomplete);
+    EXPECT_EQ(cargo.AddCargo("NoMesh", 4), CargoLoadResult::Incomplete);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(4), 0);
     EXPECT_EQ(CargoMesh(Carrier(), 4), nullptr);
 
-    ASSERT_EQ(cargo.AddCargo("OxygenTank", 5), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("OxygenTank", 5), CargoLoadResult::Loaded);
     EXPECT_EQ(CarrierEmptyMass(), kCarrierEmptyMass + 500 + 480);
 }
 
@@ -278,20 +300,20 @@ TEST_F(CargoSlots, ChangesOfTheEmptyMassMadeElsewhereSurvive) {
     CargoManager cargo;
     StartOnCarrier(cargo);
     VESSEL* carrier = Carrier()->iface;
-    ASSERT_EQ(cargo.AddCargo("FuelTank", 0), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("FuelTank", 0), CargoLoadResult::Loaded);
     EXPECT_EQ(cargo.GetBaseEmptyMass(), kCarrierEmptyMass);
 
     carrier->SetEmptyMass(carrier->GetEmptyMass() + 80); // a member of 80 kg comes aboard
-    ASSERT_EQ(cargo.AddCargo("OxygenTank", 1), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("OxygenTank", 1), CargoLoadResult::Loaded);
     EXPECT_EQ(cargo.GetBaseEmptyMass(), kCarrierEmptyMass + 80);
     EXPECT_EQ(CarrierEmptyMass(), kCarrierEmptyMass + 80 + 500 + 480);
 
-    carrier->SetEmptyMass(carrier->GetEmptyMass() - 80); // and leaves again
-    ASSERT_EQ(cargo.AddCargo("Light", 1), CargoLoaded);  // replaces the oxygen
+    carrier->SetEmptyMass(carrier->GetEmptyMass() - 80);            // and leaves again
+    ASSERT_EQ(cargo.AddCargo("Light", 1), CargoLoadResult::Loaded); // replaces the oxygen
     EXPECT_EQ(CarrierEmptyMass(), kCarrierEmptyMass + 500 + 100);
     // A refused cargo still takes the outside change into the base, and changes nothing.
     carrier->SetEmptyMass(carrier->GetEmptyMass() + 60);
-    EXPECT_EQ(cargo.AddCargo("Missing", 2), CargoNotLoaded);
+    EXPECT_EQ(cargo.AddCargo("Missing", 2), CargoLoadResult::NotLoaded);
     EXPECT_EQ(cargo.GetBaseEmptyMass(), kCarrierEmptyMass + 60);
     EXPECT_EQ(CarrierEmptyMass(), kCarrierEmptyMass + 60 + 600);
 }

@@ -36,7 +36,7 @@ TEST_F(CargoVisualsAndNotices, EachNonZeroRotationComponentTurnsTheMeshOnce) {
     ASSERT_GT(generation, 0) << "the carrier has a visual once loaded";
 
     for (int slot = 0; slot < 3; ++slot)
-        ASSERT_EQ(cargo.AddCargo("FuelTank", slot), CargoLoaded);
+        ASSERT_EQ(cargo.AddCargo("FuelTank", slot), CargoLoadResult::Loaded);
     const auto transforms = Transforms("Carrier", generation);
     ASSERT_EQ(transforms.size(), 4u) << "one for slot 0, none for slot 1, three for slot 2";
     ExpectRotation(transforms[0], 24, _V(1, 0, 0), 41);

@@ -20,13 +20,14 @@ TEST_F(CargoWithCrew, CrewWeightsAndCargoAddUpWhateverTheOrder) {
 
     ASSERT_EQ(station->Crew().AddCrewMember("Bob", 30, 70, 80, ""), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 70 + 62 + 80);
-    ASSERT_EQ(station->Cargo().AddCargo("OxygenTank", 1), CargoLoaded);
+    ASSERT_EQ(station->Cargo().AddCargo("OxygenTank", 1), CargoLoadResult::Loaded);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62 + 80);
     ASSERT_EQ(station->Crew().RemoveCrewMember("Bob"), 1);
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62);
-    ASSERT_EQ(station->Cargo().AddCargo("FoodCrate", 1), CargoLoaded); // replaces the oxygen
+    ASSERT_EQ(station->Cargo().AddCargo("FoodCrate", 1),
+              CargoLoadResult::Loaded); // replaces the oxygen
     EXPECT_EQ(StationEmptyMass(), kStationEmptyMass + 500 + 480 + 70 + 62);
-    ASSERT_EQ(station->Cargo().AddCargo("FuelTank", 2), CargoLoaded);
+    ASSERT_EQ(station->Cargo().AddCargo("FuelTank", 2), CargoLoadResult::Loaded);
     const double expected = kStationEmptyMass + 500 + 480 + 500 + 70 + 62;
     EXPECT_EQ(StationEmptyMass(), expected);
 

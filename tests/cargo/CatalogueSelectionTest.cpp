@@ -76,23 +76,24 @@ TEST_F(Catalogue, AddsTheSelectedCargoToTheFirstFreeUsableSlot) {
     CargoManager& cargo = StationCargo();
 
     EXPECT_EQ(SelectFile("B.cfg").substr(1), "-Fuel tank mass:750kg [B]");
-    EXPECT_EQ(cargo.AddSelectedCargo(-1), CargoLoaded);
+    EXPECT_EQ(cargo.AddSelectedCargo(-1), CargoLoadResult::Loaded);
     EXPECT_STREQ(cargo.GetSlot(2)->cargoName, "B");
     EXPECT_EQ(cargo.GetCargoSlotMass(2), 750.0);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
 
     // Shown as 10000 kg, but its file's mass is refused when it is loaded.
     SelectFile("C.cfg");
-    EXPECT_EQ(cargo.AddSelectedCargo(-1), CargoBadMass);
+    EXPECT_EQ(cargo.AddSelectedCargo(-1), CargoLoadResult::BadMass);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(3), 0);
 
     SelectFile("A.cfg");
     for (int slot : {40, -2})
-        EXPECT_EQ(cargo.AddSelectedCargo(slot), CargoNotLoaded) << slot;
-    EXPECT_EQ(cargo.AddSelectedCargo(0), CargoLoaded); // given by number, usable is not asked
+        EXPECT_EQ(cargo.AddSelectedCargo(slot), CargoLoadResult::NotLoaded) << slot;
+    EXPECT_EQ(cargo.AddSelectedCargo(0),
+              CargoLoadResult::Loaded); // given by number, usable is not asked
     for (int i = 3; i < kStationCargoSlots; ++i)
-        ASSERT_EQ(cargo.AddSelectedCargo(-1), CargoLoaded) << i;
-    EXPECT_EQ(cargo.AddSelectedCargo(-1), CargoNotLoaded);
+        ASSERT_EQ(cargo.AddSelectedCargo(-1), CargoLoadResult::Loaded) << i;
+    EXPECT_EQ(cargo.AddSelectedCargo(-1), CargoLoadResult::NotLoaded);
     EXPECT_EQ(cargo.GetCargoCount(), kStationCargoSlots);
 }
 
@@ -100,13 +101,13 @@ TEST_F(Catalogue, NoCargoFilesOrNoCargoSystemGiveNone) {
     ClearCargoFolder();
     LoadShips(Ship("ISS", "KorvaneStation"));
     EXPECT_STREQ(StationCargo().SelectNextCatalogueCargo(), "none");
-    EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoNotLoaded);
+    EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoLoadResult::NotLoaded);
 
     WriteThreeFiles();
     RemoveMarker();
     LoadShips(Ship("ISS", "KorvaneStation"));
     EXPECT_STREQ(StationCargo().SelectNextCatalogueCargo(), "none");
-    EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoNotLoaded);
+    EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoLoadResult::NotLoaded);
 }
 
 TEST_F(Catalogue, AFileGoneSinceTheStartShowsNoneAndCannotBeAdded) {
@@ -116,7 +117,7 @@ TEST_F(Catalogue, AFileGoneSinceTheStartShowsNoneAndCannotBeAdded) {
     Remove("Config/Vessels/ZOLB/Cargos/" + order[1]);
 
     EXPECT_STREQ(StationCargo().SelectNextCatalogueCargo(), "none");
-    EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoNotLoaded);
+    EXPECT_EQ(StationCargo().AddSelectedCargo(-1), CargoLoadResult::NotLoaded);
     // The selection moved on all the same.
     EXPECT_EQ(std::string(StationCargo().SelectNextCatalogueCargo()).substr(0, 2), "2-");
 }

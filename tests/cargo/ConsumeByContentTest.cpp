@@ -134,3 +134,33 @@ TEST_F(Consume, ACargoVesselUsedUpIsNotTakenAgainBeforeItsFrameEnds) {
     EXPECT_EQ(host.Find("Outside"), nullptr) << "gone at the frame's end";
     EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0);
 }
+
+// One request that uses up more cargo vessels than a few: each is taken once, none is
+// found again while it is still listed, and all of them leave at the frame's end.
+TEST_F(Consume, EveryVesselOfOneLargeRequestIsTakenOnceAndLeaves) {
+    LoadShips(Ship("ISS", "KorvaneStation"));
+    constexpr int kVessels = 40;
+    for (int i = 0; i < kVessels; ++i)
+        SpawnCargo("O" + std::to_string(i), "Oxy100", _V(5 + i % 8 * 5, i / 8 * 5, 0));
+
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100.0 * kVessels), 100.0 * kVessels);
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), -1.0) << "none is taken twice";
+    host.Step();
+    for (int i = 0; i < kVessels; ++i)
+        EXPECT_FALSE(Exists("O" + std::to_string(i))) << i;
+}
+
+// A scenario loaded again into the running simulator starts without the deletions of
+// the one before: its cargo vessels are found, whatever handles they are given, and
+// while its clock reads less than the old one did.
+TEST_F(Consume, AScenarioLoadedAgainFindsItsCargoVessels) {
+    const std::string ships =
+        Ship("ISS", "KorvaneStation") +
+        Ship("Outside", "ZOLB\\Cargos\\Oxy100", {}, testsupport::kOrbitRadiusM + 10);
+    LoadShips(ships);
+    host.Step(20);
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), 100.0);
+    ASSERT_TRUE(ReloadScenarioText(testsupport::Scenario(ships)));
+    ASSERT_TRUE(Exists("Outside"));
+    EXPECT_EQ(StationCargo().ConsumeOxygenCargo(100), 100.0);
+}

@@ -24,7 +24,7 @@ TEST_F(DemoCargo, EveryDemoCargoLoadsAndFliesAsACargoVessel) {
     StartOnCarrier(cargo);
     int slot = 0;
     for (const Case& c : cases) {
-        ASSERT_EQ(cargo.AddCargo(c.name, slot), CargoLoaded) << c.name;
+        ASSERT_EQ(cargo.AddCargo(c.name, slot), CargoLoadResult::Loaded) << c.name;
         EXPECT_EQ(cargo.GetCargoSlotMass(slot), c.massKg) << c.name;
         const std::string className = std::string(kCargoClassPrefix) + c.name;
         // The trash left by food must never pass for food, oxygen or fuel.
@@ -44,7 +44,7 @@ TEST_F(DemoCargo, EveryDemoCargoLoadsAndFliesAsACargoVessel) {
         ++slot;
     }
     // The station adds its trash through this exact name after food resupply.
-    EXPECT_EQ(cargo.AddCargo("CargoSpaceTrashR34.cfg", -1), CargoLoaded);
+    EXPECT_EQ(cargo.AddCargo("CargoSpaceTrashR34.cfg", -1), CargoLoadResult::Loaded);
 }
 
 } // namespace

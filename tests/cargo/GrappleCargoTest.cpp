@@ -16,16 +16,17 @@ class Grapple : public CargoOpsHost {
 TEST_F(Grapple, ReachesFiftyMetresAndNoFarther) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.GrappleCargo(0), GrappleNothingInRange); // nothing else in the world
+    EXPECT_EQ(cargo.GrappleCargo(0),
+              CargoGrappleResult::NothingInRange); // nothing else in the world
 
     SpawnCargo("Far", "Box", _V(50.1, 0, 0));
-    EXPECT_EQ(cargo.GrappleCargo(0), GrappleNothingInRange);
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoGrappleResult::NothingInRange);
     EXPECT_TRUE(Exists("Far"));
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
 
     std::string error;
     ASSERT_TRUE(host.Place("Far", "ISS", _V(50.0, 0, 0), &error)) << error;
-    EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoGrappleResult::Grappled);
     EXPECT_FALSE(Exists("Far"));
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
     EXPECT_STREQ(cargo.GetSlot(0)->cargoName, "Box");
@@ -47,9 +48,9 @@ TEST_F(Grapple, PassesOverCarriedUnmarkedAndRefusingVessels) {
     SpawnCargo("Silent", "Box", _V(0, 0, 20))->iface->SetADCtrlMode(0x08);
 
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoGrappleResult::Grappled);
     EXPECT_FALSE(Exists("Silent"));
-    EXPECT_EQ(cargo.GrappleCargo(1), GrappleNothingInRange);
+    EXPECT_EQ(cargo.GrappleCargo(1), CargoGrappleResult::NothingInRange);
     for (const char* name : {"Carried", "Lower", "Refusing"})
         EXPECT_TRUE(Exists(name)) << name;
 }
@@ -58,7 +59,7 @@ TEST_F(Grapple, TheLaterOfTwoEquallyCloseVesselsIsTaken) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("First", "Box", _V(0, 30, 0));
     SpawnCargo("Second", "Box", _V(0, -30, 0));
-    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoLoaded);
+    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoGrappleResult::Grappled);
     EXPECT_TRUE(Exists("First"));
     EXPECT_FALSE(Exists("Second"));
 }
@@ -73,10 +74,11 @@ TEST_F(Grapple, SlotRefusalsLeaveTheCargoOutside) {
 
     const struct {
         int slot;
-        int result;
+        CargoGrappleResult result;
     } cases[] = {
-        {0, GrappleSlotOccupied}, {2, GrappleSlotNotUsable}, {8, GrappleRefused}, // not declared
-        {40, GrappleRefused},     {-2, GrappleRefused},
+        {0, CargoGrappleResult::SlotOccupied}, {2, CargoGrappleResult::SlotNotUsable},
+        {8, CargoGrappleResult::Refused}, // not declared
+        {40, CargoGrappleResult::Refused},     {-2, CargoGrappleResult::Refused},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cargo.GrappleCargo(c.slot), c.result) << c.slot;
@@ -87,15 +89,15 @@ TEST_F(Grapple, SlotRefusalsLeaveTheCargoOutside) {
     // Slot -1 takes the first free usable slot, passing over the unusable one; once all
     // are full it has nowhere to go.
     for (int slot : {1, 3, 4, 5, 6, 7})
-        ASSERT_EQ(cargo.AddCargo("FuelTank", slot), CargoLoaded);
-    EXPECT_EQ(cargo.GrappleCargo(-1), GrappleNoFreeSlot);
+        ASSERT_EQ(cargo.AddCargo("FuelTank", slot), CargoLoadResult::Loaded);
+    EXPECT_EQ(cargo.GrappleCargo(-1), CargoGrappleResult::NoFreeSlot);
     EXPECT_TRUE(Exists("Near"));
 }
 
 TEST_F(Grapple, FromSlotMinusOneIntoTheFirstFreeUsableSlot) {
     LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,500,FuelTank,@@1,0,0,0,"}));
     SpawnCargo("Near", "Box", _V(10, 0, 0));
-    EXPECT_EQ(StationCargo().GrappleCargo(-1), CargoLoaded);
+    EXPECT_EQ(StationCargo().GrappleCargo(-1), CargoGrappleResult::Grappled);
     EXPECT_STREQ(StationCargo().GetSlot(2)->cargoName, "Box");
 }
 
@@ -103,7 +105,7 @@ TEST_F(Grapple, TheVesselsMassOutranksItsFile) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Drained", "Box", _V(10, 0, 0))->iface->SetEmptyMass(300);
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoGrappleResult::Grappled);
     EXPECT_EQ(cargo.GetCargoSlotMass(0), 300.0);
     EXPECT_EQ(cargo.GetCargoMass(), 300.0);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 300);
@@ -113,7 +115,7 @@ TEST_F(Grapple, ACargoWhoseFileIsGoneStaysInSpace) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Orphan", "Box", _V(10, 0, 0));
     Remove("Config/Vessels/ZOLB/Cargos/Box.cfg");
-    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoNotLoaded);
+    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoGrappleResult::NothingInRange);
     EXPECT_TRUE(Exists("Orphan"));
     EXPECT_EQ(StationCargo().IsCargoSlotOccupied(0), 0);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass);
@@ -125,7 +127,7 @@ TEST_F(Grapple, WithoutTheCargoSystemNothingIsSearched) {
     SpawnCargo("Near", "Box", _V(10, 0, 0));
     CargoCandidate candidate;
     EXPECT_EQ(StationCargo().FindClosestCargo(&candidate, nullptr), nullptr);
-    EXPECT_EQ(StationCargo().GrappleCargo(0), GrappleRefused);
+    EXPECT_EQ(StationCargo().GrappleCargo(0), CargoGrappleResult::Refused);
     EXPECT_TRUE(Exists("Near"));
 }
 
@@ -157,7 +159,7 @@ TEST_F(Grapple, AVesselHeavierThanAnyCargoStaysOutside) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Tanker1", "Tanker", _V(10, 0, 0));
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.GrappleCargo(0), CargoBadMass);
+    EXPECT_EQ(cargo.GrappleCargo(0), CargoGrappleResult::BadMass);
     EXPECT_TRUE(Exists("Tanker1"));
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 0);
     EXPECT_EQ(CargoMesh(Iss(), 0), nullptr);
@@ -172,8 +174,8 @@ TEST_F(Grapple, ACargoTakenAboardIsNotGrappledAgainBeforeItsFrameEnds) {
     LoadShips(Ship("ISS", "KorvaneStation"));
     SpawnCargo("Near", "FuelTank", _V(10, 0, 0));
     CargoManager& cargo = StationCargo();
-    ASSERT_EQ(cargo.GrappleCargo(0), CargoLoaded);
+    ASSERT_EQ(cargo.GrappleCargo(0), CargoGrappleResult::Grappled);
     ASSERT_NE(host.Find("Near"), nullptr) << "still listed";
-    EXPECT_EQ(cargo.GrappleCargo(1), GrappleNothingInRange);
+    EXPECT_EQ(cargo.GrappleCargo(1), CargoGrappleResult::NothingInRange);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
 }

@@ -38,8 +38,8 @@ TEST_F(Release, NamesTakeTheFirstFreeNumberAfterTheirPrefix) {
         ASSERT_NE(host.Spawn(taken, "Carrier", "ISS", _V(0, 500, 0), &error), nullptr) << error;
 
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.ReleaseCargo(0), 1);
-    EXPECT_EQ(cargo.ReleaseCargo(1), 1);
+    EXPECT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::Released);
+    EXPECT_EQ(cargo.ReleaseCargo(1), CargoReleaseResult::Released);
     ASSERT_TRUE(Exists("CARG03"));
     EXPECT_EQ(host.Find("CARG03")->className, "ZOLB\\Cargos\\Plain");
     ASSERT_TRUE(Exists("FUEL01"));
@@ -57,12 +57,12 @@ TEST_F(Release, WithEveryNumberTakenTheCargoStaysAboard) {
         ASSERT_NE(host.Spawn(name, "Carrier", "ISS", _V(0, 1000, 0), &error), nullptr) << error;
     }
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.ReleaseCargo(0), 1);
+    EXPECT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::Released);
     EXPECT_EQ(host.Find("CARG399")->className, "ZOLB\\Cargos\\Plain");
 
-    ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoaded);
+    ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoadResult::Loaded);
     const int vessels = host.VesselCount();
-    EXPECT_EQ(cargo.ReleaseCargo(0), 0);
+    EXPECT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::NothingReleased);
     EXPECT_EQ(host.VesselCount(), vessels);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 200);
@@ -75,7 +75,7 @@ TEST_F(Release, InSpaceAtTheSlotTurnedAndPushedForOneStep) {
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetCargoCount(), 1);
 
-    ASSERT_EQ(cargo.ReleaseCargo(0), 1);
+    ASSERT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::Released);
     const sim::Vessel* released = host.Find("FUEL01");
     ASSERT_NE(released, nullptr);
     EXPECT_EQ(released->emptyMass, 500.0);
@@ -113,8 +113,8 @@ TEST_F(Release, TheThreeTurnsComeInAxisOrder) {
     CargoManager cargo;
     ASSERT_EQ(cargo.Init(CarrierHandle()), 1);
     cargo.DeclareCargoSlot(0, _V(1, 2, 3), _V(10, 20, 30));
-    ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoaded);
-    ASSERT_EQ(cargo.ReleaseCargo(0), 1);
+    ASSERT_EQ(cargo.AddCargo("Plain", 0), CargoLoadResult::Loaded);
+    ASSERT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::Released);
 
     const MATRIX3 expected =
         mul(mul(mul(Carrier()->rot, AxisTurn(0, -10)), AxisTurn(1, -20)), AxisTurn(2, -30));
@@ -128,7 +128,7 @@ TEST_F(Release, OnTheGroundALandedVesselBesideTheStation) {
     const sim::Vessel* iss = Iss();
     ASSERT_TRUE(iss->landed);
     CargoManager& cargo = StationCargo();
-    ASSERT_EQ(cargo.ReleaseCargo(5), 1);
+    ASSERT_EQ(cargo.ReleaseCargo(5), CargoReleaseResult::Released);
 
     const sim::Vessel* released = host.Find("OXY01");
     ASSERT_NE(released, nullptr);
@@ -165,23 +165,23 @@ TEST_F(Release, EmptyUnusableAndOutOfRangeSlotsReleaseNothing) {
     ASSERT_EQ(cargo.GetSlot(1)->occupied, 1);
     const int vessels = host.VesselCount();
     for (int slot : {0, 1, 3, 8, 40, -2})
-        EXPECT_EQ(cargo.ReleaseCargo(slot), 0) << slot;
+        EXPECT_EQ(cargo.ReleaseCargo(slot), CargoReleaseResult::NothingReleased) << slot;
     EXPECT_EQ(host.VesselCount(), vessels);
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 700);
 
     // Slot -1 means the first occupied usable slot: 2, not the unusable 1.
-    EXPECT_EQ(cargo.ReleaseCargo(-1), 1);
+    EXPECT_EQ(cargo.ReleaseCargo(-1), CargoReleaseResult::Released);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(2), 0);
     EXPECT_EQ(cargo.IsCargoSlotOccupied(1), 1);
-    EXPECT_EQ(cargo.ReleaseCargo(-1), 0);
+    EXPECT_EQ(cargo.ReleaseCargo(-1), CargoReleaseResult::NothingReleased);
 }
 
 TEST_F(Release, WithoutTheCargoSystemNothingIsReleased) {
     RemoveMarker();
     LoadShips(Ship("ISS", "KorvaneStation"));
     const int vessels = host.VesselCount();
-    EXPECT_EQ(StationCargo().ReleaseCargo(-1), 0);
-    EXPECT_EQ(StationCargo().ReleaseCargo(0), 0);
+    EXPECT_EQ(StationCargo().ReleaseCargo(-1), CargoReleaseResult::NothingReleased);
+    EXPECT_EQ(StationCargo().ReleaseCargo(0), CargoReleaseResult::NothingReleased);
     EXPECT_EQ(host.VesselCount(), vessels);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Release, ACargoOutsideTheTotalsLeavesTheStationsMassAlone) {
     CargoManager& cargo = StationCargo();
     ASSERT_EQ(cargo.GetCargoCount(), 1);
     ASSERT_EQ(Iss()->emptyMass, kStationEmptyMass + 500);
-    EXPECT_EQ(cargo.ReleaseCargo(0), 1);
+    EXPECT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::Released);
     EXPECT_EQ(host.Find("CARG01")->emptyMass, 10000.0);
     EXPECT_EQ(cargo.GetCargoCount(), 1);
     EXPECT_EQ(cargo.GetCargoMass(), 500.0);
@@ -203,10 +203,10 @@ TEST_F(Release, ACargoOutsideTheTotalsLeavesTheStationsMassAlone) {
 TEST_F(Release, AReleasedCargoCanBeGrappledAgain) {
     LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@3,1,1,480,FoodCrate,"}));
     CargoManager& cargo = StationCargo();
-    ASSERT_EQ(cargo.ReleaseCargo(3), 1);
+    ASSERT_EQ(cargo.ReleaseCargo(3), CargoReleaseResult::Released);
     host.Step(5);
     ASSERT_TRUE(Exists("FOOD01"));
-    EXPECT_EQ(cargo.GrappleCargo(6), CargoLoaded);
+    EXPECT_EQ(cargo.GrappleCargo(6), CargoGrappleResult::Grappled);
     EXPECT_FALSE(Exists("FOOD01"));
     EXPECT_STREQ(cargo.GetSlot(6)->cargoName, "FoodCrate");
     EXPECT_EQ(Iss()->emptyMass, kStationEmptyMass + 480);
@@ -220,7 +220,7 @@ TEST_F(Release, ACargoWhoseClassFileIsGoneStaysAboard) {
     LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,200,Plain,"}));
     Remove("Config/Vessels/ZOLB/Cargos/Plain.cfg");
     CargoManager& cargo = StationCargo();
-    EXPECT_EQ(cargo.ReleaseCargo(0), ReleaseNoClassFile);
+    EXPECT_EQ(cargo.ReleaseCargo(0), CargoReleaseResult::NoClassFile);
     EXPECT_FALSE(host.Ended());
     EXPECT_EQ(cargo.IsCargoSlotOccupied(0), 1);
     EXPECT_FALSE(Exists("CARG01"));
@@ -232,9 +232,59 @@ TEST_F(Release, TheCargoMeshesAreFreed) {
     LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,1,1,200,Plain,@@1,1,1,500,FuelTank,"}) +
               Ship("Other", "Carrier", {}, testsupport::kOrbitRadiusM + 500));
     EXPECT_EQ(host.MeshesHeldByModules(), 2);
-    ASSERT_EQ(StationCargo().ReleaseCargo(0), 1);
+    ASSERT_EQ(StationCargo().ReleaseCargo(0), CargoReleaseResult::Released);
     EXPECT_EQ(host.MeshesHeldByModules(), 1);
     ASSERT_TRUE(host.Delete("ISS"));
     host.Step();
     EXPECT_EQ(host.MeshesHeldByModules(), 0);
+}
+
+// The simulator reads the cargo file as the released vessel's class: the first line whose
+// key is MeshName in any case names the class mesh, and a mesh that is missing or that it
+// cannot load ends it. Such a cargo does not come aboard, and one whose file has become
+// so since it came aboard stays there; where the simulator reads no mesh, or one that
+// loads, the cargo comes and goes. The cargo system's own MeshName line follows each.
+TEST_F(Release, ACargoWhoseClassMeshWouldNotLoadStaysAboard) {
+    Write("Meshes/NotAMesh.msh", "not a mesh\n");
+    Write("Meshes/NoGroups.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
+    Write("Meshes/CutGroup.msh", "MSHX1\nGROUPS 1\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n");
+    struct Case {
+        const char* firstLines;
+        bool loads;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"meshname = NoSuchMesh\n", false, "lower case, missing"},
+        {"  MESHNAME\t=  NotAMesh  \n", false, "trimmed, no mesh"},
+        {"MeshName = NoGroups\n", false, "a mesh without a group"},
+        {"MeshName = CutGroup\n", false, "its triangle is missing"},
+        {"MeshName = NoSuchMesh ; a comment\n", false, "the comment is no part of the name"},
+        {"; MeshName = NoSuchMesh\n", true, "a comment is no entry"},
+        {"MeshNames = NoSuchMesh\n", true, "the key is compared whole"},
+        {"MeshName =\n", true, "an empty value names no mesh"},
+        {"END_PARSE\nMeshName = NoSuchMesh\n", true, "nothing after END_PARSE is read"},
+        {"meshname = CargoFoodCrate\n", true, "another mesh that loads"},
+    };
+    const auto cargoFile = [](const std::string& firstLines) {
+        return firstLines + "ZoDescription = Odd crate\nMass = 200\nMeshName = CargoFuelTank\n"
+                            "BEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\nEND_ATTACHMENT\n";
+    };
+    LoadShips(Ship("ISS", "KorvaneStation"));
+    CargoManager& cargo = StationCargo();
+    for (const Case& c : cases) {
+        WriteCargo("Odd.cfg", cargoFile(c.firstLines));
+        EXPECT_EQ(cargo.AddCargo("Odd", 1),
+                  c.loads ? CargoLoadResult::Loaded : CargoLoadResult::Incomplete)
+            << c.why;
+
+        // The same file, changed while its cargo is aboard.
+        WriteCargo("Odd.cfg", cargoFile(""));
+        ASSERT_EQ(cargo.AddCargo("Odd", 0), CargoLoadResult::Loaded) << c.why;
+        WriteCargo("Odd.cfg", cargoFile(c.firstLines));
+        EXPECT_EQ(cargo.ReleaseCargo(0),
+                  c.loads ? CargoReleaseResult::Released : CargoReleaseResult::NoClassMesh)
+            << c.why;
+        EXPECT_FALSE(host.Ended()) << c.why;
+        EXPECT_EQ(cargo.IsCargoSlotOccupied(0), !c.loads) << c.why;
+    }
 }

@@ -22,6 +22,14 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
     std::string fuel = install.Read("Meshes/CargoFuelTank.msh");
     install.Write("Meshes/CargoFuelTank.msh", fuel.substr(0, fuel.size() / 2));
     install.Remove("Meshes/CargoSpaceTrash.msh");
+    // A mesh without a group, which the simulator loads as an empty one.
+    install.Write("Meshes/CargoFoodCrate.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
+    // A cargo whose vessel's mesh, by the simulator's reading, is missing.
+    install.Write("Config/Vessels/ZOLB/Cargos/Lower.cfg",
+                  "meshname = NoSuchMesh\nZoDescription = Odd box\nMass = 100\n"
+                  "MeshName = CargoFuelTank2\nBEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\n"
+                  "END_ATTACHMENT\n");
+    install.Write("Meshes/CargoFuelTank2.msh", fuel);
     const std::string out = install.Path("out.txt");
     EXPECT_EQ(
         testsupport::RunStationSim(work.Root(), "check --root '" + install.Root() + "'", out, out),
@@ -35,6 +43,15 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
     EXPECT_NE(text.find("of Config/Vessels/ZOLB/Cargos/FuelTank.cfg"), std::string::npos) << text;
     EXPECT_NE(text.find("Config/Vessels/ZOLB/Cargos/CargoSpaceTrashR34.cfg:6: the mesh file "
                         "Meshes/CargoSpaceTrash.msh is missing"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("the mesh file Meshes/CargoFoodCrate.msh is no mesh the simulator "
+                        "loads: the station refuses the cargo"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Config/Vessels/ZOLB/Cargos/Lower.cfg:4: the mesh file "
+                        "Meshes/NoSuchMesh.msh is missing (the simulator takes the first "
+                        "MeshName line, in any case, for the cargo's vessel)"),
               std::string::npos)
         << text;
 

@@ -128,7 +128,7 @@ TEST_F(RosterTest, QueriesAnswerInvalidIndicesAndNames) {
         EXPECT_EQ(crew.GetCrewAgeByIndex(index), -1);
         EXPECT_EQ(crew.GetCrewPulseByIndex(index), -1);
         EXPECT_STREQ(crew.GetCrewFunctionByIndex(index), "");
-        EXPECT_EQ(crew.SetCrewPulseByIndex(index, 70), -1);
+        EXPECT_FALSE(crew.SetCrewPulseByIndex(index, 70));
     }
 }
 
@@ -212,7 +212,7 @@ TEST(IdleCrewManager, RefusesEverythingUntilStarted) {
     EXPECT_EQ(crew.RemoveCrewMember("Ann"), 0);
     EXPECT_EQ(crew.GetCrewCount(), 0);
     EXPECT_EQ(crew.GetCrewAgeByName("Ann"), -1);
-    EXPECT_EQ(crew.SetCrewPulseByIndex(0, 70), -1);
+    EXPECT_FALSE(crew.SetCrewPulseByIndex(0, 70));
     EXPECT_EQ(crew.LoadCrewFromScenarioLine("VASKCREW -Ann-30-70-70"), 0);
     EXPECT_EQ(crew.SaveCrewToScenario(reinterpret_cast<FILEHANDLE>(1)), 0);
     EXPECT_EQ(crew.EvaCrewMember("Ann"), CrewSystemError);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -58,6 +59,18 @@ std::map<std::string, std::vector<std::string>> Blocks(const std::string& saved)
         }
     }
     return blocks;
+}
+
+// A station with an empty tank and 40 fuel tanks of 500 kg floating within 50 m of it.
+std::vector<std::string> FortyFuelTanks() {
+    std::vector<std::string> ships = {Ship("ISS", "KorvaneStation", kIssAt, {"PRPLEVEL 0:0"})};
+    for (int i = 0; i < 40; ++i) {
+        char name[8], rpos[40];
+        std::snprintf(name, sizeof name, "Drum%02d", i + 1);
+        std::snprintf(rpos, sizeof rpos, "6771000 %d %d", 10 + i % 5 * 6, i / 5 * 5 - 20);
+        ships.push_back(Ship(name, "ZOLB\\Cargos\\FuelTank", rpos));
+    }
+    return ships;
 }
 
 class NobodyLost : public ::testing::Test {
@@ -265,6 +278,29 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
          {},
          {"Big", "Fuel tank"},
          {"Error: cargo not added (ship full?)"}},
+
+        {"round 4, 1: one refill from 40 fuel tanks takes each once, and all of them leave",
+         Scenario(FortyFuelTanks()),
+         {},
+         "key Ctrl+S\nhud -\nstep\nkey Ctrl+S\nhud -\nsave first.scn\n",
+         {},
+         {"Drum"},
+         {"20000.00kg of fuel added to RCS tank", "Fuel tanks almost full"}},
+
+        {"round 4, 5: cargo whose class mesh the simulator cannot load, or whose own mesh "
+         "is no mesh, does not come aboard, and Shift+C ends nothing",
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
+                        {"ZOLB @@0,1,1,500,LowerMesh,", "ZOLB @@1,1,1,100,JunkMesh,"})}),
+         {{"Config/Vessels/ZOLB/Cargos/LowerMesh.cfg",
+           "meshname = NoSuchMesh\n" + fuelTank + kCargoMarker},
+          {"Config/Vessels/ZOLB/Cargos/JunkMesh.cfg",
+           "ZoDescription = Junk\nMass = 100\nMeshName = NotAMesh\n" + kCargoMarker},
+          {"Meshes/NotAMesh.msh", "not a mesh\n"}},
+         "key Shift+C\nhud -\nkey Down\nkey Shift+C\nhud -\nsave first.scn\n",
+         {"ISS|ZOLB "
+          "@@0,1,0,0,@@1,1,0,0,@@2,1,0,0,@@3,1,0,0,@@4,1,0,0,@@5,1,0,0,@@6,1,0,0,@@7,1,0,0,"},
+         {"LowerMesh", "JunkMesh", "CARG"},
+         {"Cargo not released (empty slot?)"}},
 
         {"9: a reserve line without a number changes nothing: the crew lives",
          Scenario({Ship("ISS", "KorvaneStation", kIssAt,

@@ -82,7 +82,7 @@ TEST_F(Resupply, FoodUsedUpAboardLeavesTrash) {
         for (int slot = kStationCargoSlots; slot < 12; ++slot)
             cargo.DeclareCargoSlot(slot, _V(0, 0, slot), _V(0, 0, 0));
         for (int slot = 0; slot < c.emptied; ++slot)
-            ASSERT_EQ(cargo.AddCargo("Food100", slot), CargoLoaded);
+            ASSERT_EQ(cargo.AddCargo("Food100", slot), CargoLoadResult::Loaded);
         // More missing than all of it, so every item is used up.
         const double missingKg = 100.0 * c.emptied + 100.0;
         station->Food().SetLevel(100.0 - missingKg / kReserveKgPerPercent);

@@ -79,7 +79,7 @@ TEST_F(HudTextTest, CargoLines) {
     install.Write("Config/Vessels/ZOLB/Cargos/Probe.cfg",
                   "ZoDescription = Probe crate\nMass = 250.5\nMeshName = CargoFoodCrate\n"
                   "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
-    ASSERT_EQ(station->Cargo().AddCargo("Probe", 1), 1);
+    ASSERT_EQ(station->Cargo().AddCargo("Probe", 1), CargoLoadResult::Loaded);
     station->RebuildCargoLines();
     EXPECT_STREQ(station->CargoHudLines()[1], "Cargo slot 2: Probe crate (250.50kg)");
     EXPECT_STREQ(station->CargoHudLines()[2], "Cargo slot 3: none");
@@ -89,7 +89,7 @@ TEST_F(HudTextTest, CargoLines) {
                   "ZoDescription = Long-haul container of spare parts\nMass = 12\n"
                   "MeshName = CargoFoodCrate\n"
                   "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
-    ASSERT_EQ(station->Cargo().AddCargo("Long", 2), 1);
+    ASSERT_EQ(station->Cargo().AddCargo("Long", 2), CargoLoadResult::Loaded);
     station->RebuildCargoLines();
     EXPECT_STREQ(station->CargoHudLines()[2],
                  "Cargo slot 3: Long-haul container of spare  (12.00kg)");
