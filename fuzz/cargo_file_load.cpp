@@ -32,14 +32,16 @@ static int RunInput(const uint8_t* data, size_t size) {
     if (status == CargoFileStatus::Unreadable || status == CargoFileStatus::Refused)
         fuzzsupport::Require("the written cargo file does not read", "cargo file");
 
-    const int result = station.Cargo().AddCargo("Fuzz", -1);
-    // The file decides the result; only the mesh it names may still be missing.
+    const CargoLoadResult result = station.Cargo().AddCargo("Fuzz", -1);
+    // The file decides the result; only the mesh it names may still not load.
     const bool agrees =
-        (status == CargoFileStatus::Read && (result == CargoLoaded || result == CargoIncomplete)) ||
-        (status == CargoFileStatus::Incomplete && result == CargoIncomplete) ||
-        (status == CargoFileStatus::BadMass && result == CargoBadMass);
+        (status == CargoFileStatus::Read &&
+         (result == CargoLoadResult::Loaded || result == CargoLoadResult::Incomplete)) ||
+        (status == CargoFileStatus::Incomplete && result == CargoLoadResult::Incomplete) ||
+        (status == CargoFileStatus::BadMass && result == CargoLoadResult::BadMass);
     if (!agrees)
-        fuzzsupport::Require("adding the cargo answered " + std::to_string(result), "cargo file");
+        fuzzsupport::Require(
+            "adding the cargo answered " + std::to_string(static_cast<int>(result)), "cargo file");
     station.RebuildCargoLines();
     fuzzsupport::CheckAll("cargo file");
     return 0;
