@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 #include "sim/Frames.h"
 #include "sim/GenericVessel.h"
+#include "sim/MeshFile.h"
 #include "sim/Text.h"
 #include "sim/VesselClass.h"
 #include "sim/VesselCalls.h"
@@ -168,8 +169,11 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         if (!mesh || !mesh->valid) {
             const std::string file = "Meshes\\" + cls.meshName + ".msh";
             End(file +
-                (mesh ? ": not a mesh file (its first line is not MSHX1)"
-                      : ": mesh file not found") +
+                (!mesh           ? ": mesh file not found"
+                 : !mesh->header ? ": not a mesh file (its first line is not MSHX1)"
+                 : mesh->fault.empty()
+                     ? ": the mesh holds no group"
+                     : ": no group of the mesh can be read (" + mesh->fault + ")") +
                 " (MeshName of " + cls.path + ")");
             return fail(endReason);
         }
@@ -292,37 +296,50 @@ void World::Clear() {
 
 namespace {
 
-// "Meshes\NAME.msh": where it is, and whether it starts as a mesh file must.
-Mesh ReadMeshFile(const char* name) {
+// Where "Meshes\NAME.msh" is; empty when there is no such file.
+std::string MeshPath(const std::string& name) {
+    const std::string path = "Meshes\\" + name + ".msh";
+    char native[4096];
+    if (name.empty() || !platform::ResolvePath(path.c_str(), native, sizeof native) ||
+        !platform::FileExists(path.c_str()))
+        return {};
+    return native;
+}
+
+// The mesh file at its native path, read as the simulator's mesh manager reads it: the
+// groups up to the first fault.
+Mesh ReadMesh(const char* name, const std::string& nativePath) {
     Mesh mesh;
     mesh.name = name ? name : "";
-    const std::string path = "Meshes\\" + mesh.name + ".msh";
-    char native[4096];
-    if (mesh.name.empty() || !platform::ResolvePath(path.c_str(), native, sizeof native) ||
-        !platform::FileExists(path.c_str()))
-        return mesh;
-    mesh.path = native;
-    if (FILE* file = platform::OpenFile(path.c_str(), "rb")) {
+    mesh.path = nativePath;
+    if (mesh.path.empty()) return mesh;
+    if (FILE* file = std::fopen(mesh.path.c_str(), "rb")) {
         char head[6] = {};
-        mesh.valid = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
+        mesh.header = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
         std::fclose(file);
     }
+    MeshData data;
+    MeshFault fault;
+    if (!ReadMeshFile(mesh.path, &data, &fault)) mesh.fault = fault.text;
+    mesh.groups = static_cast<int>(data.groups.size());
+    mesh.valid = mesh.header && mesh.groups > 0;
     return mesh;
 }
 
 } // namespace
 
 Mesh* World::ClassMesh(const char* name) {
-    Mesh read = ReadMeshFile(name);
-    if (read.path.empty()) return nullptr;
+    const std::string path = MeshPath(name ? name : "");
+    if (path.empty()) return nullptr;
+    // Read once: a class's vessels created later share it.
     for (const auto& m : meshes)
-        if (m->path == read.path) return m.get();
-    meshes.push_back(std::make_unique<Mesh>(std::move(read)));
+        if (m->path == path) return m.get();
+    meshes.push_back(std::make_unique<Mesh>(ReadMesh(name, path)));
     return meshes.back().get();
 }
 
 MESHHANDLE World::LoadMesh(const char* name) {
-    ownedMeshes.push_back(std::make_unique<Mesh>(ReadMeshFile(name)));
+    ownedMeshes.push_back(std::make_unique<Mesh>(ReadMesh(name, MeshPath(name ? name : ""))));
     return ownedMeshes.back().get();
 }
 
