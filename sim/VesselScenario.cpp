@@ -172,6 +172,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     events.clear();
     meshTransforms.clear();
     panel = PanelRecord{};
+    panelId = 0;
     hudModeRequests.clear();
     warpRequests.clear();
     debugLine[0] = '\0';

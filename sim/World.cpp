@@ -273,7 +273,16 @@ void World::SetFocus(Vessel* v) {
     if (v) {
         VesselCalls().clbkFocusChanged(v->iface, true, v, old);
         Log(EventKind::Focus, v->name);
+        if (v->alive && focus == v) LoadCockpit(v);
     }
+}
+
+void World::LoadCockpit(Vessel* v) {
+    // The simulator rebuilds the cockpit for the new focus: the generic one, or when the
+    // vessel has none, its 2D panel.
+    panel = PanelRecord{};
+    if (VesselCalls().clbkLoadGenericCockpit(v->iface)) return;
+    VesselCalls().clbkLoadPanel(v->iface, panelId);
 }
 
 void World::Clear() {

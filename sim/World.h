@@ -81,7 +81,11 @@ class World {
     void KillVessels();
     // The vessel nearest to v that is not marked for deletion, or null.
     Vessel* NearestStaying(const Vessel* v) const;
+    // Gives v the focus (clbkFocusChanged of the old and the new one) and rebuilds the
+    // cockpit for it (LoadCockpit).
     void SetFocus(Vessel* v);
+    // clbkLoadGenericCockpit, and when it answers false clbkLoadPanel(panelId).
+    void LoadCockpit(Vessel* v);
     void Dock(Dock* a, Dock* b);
     void Attach(Attachment* parentPoint, Attachment* childPoint);
     void Release(Vessel* v); // all docks and attachments of v
@@ -188,6 +192,7 @@ class World {
     Canvas canvas;
 
     PanelRecord panel;
+    int panelId = 0; // the 2D panel shown in the cockpit
     std::vector<MeshTransformRecord> meshTransforms;
     std::vector<double> warpRequests;
     std::vector<Event> events;
