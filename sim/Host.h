@@ -149,7 +149,8 @@ class Host {
     // The simulator would have ended (see above); the reason names the file.
     bool Ended() const;
     const std::string& EndReason() const;
-    // Paused: Step does nothing and no key reaches a vessel.
+    // Paused: a Step is a frame without time (no vessel is called, the vessels marked for
+    // deletion leave at its end, a HUD frame is drawn) and no key reaches a vessel.
     void SetPaused(bool paused);
     bool Paused() const;
     // Meshes that oapiLoadMesh handed out and oapiDeleteMesh has not taken back.

@@ -202,12 +202,12 @@ bool World::DeleteVessel(Vessel* v) {
 }
 
 void World::KillVessels() {
-    for (size_t i = 0; i < vessels.size();) {
+    // From the last vessel down, as the simulator walks its list: each removal puts the
+    // last vessel in the slot, which the walk has passed already.
+    for (size_t i = vessels.size(); i-- > 0;) {
+        if (i >= vessels.size()) continue; // ending a vessel may have shortened the list
         Vessel* v = vessels[i].get();
-        if (!v->killPending || !v->alive) {
-            ++i;
-            continue;
-        }
+        if (!v->killPending || !v->alive) continue;
         if (focus == v) {
             // The nearest vessel that stays takes the focus; the dying one is told.
             Vessel* next = NearestStaying(v);
@@ -221,7 +221,7 @@ void World::KillVessels() {
         Release(v);
         v->alive = false;
         Log(EventKind::Delete, v->name);
-        deleted.push_back(Leave(i)); // the last vessel now stands at i
+        deleted.push_back(Leave(i));
     }
     FlushDeleted();
 }

@@ -152,6 +152,9 @@ class World {
     bool LoadScenarioText(const std::string& text, std::string* error);
     std::string SaveText();
     void ApplyLoadStatus(Vessel* v, const LoadStatus& status);
+    // After the docks and attachments of a loaded scenario are bound: each bound vessel
+    // placed by its port's geometry against the one it hangs on.
+    void PlaceBoundVessels();
     void WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const;
     bool ParseVesselLine(Vessel* v, const char* line, LoadStatus* status);
 
