@@ -122,6 +122,9 @@ class Host {
     int TypeText(const std::string& text);
     // Closes the open box without calling back; false when none is open.
     bool Escape();
+    // A mouse click in the simulator's window: while running (not paused) it closes the
+    // open box without calling back. False when it closed none.
+    bool Click();
 
     // --- Vessels ---
 
