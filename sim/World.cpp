@@ -205,7 +205,6 @@ void World::KillVessels() {
     // From the last vessel down, as the simulator walks its list: each removal puts the
     // last vessel in the slot, which the walk has passed already.
     for (size_t i = vessels.size(); i-- > 0;) {
-        if (i >= vessels.size()) continue; // ending a vessel may have shortened the list
         Vessel* v = vessels[i].get();
         if (!v->killPending || !v->alive) continue;
         if (focus == v) {
