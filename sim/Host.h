@@ -15,8 +15,11 @@
 //
 // Loading a scenario runs, per vessel in file order: ovcInit, clbkSetClassCaps, the
 // class file's caps (which override the module's), clbkLoadStateEx (also for an empty
-// block); then clbkFocusChanged of the focus vessel, the binding of docks and
-// attachments, clbkPostCreation of every vessel and clbkVisualCreated of every vessel.
+// block; its tanks then hold only what its PRPLEVEL line gives); then clbkFocusChanged of
+// the focus vessel and its cockpit (clbkLoadGenericCockpit, else clbkLoadPanel, as at
+// every focus change), the binding of docks and attachments (the bound vessels put where
+// their ports meet), clbkPostCreation of every vessel and clbkVisualCreated of every
+// vessel.
 // A vessel created while running gets ovcInit, clbkSetClassCaps, the class file's caps,
 // clbkPostCreation and then its visual. A step is the simulator's frame: clbkPreStep of
 // every vessel (with the step's start time), the motion, clbkPostStep of every vessel
