@@ -2,7 +2,7 @@
 #include "CheckMeshes.h"
 
 #include "CheckParts.h"
-#include "MeshFile.h"
+#include "sim/MeshFile.h"
 #include "platform/Paths.h"
 #include "sim/VesselClass.h"
 
@@ -117,9 +117,9 @@ void CheckMeshFiles(const sim::Vessel* station, CheckReport& report) {
         }
         if (!read.insert(Lower(native)).second) continue;
         report.FileRead();
-        MeshData mesh;
-        MeshFault fault;
-        if (!ReadMeshFile(native, &mesh, &fault))
+        sim::MeshData mesh;
+        sim::MeshFault fault;
+        if (!sim::ReadMeshFile(native, &mesh, &fault))
             report.Add(shown, fault.line,
                        fault.text + ": the simulator cannot load this mesh of " + use.classFile +
                            " (" + use.consequence + "); write it in the simulator's mesh format");

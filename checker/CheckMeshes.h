@@ -1,6 +1,6 @@
 // The meshes in `station-sim check`: every mesh a class file names (MeshName) and every
 // mesh the station's module adds to a station, each read with the mesh reader
-// (MeshFile.h). A mesh file that is missing or is no mesh of the simulator's format is
+// (sim/MeshFile.h). A mesh file that is missing or is no mesh of the simulator's format is
 // reported, the latter at its line.
 #pragma once
 

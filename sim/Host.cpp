@@ -252,6 +252,14 @@ bool Host::Escape() {
     return true;
 }
 
+bool Host::Click() {
+    World& world = *world_;
+    if (!world.box.open || world.box.inCallback || world.paused || world.Ended()) return false;
+    Busy busy(world);
+    world.CloseInputBox();
+    return true;
+}
+
 int Host::VesselCount() const {
     return static_cast<int>(world_->vessels.size());
 }

@@ -15,8 +15,11 @@
 //
 // Loading a scenario runs, per vessel in file order: ovcInit, clbkSetClassCaps, the
 // class file's caps (which override the module's), clbkLoadStateEx (also for an empty
-// block); then clbkFocusChanged of the focus vessel, the binding of docks and
-// attachments, clbkPostCreation of every vessel and clbkVisualCreated of every vessel.
+// block; its tanks then hold only what its PRPLEVEL line gives); then clbkFocusChanged of
+// the focus vessel and its cockpit (clbkLoadGenericCockpit, else clbkLoadPanel, as at
+// every focus change), the binding of docks and attachments (the bound vessels put where
+// their ports meet), clbkPostCreation of every vessel and clbkVisualCreated of every
+// vessel.
 // A vessel created while running gets ovcInit, clbkSetClassCaps, the class file's caps,
 // clbkPostCreation and then its visual. A step is the simulator's frame: clbkPreStep of
 // every vessel (with the step's start time), the motion, clbkPostStep of every vessel
@@ -122,6 +125,9 @@ class Host {
     int TypeText(const std::string& text);
     // Closes the open box without calling back; false when none is open.
     bool Escape();
+    // A mouse click in the simulator's window: while running (not paused) it closes the
+    // open box without calling back. False when it closed none.
+    bool Click();
 
     // --- Vessels ---
 
@@ -152,7 +158,8 @@ class Host {
     // The simulator would have ended (see above); the reason names the file.
     bool Ended() const;
     const std::string& EndReason() const;
-    // Paused: Step does nothing and no key reaches a vessel.
+    // Paused: a Step is a frame without time (no vessel is called, the vessels marked for
+    // deletion leave at its end, a HUD frame is drawn) and no key reaches a vessel.
     void SetPaused(bool paused);
     bool Paused() const;
     // Meshes that oapiLoadMesh handed out and oapiDeleteMesh has not taken back.

@@ -11,5 +11,8 @@ namespace sim {
 // What the simulator does on this key, as "quicksaves the scenario", or null when the
 // key is none of its own.
 const char* SimulatorHotkey(DWORD key, bool shift, bool ctrl, bool alt);
+// Whether the simulator's key map binds this combination to anything (in any release):
+// a key of the station's that it binds has a second key that it does not.
+bool SimulatorBindsKey(DWORD key, bool shift, bool ctrl, bool alt);
 
 } // namespace sim

@@ -265,7 +265,15 @@ void World::Release(Vessel* v) {
 
 void World::Step() {
     Busy busyScope(*this);
-    if (Ended() || paused) return;
+    if (Ended()) return;
+    if (paused) {
+        // A paused frame: no vessel is called and the clock stands, but the vessels
+        // marked for deletion leave at its end, as in the simulator.
+        KillVessels();
+        if (hudEveryStep) DrawHud();
+        CheckDebugLine();
+        return;
+    }
     const double dt = SimStep();
     lastSimStep = dt;
     lastSysStep = realStep;

@@ -170,7 +170,7 @@ std::string FormatScenarioHead(const ScenarioFile& head, const std::string& body
     if (!hasSystem) out += "  System Sol\n";
     for (const std::string& line : head.environment)
         if (EqualNoCase(SplitWords(line)[0], "System")) out += "  " + line + "\n";
-    out += "  Date MJD " + FormatFixed(mjd, 6) + "\n";
+    out += "  Date MJD " + FormatFixed(mjd, 10) + "\n"; // the simulator writes ten decimals
     for (const std::string& line : head.environment)
         if (!EqualNoCase(SplitWords(line)[0], "System")) out += "  " + line + "\n";
     out += "END_ENVIRONMENT\n\n";

@@ -15,9 +15,12 @@ struct Vessel;
 struct VesselModule;
 
 struct Mesh {
-    std::string name;   // as asked for, e.g. "Korvane_ISS"
-    std::string path;   // native path of the file; empty when there was none
-    bool valid = false; // the file exists and starts with MSHX1
+    std::string name;    // as asked for, e.g. "Korvane_ISS"
+    std::string path;    // native path of the file; empty when there was none
+    bool valid = false;  // the simulator loads it: at least one group could be read
+    bool header = false; // the file starts with MSHX1
+    int groups = 0;      // the groups read, up to the first fault
+    std::string fault;   // what the reader stopped at, when it did
 };
 
 struct MeshSlot {

@@ -26,6 +26,7 @@
     X(void, clbkHUDMode, (VESSEL2 * v, int mode), (mode))                                          \
     X(int, clbkConsumeBufferedKey, (VESSEL2 * v, DWORD key, bool down, char* kstate),              \
       (key, down, kstate))                                                                         \
+    X(bool, clbkLoadGenericCockpit, (VESSEL2 * v), ())                                             \
     X(bool, clbkLoadPanel, (VESSEL2 * v, int id), (id))
 
 typedef int (*ModuleVersionFunc)();

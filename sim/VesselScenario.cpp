@@ -8,7 +8,10 @@
 //   RPOS x y z (m)  RVEL x y z (m/s)  AROT x y z (degrees)  VROT x y z (degrees/s)
 //   POS lon lat (degrees) and HEADING deg, for landed vessels
 //   DOCKINFO dock:matedock,MATE ...   ATTACHED point:parentpoint,PARENT
-//   PRPLEVEL tank:fraction ...        ADCTRL value
+//   PRPLEVEL tank:fraction ...        AFCMODE value (the aerodynamic control mode)
+//
+// As in the simulator, a vessel read from a scenario starts with every tank empty and
+// takes its levels from PRPLEVEL alone; a save names only the tanks holding something.
 #include "sim/Frames.h"
 #include "sim/Text.h"
 #include "sim/World.h"
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <unordered_set>
 
 namespace sim {
 
@@ -27,6 +31,7 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr double kDefaultAltitude = 400000.0; // a vessel without a position line
+constexpr double kLeastSavedSpin = 1e-8;      // rad^2/s^2: a slower spin is not saved
 
 // A vector whose length does not fit a double is refused: the motion could not turn or
 // move by it without turning the vessel's state into NaN.
@@ -120,7 +125,7 @@ bool World::ParseVesselLine(Vessel* v, const char* line, LoadStatus* st) {
             st->headingDeg = number;
             st->status.surf_hdg = number * kDeg;
             known = st->hasHeading = true;
-        } else if (EqualNoCase(key, "ADCTRL") && words.size() == 2) {
+        } else if (EqualNoCase(key, "AFCMODE") && words.size() == 2) {
             long mode = 0;
             if (ParseInt(words[1], &mode) && mode >= 0) {
                 st->adCtrl = static_cast<DWORD>(mode);
@@ -172,6 +177,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     events.clear();
     meshTransforms.clear();
     panel = PanelRecord{};
+    panelId = 0;
     hudModeRequests.clear();
     warpRequests.clear();
     debugLine[0] = '\0';
@@ -264,6 +270,7 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
             theirs->mate = mine;
         }
     }
+    PlaceBoundVessels();
     Regroup();
 
     std::vector<Vessel*> all;
@@ -274,6 +281,59 @@ bool World::LoadScenarioText(const std::string& text, std::string* error) {
     for (Vessel* v : all)
         if (v->alive) CreateVisual(v);
     return true;
+}
+
+namespace {
+
+// One side of a dock or an attachment: where it is on its vessel and how it points.
+struct Port {
+    VECTOR3 pos, dir, rot;
+};
+
+// Puts `other` so that its port meets the placed vessel's port face to face.
+void PlaceAgainst(const Vessel& placed, const Port& mine, Vessel* other, const Port& theirs) {
+    other->rot = AlignFrames(theirs.dir, theirs.rot, mul(placed.rot, mine.dir) * -1.0,
+                             mul(placed.rot, mine.rot));
+    other->pos = placed.pos + mul(placed.rot, mine.pos) - mul(other->rot, theirs.pos);
+}
+
+} // namespace
+
+void World::PlaceBoundVessels() {
+    // As the simulator puts a docked group together: from its first free vessel on,
+    // every vessel bound to one already placed goes where its port (or attachment point)
+    // meets that one's; the RPOS and AROT in its block are not used.
+    std::unordered_set<const Vessel*> placed;
+    std::vector<Vessel*> order;
+    auto freeOfParent = [](const Vessel& v) {
+        return std::none_of(v.toParent.begin(), v.toParent.end(),
+                            [](const auto& a) { return a->mate != nullptr; });
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (auto& start : vessels) {
+            // The first pass starts groups only at vessels that hang on no parent.
+            if (placed.contains(start.get()) || (pass == 0 && !freeOfParent(*start))) continue;
+            placed.insert(start.get());
+            order.assign(1, start.get());
+            for (size_t i = 0; i < order.size(); ++i) {
+                Vessel* v = order[i];
+                auto visit = [&](const Port& mine, Vessel* other, const Port& theirs) {
+                    if (!other->alive || placed.contains(other)) return;
+                    PlaceAgainst(*v, mine, other, theirs);
+                    placed.insert(other);
+                    order.push_back(other);
+                };
+                for (auto& d : v->docks)
+                    if (d->mate)
+                        visit(Port{d->pos, d->dir, d->rot}, d->mate->owner,
+                              Port{d->mate->pos, d->mate->dir, d->mate->rot});
+                for (auto* list : {&v->toChild, &v->toParent})
+                    for (auto& a : *list)
+                        if (a->mate)
+                            visit(Port{a->pos, a->dir, a->rot}, a->mate->owner,
+                                  Port{a->mate->pos, a->mate->dir, a->mate->rot});
+            }
+        }
 }
 
 void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
@@ -288,12 +348,18 @@ void World::ApplyLoadStatus(Vessel* v, const LoadStatus& st) {
         s.rot = st.hasArot ? EulerToMatrix(st.arotDeg * kDeg) : v->rot;
         SetState(v, s);
     }
+    // The tanks hold what the block's PRPLEVEL gives them, nothing else: the class file's
+    // (or the module's) full tank is emptied first.
+    for (auto& tank : v->tanks)
+        tank->mass = 0;
     for (const auto& [tank, fraction] : st.propellant)
         if (tank < static_cast<int>(v->tanks.size()))
             v->tanks[tank]->mass = v->tanks[tank]->maxMass * std::clamp(fraction, 0.0, 1.0);
     if (st.hasAdCtrl) v->adCtrl = st.adCtrl;
 }
 
+// In the simulator's order: the place and attitude, then ATTACHED, AFCMODE, PRPLEVEL and
+// DOCKINFO, each only when it says something.
 void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     // A vessel docked or attached to another is written where it is; binding puts it
     // back with its root, landed or not.
@@ -301,7 +367,7 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     Line(writer, "STATUS", std::string(landed ? "Landed " : "Orbiting ") + body.name);
     if (landed) {
         const std::string lng = Angle(v->lng / kDeg, 7), lat = FormatFixed(v->lat / kDeg, 7);
-        const std::string heading = FormatFixed(v->heading / kDeg, 4);
+        const std::string heading = FormatFixed(v->heading / kDeg, 2);
         Line(writer, "POS", lng + " " + lat);
         Line(writer, "HEADING", heading);
         // As the simulator writes a landed vessel: its centre of gravity's height and
@@ -315,16 +381,11 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
     } else {
         Line(writer, "RPOS", Vec(v->pos, 3));
         Line(writer, "RVEL", Vec(v->vel, 4));
-        Line(writer, "AROT", Angles(MatrixToEuler(v->rot), 4));
-        Line(writer, "VROT", Vec(v->angVel / kDeg, 4));
+        Line(writer, "AROT", Angles(MatrixToEuler(v->rot), 3));
+        // The simulator leaves out a spin too slow to matter (below some 0.0057 deg/s).
+        if (dotp(v->angVel, v->angVel) > kLeastSavedSpin)
+            Line(writer, "VROT", Vec(v->angVel / kDeg, 4));
     }
-    std::string docks;
-    // A mate marked for deletion is left out with it (see SaveText).
-    for (const auto& d : v->docks)
-        if (d->mate && !d->mate->owner->killPending)
-            docks += (docks.empty() ? "" : " ") + std::to_string(d->index) + ":" +
-                     std::to_string(d->mate->index) + "," + d->mate->owner->name;
-    if (!docks.empty()) Line(writer, "DOCKINFO", docks);
     for (size_t i = 0; i < v->toParent.size(); ++i) {
         const Attachment* mate = v->toParent[i]->mate;
         if (!mate || mate->owner->killPending) continue;
@@ -335,19 +396,25 @@ void World::WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const {
                      std::to_string(i) + ":" + std::to_string(j) + "," + mate->owner->name);
         break;
     }
-    if (!v->tanks.empty()) {
-        std::string levels;
-        for (size_t i = 0; i < v->tanks.size(); ++i) {
-            const Tank& t = *v->tanks[i];
-            const double level = t.maxMass > 0 ? t.mass / t.maxMass : 0;
-            // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(i)`, an
-            // insert at the front, for an overlapping copy (-Wrestrict) that cannot happen.
-            if (i) levels.push_back(' ');
-            levels.append(std::to_string(i)).append(":").append(FormatFixed(level, 6));
-        }
-        Line(writer, "PRPLEVEL", levels);
+    if (v->adCtrl) Line(writer, "AFCMODE", std::to_string(v->adCtrl));
+    // Only the tanks holding something are written: an empty one loads back empty.
+    std::string levels;
+    for (size_t i = 0; i < v->tanks.size(); ++i) {
+        const Tank& t = *v->tanks[i];
+        if (!(t.mass > 0) || !(t.maxMass > 0)) continue;
+        // Appended piece by piece: GCC 12 at -O3 takes `" " + std::to_string(i)`, an
+        // insert at the front, for an overlapping copy (-Wrestrict) that cannot happen.
+        if (!levels.empty()) levels.push_back(' ');
+        levels.append(std::to_string(i)).append(":").append(FormatFixed(t.mass / t.maxMass, 6));
     }
-    if (v->adCtrl) Line(writer, "ADCTRL", std::to_string(v->adCtrl));
+    if (!levels.empty()) Line(writer, "PRPLEVEL", levels);
+    std::string docks;
+    // A mate marked for deletion is left out with it (see SaveText).
+    for (const auto& d : v->docks)
+        if (d->mate && !d->mate->owner->killPending)
+            docks += (docks.empty() ? "" : " ") + std::to_string(d->index) + ":" +
+                     std::to_string(d->mate->index) + "," + d->mate->owner->name;
+    if (!docks.empty()) Line(writer, "DOCKINFO", docks);
 }
 
 std::string World::SaveText() {

@@ -6,6 +6,7 @@
 #include "sim/ClassFileItems.h"
 #include "sim/Frames.h"
 #include "sim/GenericVessel.h"
+#include "sim/MeshFile.h"
 #include "sim/Text.h"
 #include "sim/VesselClass.h"
 #include "sim/VesselCalls.h"
@@ -171,8 +172,11 @@ Vessel* World::CreateVessel(const std::string& name, const std::string& classNam
         if (!mesh || !mesh->valid) {
             const std::string file = "Meshes\\" + cls.meshName + ".msh";
             End(file +
-                (mesh ? ": not a mesh file (its first line is not MSHX1)"
-                      : ": mesh file not found") +
+                (!mesh           ? ": mesh file not found"
+                 : !mesh->header ? ": not a mesh file (its first line is not MSHX1)"
+                 : mesh->fault.empty()
+                     ? ": the mesh holds no group"
+                     : ": no group of the mesh can be read (" + mesh->fault + ")") +
                 " (MeshName of " + cls.path + ")");
             return fail(endReason);
         }
@@ -209,12 +213,11 @@ void World::EndFrameIfDue() {
 
 void World::KillVessels() {
     frameEndDue = false;
-    for (size_t i = 0; i < vessels.size();) {
+    // From the last vessel down, as the simulator walks its list: each removal puts the
+    // last vessel in the slot, which the walk has passed already.
+    for (size_t i = vessels.size(); i-- > 0;) {
         Vessel* v = vessels[i].get();
-        if (!v->killPending || !v->alive) {
-            ++i;
-            continue;
-        }
+        if (!v->killPending || !v->alive) continue;
         if (focus == v) {
             // The nearest vessel that stays takes the focus; the dying one is told.
             Vessel* next = NearestStaying(v);
@@ -228,7 +231,7 @@ void World::KillVessels() {
         Release(v);
         v->alive = false;
         Log(EventKind::Delete, v->name);
-        deleted.push_back(Leave(i)); // the last vessel now stands at i
+        deleted.push_back(Leave(i));
     }
     FlushDeleted();
 }
@@ -280,7 +283,16 @@ void World::SetFocus(Vessel* v) {
     if (v) {
         VesselCalls().clbkFocusChanged(v->iface, true, v, old);
         Log(EventKind::Focus, v->name);
+        if (v->alive && focus == v) LoadCockpit(v);
     }
+}
+
+void World::LoadCockpit(Vessel* v) {
+    // The simulator rebuilds the cockpit for the new focus: the generic one, or when the
+    // vessel has none, its 2D panel.
+    panel = PanelRecord{};
+    if (VesselCalls().clbkLoadGenericCockpit(v->iface)) return;
+    VesselCalls().clbkLoadPanel(v->iface, panelId);
 }
 
 void World::Clear() {
@@ -303,37 +315,50 @@ void World::Clear() {
 
 namespace {
 
-// "Meshes\NAME.msh": where it is, and whether it starts as a mesh file must.
-Mesh ReadMeshFile(const char* name) {
+// Where "Meshes\NAME.msh" is; empty when there is no such file.
+std::string MeshPath(const std::string& name) {
+    const std::string path = "Meshes\\" + name + ".msh";
+    char native[4096];
+    if (name.empty() || !platform::ResolvePath(path.c_str(), native, sizeof native) ||
+        !platform::FileExists(path.c_str()))
+        return {};
+    return native;
+}
+
+// The mesh file at its native path, read as the simulator's mesh manager reads it: the
+// groups up to the first fault.
+Mesh ReadMesh(const char* name, const std::string& nativePath) {
     Mesh mesh;
     mesh.name = name ? name : "";
-    const std::string path = "Meshes\\" + mesh.name + ".msh";
-    char native[4096];
-    if (mesh.name.empty() || !platform::ResolvePath(path.c_str(), native, sizeof native) ||
-        !platform::FileExists(path.c_str()))
-        return mesh;
-    mesh.path = native;
-    if (FILE* file = platform::OpenFile(path.c_str(), "rb")) {
+    mesh.path = nativePath;
+    if (mesh.path.empty()) return mesh;
+    if (FILE* file = std::fopen(mesh.path.c_str(), "rb")) {
         char head[6] = {};
-        mesh.valid = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
+        mesh.header = std::fread(head, 1, 5, file) == 5 && std::memcmp(head, "MSHX1", 5) == 0;
         std::fclose(file);
     }
+    MeshData data;
+    MeshFault fault;
+    if (!ReadMeshFile(mesh.path, &data, &fault)) mesh.fault = fault.text;
+    mesh.groups = static_cast<int>(data.groups.size());
+    mesh.valid = mesh.header && mesh.groups > 0;
     return mesh;
 }
 
 } // namespace
 
 Mesh* World::ClassMesh(const char* name) {
-    Mesh read = ReadMeshFile(name);
-    if (read.path.empty()) return nullptr;
+    const std::string path = MeshPath(name ? name : "");
+    if (path.empty()) return nullptr;
+    // Read once: a class's vessels created later share it.
     for (const auto& m : meshes)
-        if (m->path == read.path) return m.get();
-    meshes.push_back(std::make_unique<Mesh>(std::move(read)));
+        if (m->path == path) return m.get();
+    meshes.push_back(std::make_unique<Mesh>(ReadMesh(name, path)));
     return meshes.back().get();
 }
 
 MESHHANDLE World::LoadMesh(const char* name) {
-    ownedMeshes.push_back(std::make_unique<Mesh>(ReadMeshFile(name)));
+    ownedMeshes.push_back(std::make_unique<Mesh>(ReadMesh(name, MeshPath(name ? name : ""))));
     return ownedMeshes.back().get();
 }
 

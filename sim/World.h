@@ -86,7 +86,11 @@ class World {
     void EndFrameIfDue();
     // The vessel nearest to v that is not marked for deletion, or null.
     Vessel* NearestStaying(const Vessel* v) const;
+    // Gives v the focus (clbkFocusChanged of the old and the new one) and rebuilds the
+    // cockpit for it (LoadCockpit).
     void SetFocus(Vessel* v);
+    // clbkLoadGenericCockpit, and when it answers false clbkLoadPanel(panelId).
+    void LoadCockpit(Vessel* v);
     void Dock(Dock* a, Dock* b);
     void Attach(Attachment* parentPoint, Attachment* childPoint);
     void Release(Vessel* v); // all docks and attachments of v
@@ -153,6 +157,9 @@ class World {
     bool LoadScenarioText(const std::string& text, std::string* error);
     std::string SaveText();
     void ApplyLoadStatus(Vessel* v, const LoadStatus& status);
+    // After the docks and attachments of a loaded scenario are bound: each bound vessel
+    // placed by its port's geometry against the one it hangs on.
+    void PlaceBoundVessels();
     void WriteDefaultState(const Vessel* v, ScenarioWriter* writer) const;
     bool ParseVesselLine(Vessel* v, const char* line, LoadStatus* status);
 
@@ -193,6 +200,7 @@ class World {
     Canvas canvas;
 
     PanelRecord panel;
+    int panelId = 0; // the 2D panel shown in the cockpit
     std::vector<MeshTransformRecord> meshTransforms;
     std::vector<double> warpRequests;
     std::vector<Event> events;

@@ -288,6 +288,8 @@ typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
 #define OAPI_KEY_I 0x17
 #define OAPI_KEY_O 0x18
 #define OAPI_KEY_P 0x19
+#define OAPI_KEY_LBRACKET 0x1A
+#define OAPI_KEY_RBRACKET 0x1B
 #define OAPI_KEY_RETURN 0x1C
 #define OAPI_KEY_LCONTROL 0x1D
 #define OAPI_KEY_A 0x1E
@@ -299,6 +301,8 @@ typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
 #define OAPI_KEY_J 0x24
 #define OAPI_KEY_K 0x25
 #define OAPI_KEY_L 0x26
+#define OAPI_KEY_SEMICOLON 0x27
+#define OAPI_KEY_APOSTROPHE 0x28
 #define OAPI_KEY_LSHIFT 0x2A
 #define OAPI_KEY_Z 0x2C
 #define OAPI_KEY_X 0x2D
@@ -307,7 +311,10 @@ typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
 #define OAPI_KEY_B 0x30
 #define OAPI_KEY_N 0x31
 #define OAPI_KEY_M 0x32
+#define OAPI_KEY_COMMA 0x33
+#define OAPI_KEY_PERIOD 0x34
 #define OAPI_KEY_RSHIFT 0x36
+#define OAPI_KEY_MULTIPLY 0x37
 #define OAPI_KEY_LALT 0x38
 #define OAPI_KEY_SPACE 0x39
 #define OAPI_KEY_F1 0x3B
@@ -320,15 +327,33 @@ typedef bool (*KeyFunc)(void* id, char* str, void* usrdata);
 #define OAPI_KEY_F8 0x42
 #define OAPI_KEY_F9 0x43
 #define OAPI_KEY_F10 0x44
+#define OAPI_KEY_NUMPAD7 0x47
+#define OAPI_KEY_NUMPAD8 0x48
+#define OAPI_KEY_NUMPAD9 0x49
 #define OAPI_KEY_SUBTRACT 0x4A
+#define OAPI_KEY_NUMPAD4 0x4B
+#define OAPI_KEY_NUMPAD5 0x4C
+#define OAPI_KEY_NUMPAD6 0x4D
 #define OAPI_KEY_ADD 0x4E
+#define OAPI_KEY_NUMPAD1 0x4F
+#define OAPI_KEY_NUMPAD2 0x50
+#define OAPI_KEY_NUMPAD3 0x51
+#define OAPI_KEY_NUMPAD0 0x52
+#define OAPI_KEY_DECIMAL 0x53
 #define OAPI_KEY_F11 0x57
 #define OAPI_KEY_F12 0x58
 #define OAPI_KEY_RCONTROL 0x9D
+#define OAPI_KEY_DIVIDE 0xB5
+#define OAPI_KEY_SYSRQ 0xB7
+#define OAPI_KEY_HOME 0xC7
 #define OAPI_KEY_UP 0xC8
+#define OAPI_KEY_PRIOR 0xC9
 #define OAPI_KEY_LEFT 0xCB
 #define OAPI_KEY_RIGHT 0xCD
 #define OAPI_KEY_DOWN 0xD0
+#define OAPI_KEY_NEXT 0xD1
+#define OAPI_KEY_INSERT 0xD2
+#define OAPI_KEY_DELETE 0xD3
 
 #define KEYDOWN(buf, key) (((buf)[key] & 0x80) != 0)
 

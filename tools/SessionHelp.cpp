@@ -24,6 +24,9 @@ const char* const kSessionOnly[] = {"help", "quit"};
 
 const char* const kStationNotes[] = {
     "The station: F5 to F8 choose its page; F5 lists the station's own keys.",
+    "In the simulator, which acts on them first, F6 (options), F8 (panel mode), Ctrl+S",
+    "(quicksave), numpad + and - (full thrust) and Up/Down (the panel) do two things:",
+    "their second keys 6, 8, Ctrl+U, 3, 4, I and K do the station's part alone.",
     "A crew member on EVA, with the focus: Up/Down, Right/Left and + / - push him",
     "0.2 m/s along his axes, Space stops him against the station; his HUD shows",
     "the way to the active dock's airlock box.",

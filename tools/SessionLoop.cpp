@@ -65,7 +65,8 @@ int Session::Run() {
             Draw(true);
         }
         Clock::time_point now = Clock::now();
-        const bool stepping = !paused_ && !overlay_.holds;
+        // Paused, the frames go on without time (the host ends vessels deleted then).
+        const bool stepping = !overlay_.holds;
         int waitMs = kMaxWaitMs;
         if (stepping)
             waitMs = static_cast<int>(std::clamp<long long>(
@@ -84,7 +85,7 @@ int Session::Run() {
         // A step lasts the step length in real time; a run that falls behind (a long
         // command, a slow terminal) goes on from now instead of catching up.
         if (host_.Ended()) break; // the simulator would end here: so does the session
-        if (!paused_ && !overlay_.holds && !quit_ && now >= nextStep) {
+        if (!overlay_.holds && !quit_ && now >= nextStep) {
             host_.Step();
             log_.Catch(host_);
             hudStale_ = false; // the step drew a frame
@@ -95,7 +96,7 @@ int Session::Run() {
                 FollowInputBox();
                 TakeInput(keys_.Final(now));
             }
-        } else if (overlay_.holds || paused_) {
+        } else if (overlay_.holds) {
             nextStep = now + stepLength();
         }
         FollowInputBox();

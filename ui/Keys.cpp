@@ -233,9 +233,39 @@ const KeyCommand kKeyCommands[] = {
     {OAPI_KEY_O, Modifiers::Ctrl, kSetsPage, HudPage::Consumables, RefillOxygen, 1},
     {OAPI_KEY_F, Modifiers::Shift, kKeepsPage, HudPage::Help, OpenFoodBox, 0},
     {OAPI_KEY_F, Modifiers::Ctrl, kSetsPage, HudPage::Consumables, RefillFood, 1},
+    // Second keys for the commands whose key the simulator acts on too (options on F6,
+    // the panel mode on F8, the quicksave on Ctrl+S, full thrust on numpad + and -, the
+    // panel's shift on the arrows): keys that no release of it binds.
+    {OAPI_KEY_6, Modifiers::None, kSetsPage, HudPage::Crew, nullptr, 1},
+    {OAPI_KEY_8, Modifiers::None, kSetsPage, HudPage::Config, nullptr, 1},
+    {OAPI_KEY_U, Modifiers::Ctrl, kSetsPage, HudPage::Consumables, RefillFuel, 1},
+    {OAPI_KEY_3, Modifiers::None, kSetsPage, HudPage::Crew, NextDock, 1},
+    {OAPI_KEY_4, Modifiers::None, kSetsPage, HudPage::Crew, PreviousDock, 1},
+    {OAPI_KEY_I, Modifiers::None, kSetsPage, HudPage::Consumables, SelectPreviousSlot, 1},
+    {OAPI_KEY_K, Modifiers::None, kSetsPage, HudPage::Consumables, SelectNextSlot, 1},
 };
 
+constexpr size_t kKeyCommandCount = sizeof kKeyCommands / sizeof kKeyCommands[0];
+
 } // namespace
+
+size_t KeyCommandCount() {
+    return kKeyCommandCount;
+}
+
+KeyChord KeyCommandChord(size_t row) {
+    if (row >= kKeyCommandCount) return KeyChord{};
+    const KeyCommand& c = kKeyCommands[row];
+    return KeyChord{c.key, c.modifiers == Modifiers::Shift, c.modifiers == Modifiers::Ctrl};
+}
+
+bool SameKeyCommand(size_t a, size_t b) {
+    if (a >= kKeyCommandCount || b >= kKeyCommandCount) return false;
+    const KeyCommand& x = kKeyCommands[a];
+    const KeyCommand& y = kKeyCommands[b];
+    return x.action == y.action && x.page == y.page && x.setsPage == y.setsPage &&
+           x.result == y.result;
+}
 
 int ConsumeKey(StationControls& station, DWORD key, bool down, const char* kstate) {
     if (!down) return 0;

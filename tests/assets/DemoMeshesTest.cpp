@@ -8,7 +8,7 @@
 #include "station/ClassDockKeys.h"
 #include "station/DockPorts.h"
 #include "support/TempInstall.h"
-#include "checker/MeshFile.h"
+#include "sim/MeshFile.h"
 
 #include <gtest/gtest.h>
 
@@ -36,27 +36,27 @@ double Length(const Vec& a) {
     return std::sqrt(Dot(a, a));
 }
 
-checker::MeshData ReadDemoMesh(const std::string& name) {
-    checker::MeshData mesh;
-    checker::MeshFault fault;
+sim::MeshData ReadDemoMesh(const std::string& name) {
+    sim::MeshData mesh;
+    sim::MeshFault fault;
     const std::string path = STATION_SOURCE_DIR "/demo/Meshes/" + name + ".msh";
-    EXPECT_TRUE(checker::ReadMeshFile(path, &mesh, &fault))
+    EXPECT_TRUE(sim::ReadMeshFile(path, &mesh, &fault))
         << path << ":" << fault.line << ": " << fault.text;
     return mesh;
 }
 
-Vec Centre(const checker::MeshGroup& group) {
+Vec Centre(const sim::MeshGroup& group) {
     Vec sum{};
-    for (const checker::MeshVertex& v : group.vertices)
+    for (const sim::MeshVertex& v : group.vertices)
         for (int i = 0; i < 3; ++i)
             sum[i] += v.position[i] / static_cast<double>(group.vertices.size());
     return sum;
 }
 
 // Low and high corner of a group's vertices.
-std::pair<Vec, Vec> Bounds(const checker::MeshGroup& group) {
+std::pair<Vec, Vec> Bounds(const sim::MeshGroup& group) {
     Vec low{1e9, 1e9, 1e9}, high{-1e9, -1e9, -1e9};
-    for (const checker::MeshVertex& v : group.vertices)
+    for (const sim::MeshVertex& v : group.vertices)
         for (int i = 0; i < 3; ++i) {
             low[i] = std::min(low[i], v.position[i]);
             high[i] = std::max(high[i], v.position[i]);
@@ -64,8 +64,8 @@ std::pair<Vec, Vec> Bounds(const checker::MeshGroup& group) {
     return {low, high};
 }
 
-const checker::MeshGroup* FindGroup(const checker::MeshData& mesh, const std::string& label) {
-    for (const checker::MeshGroup& group : mesh.groups)
+const sim::MeshGroup* FindGroup(const sim::MeshData& mesh, const std::string& label) {
+    for (const sim::MeshGroup& group : mesh.groups)
         if (group.label == label) return &group;
     return nullptr;
 }
@@ -102,16 +102,16 @@ class DemoMeshes : public ::testing::Test {
 TEST_F(DemoMeshes, EveryGroupIsAClosedConvexPartWithItsFacesOutwards) {
     for (const DemoMesh& demo : kDemoMeshes) {
         SCOPED_TRACE(demo.mesh);
-        const checker::MeshData mesh = ReadDemoMesh(demo.mesh);
+        const sim::MeshData mesh = ReadDemoMesh(demo.mesh);
         ASSERT_FALSE(mesh.groups.empty());
         EXPECT_TRUE(mesh.textures.empty());
-        for (const checker::MeshGroup& group : mesh.groups) {
+        for (const sim::MeshGroup& group : mesh.groups) {
             SCOPED_TRACE(group.label);
             ASSERT_TRUE(group.normals);
             ASSERT_GE(group.vertices.size(), 4u);
             ASSERT_GE(group.triangles.size(), 4u);
             EXPECT_GE(group.material, 1) << "each part has a material of its own";
-            for (const checker::MeshVertex& v : group.vertices)
+            for (const sim::MeshVertex& v : group.vertices)
                 ASSERT_NEAR(Length(v.normal), 1.0, 1e-3);
             const Vec centre = Centre(group);
             // Every edge, by its ends' positions, once in each direction: the part is closed.
@@ -155,8 +155,8 @@ TEST_F(DemoMeshes, EachMeshLiesWithinTheSizeOfItsClassAndFillsMostOfIt) {
             EXPECT_EQ(cls.meshName, demo.mesh) << "the class shows this mesh";
         }
         double reach = 0;
-        for (const checker::MeshGroup& group : ReadDemoMesh(demo.mesh).groups)
-            for (const checker::MeshVertex& v : group.vertices)
+        for (const sim::MeshGroup& group : ReadDemoMesh(demo.mesh).groups)
+            for (const sim::MeshVertex& v : group.vertices)
                 reach = std::max(reach, Length(v.position));
         EXPECT_LE(reach, cls.size);
         EXPECT_GE(reach, 0.5 * cls.size) << "not a speck inside its Size";
@@ -180,14 +180,14 @@ std::array<double, 6> ClassAirlockBox(const sim::VesselClass& cls, int dock) {
 
 TEST_F(DemoMeshes, TheStationHasARingAtEachDockingPortAndADoorInEachAirlockBox) {
     const sim::VesselClass cls = Class("KorvaneStation");
-    const checker::MeshData mesh = ReadDemoMesh("Korvane_ISS");
+    const sim::MeshData mesh = ReadDemoMesh("Korvane_ISS");
     ASSERT_EQ(cls.docks.size(), 5u);
     for (int port = 0; port < 5; ++port) {
         SCOPED_TRACE("port " + std::to_string(port + 1));
         const std::string number = std::to_string(port + 1);
-        const checker::MeshGroup* ring = FindGroup(mesh, "port" + number);
-        const checker::MeshGroup* door = FindGroup(mesh, "door" + number);
-        const checker::MeshGroup* chamber = FindGroup(mesh, "airlock" + number);
+        const sim::MeshGroup* ring = FindGroup(mesh, "port" + number);
+        const sim::MeshGroup* door = FindGroup(mesh, "door" + number);
+        const sim::MeshGroup* chamber = FindGroup(mesh, "airlock" + number);
         ASSERT_TRUE(ring && door && chamber);
 
         // The ring's outer face is the port: its vertices farthest along the port's
@@ -196,11 +196,11 @@ TEST_F(DemoMeshes, TheStationHasARingAtEachDockingPortAndADoorInEachAirlockBox) 
         const Vec at{dock.pos.x, dock.pos.y, dock.pos.z};
         const Vec facing{dock.dir.x, dock.dir.y, dock.dir.z};
         double outermost = -1e9;
-        for (const checker::MeshVertex& v : ring->vertices)
+        for (const sim::MeshVertex& v : ring->vertices)
             outermost = std::max(outermost, Dot(v.position, facing));
         Vec face{};
         int count = 0;
-        for (const checker::MeshVertex& v : ring->vertices)
+        for (const sim::MeshVertex& v : ring->vertices)
             if (Dot(v.position, facing) > outermost - 1e-3) {
                 for (int i = 0; i < 3; ++i)
                     face[i] += v.position[i];

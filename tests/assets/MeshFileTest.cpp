@@ -1,6 +1,6 @@
 // The mesh reader: a file of the simulator's format reads with its groups, materials and
 // defaults; each kind of broken file is refused at its line.
-#include "checker/MeshFile.h"
+#include "sim/MeshFile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +32,9 @@ const char* const kTriangle = "MSHX1\n"
                               "TEXTURES 0\n";
 
 TEST(MeshFile, ReadsGroupsMaterialsAndTheMaterialCarriedToTheNextGroup) {
-    checker::MeshData mesh;
-    checker::MeshFault fault;
-    ASSERT_TRUE(checker::ParseMesh(kTriangle, &mesh, &fault)) << fault.line << ": " << fault.text;
+    sim::MeshData mesh;
+    sim::MeshFault fault;
+    ASSERT_TRUE(sim::ParseMesh(kTriangle, &mesh, &fault)) << fault.line << ": " << fault.text;
     ASSERT_EQ(mesh.groups.size(), 2u);
     EXPECT_EQ(mesh.groups[0].label, "first");
     EXPECT_EQ(mesh.groups[0].normals, true);
@@ -48,7 +48,7 @@ TEST(MeshFile, ReadsGroupsMaterialsAndTheMaterialCarriedToTheNextGroup) {
     std::string crlf;
     for (const char* c = kTriangle; *c; ++c)
         crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
-    EXPECT_TRUE(checker::ParseMesh(crlf, &mesh, &fault)) << "Windows line ends";
+    EXPECT_TRUE(sim::ParseMesh(crlf, &mesh, &fault)) << "Windows line ends";
 }
 
 TEST(MeshFile, RefusesEachKindOfBrokenFileAtItsLine) {
@@ -76,9 +76,9 @@ TEST(MeshFile, RefusesEachKindOfBrokenFileAtItsLine) {
         const size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
         text.replace(at, std::string(c.from).size(), c.to);
-        checker::MeshData mesh;
-        checker::MeshFault fault;
-        EXPECT_FALSE(checker::ParseMesh(text, &mesh, &fault));
+        sim::MeshData mesh;
+        sim::MeshFault fault;
+        EXPECT_FALSE(sim::ParseMesh(text, &mesh, &fault));
         EXPECT_EQ(fault.line, c.line) << fault.text;
         EXPECT_FALSE(fault.text.empty());
     }

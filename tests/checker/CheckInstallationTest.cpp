@@ -302,7 +302,7 @@ TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
          "Mass is given again: the simulator takes the first, on line 1"},
         {tank, "the station gets no propellant tank"},
         {"Config/Vessels/Vask.cfg: ", "every EVA and transfer fails with \"Misc error with VASK"},
-        {"Scenarios/Crew.scn:36: ", "no class file Config/Vessels/Vask.cfg"},
+        {"Scenarios/Crew.scn:38: ", "no class file Config/Vessels/Vask.cfg"},
         {cargo + "Lost.cfg:1: ", "\"Large pressurised bottles of \", without the word "
                                  "\"oxygen\", so that the station does not take it for oxygen"},
         {cargo + "Twice.cfg:4: ",

@@ -139,9 +139,17 @@ TEST_F(DemoTest, EveryDemoScenarioHasItsRunAndLoadsWithoutUnknownLines) {
         sim::Host host;
         std::string error;
         ASSERT_TRUE(host.Load(install.Root(), scenario, &error)) << scenario << ": " << error;
-        for (int i = 0; i < host.VesselCount(); ++i)
-            EXPECT_TRUE(host.VesselAt(i)->unknownLines.empty())
-                << scenario << ": " << host.VesselAt(i)->name << " has lines nobody reads";
+        for (int i = 0; i < host.VesselCount(); ++i) {
+            const sim::Vessel* v = host.VesselAt(i);
+            EXPECT_TRUE(v->unknownLines.empty())
+                << scenario << ": " << v->name << " has lines nobody reads";
+            // The simulator starts a scenario's vessel with empty tanks unless its block
+            // says otherwise: every demo vessel with a tank says how full it is.
+            if (!v->tanks.empty()) {
+                EXPECT_GT(v->tanks[0]->mass, 0)
+                    << scenario << ": " << v->name << " starts without fuel (no PRPLEVEL)";
+            }
+        }
         host.Unload();
     }
 }

@@ -38,6 +38,8 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
                              "B:clbkSetClassCaps",
                              "B:clbkLoadStateEx dock0=none", // for an empty block too
                              "B:clbkFocusChanged(true)",
+                             "B:clbkLoadGenericCockpit", // every new focus gets its cockpit
+                             "B:clbkLoadPanel 0",        // the 2D panel, having no generic one
                              "A:clbkPostCreation dock0=B",
                              "B:clbkPostCreation dock0=none",
                              "A:clbkVisualCreated",
@@ -60,7 +62,8 @@ TEST_F(CallbackOrderTest, LoadStepCreateSaveDeleteEnd) {
     EXPECT_EQ(TakeLog(), (Lines{"B:key 37 down shift", "B:key 37 up shift"}));
 
     ASSERT_TRUE(host.Focus("A"));
-    EXPECT_EQ(TakeLog(), (Lines{"B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)"}));
+    EXPECT_EQ(TakeLog(), (Lines{"B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)",
+                                "A:clbkLoadGenericCockpit", "A:clbkLoadPanel 0"}));
 
     ASSERT_TRUE(host.Delete("B"));
     EXPECT_EQ(TakeLog(), Lines{}) << "B stays until the frame's end";
@@ -98,10 +101,11 @@ TEST_F(CallbackOrderTest, AVesselDeletedDuringAStepEndsAfterThePostStepLoop) {
     host.Step();
     // B stays in the list for the rest of the step and still gets its post-step; after
     // the loop it hands the focus on (and is told so) and ends, before the HUD frame.
-    EXPECT_EQ(TakeLog(),
-              (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep", "B:clbkPostStep",
-                     "B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)",
-                     "B:clbkVisualDestroyed", "B:ovcExit", "A:clbkDrawHUD"}));
+    EXPECT_EQ(
+        TakeLog(),
+        (Lines{"A:clbkPreStep", "B:clbkPreStep", "A:clbkPostStep", "B:clbkPostStep",
+               "B:clbkFocusChanged(false)", "A:clbkFocusChanged(true)", "A:clbkLoadGenericCockpit",
+               "A:clbkLoadPanel 0", "B:clbkVisualDestroyed", "B:ovcExit", "A:clbkDrawHUD"}));
     EXPECT_EQ(host.Interface<Deleter>("A")->seenCount, 2) << "still in the list";
     EXPECT_EQ(host.FocusVessel()->name, "A") << "the focus moves on";
 }

@@ -98,6 +98,13 @@ TEST_F(ClassFileTest, TheClassFilesCapsComeAfterTheModules) {
 TEST_F(ClassFileTest, AClassMeshThatCannotBeLoadedEndsTheSimulator) {
     install.Write("Meshes/Good.msh", testsupport::kMeshFile);
     install.Write("Meshes/Old.msh", "; a placeholder\nMSHX1\n");
+    install.Write("Meshes/Empty.msh", "");
+    install.Write("Meshes/NoGroup.msh", "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n");
+    install.Write("Meshes/Unreadable.msh", "MSHX1\nGROUPS 1\nGEOM three 1\n");
+    // The first group is read; the fault in the second leaves the mesh one group.
+    install.Write("Meshes/HalfRead.msh",
+                  "MSHX1\nGROUPS 2\nNONORMAL\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n"
+                  "0 1 2\nGEOM 3\n");
     install.Write("Scenarios/One.scn", "BEGIN_SHIPS\nA:Box\n  RPOS 7000000 0 0\nEND\nEND_SHIPS\n");
     const struct {
         const char* mesh;
@@ -107,6 +114,10 @@ TEST_F(ClassFileTest, AClassMeshThatCannotBeLoadedEndsTheSimulator) {
         {"Missing",
          "Meshes\\Missing.msh: mesh file not found (MeshName of Config\\Vessels\\Box.cfg)"},
         {"Old", "Meshes\\Old.msh: not a mesh file (its first line is not MSHX1)"},
+        {"Empty", "Meshes\\Empty.msh: not a mesh file (its first line is not MSHX1)"},
+        {"NoGroup", "Meshes\\NoGroup.msh: the mesh holds no group"},
+        {"Unreadable", "Meshes\\Unreadable.msh: no group of the mesh can be read (group 1: GEOM"},
+        {"HalfRead", ""},
     };
     for (const auto& c : cases) {
         install.Write("Config/Vessels/Box.cfg", std::string("MeshName = ") + c.mesh + "\n");

@@ -100,6 +100,34 @@ TEST_F(FrameEndTest, ADeletedVesselStaysUntilTheFramesEndAndTheLastTakesItsSlot)
     EXPECT_EQ(Names(), (Lines{"A", "D", "C"}));
 }
 
+TEST_F(FrameEndTest, SeveralDeletionsEndFromTheLastVesselDownAndAPausedFrameEndsThemToo) {
+    UseProbe();
+    ASSERT_TRUE(LoadScenarioText(kFourProbes));
+    ASSERT_TRUE(host.Delete("A"));
+    ASSERT_TRUE(host.Delete("B"));
+    probe::Log().clear();
+    host.Step();
+    // The walk from the last slot down ends B first (D takes its slot), then A (C takes
+    // its slot); a walk from the front would have left D, C.
+    EXPECT_EQ(Names(), (Lines{"C", "D"}));
+    const Lines& log = probe::Log();
+    const auto exitB = std::find(log.begin(), log.end(), "B:ovcExit");
+    const auto exitA = std::find(log.begin(), log.end(), "A:ovcExit");
+    ASSERT_NE(exitB, log.end());
+    EXPECT_LT(exitB, exitA);
+
+    // Paused, a frame calls no vessel and the clock stands, but the deletion is done.
+    host.SetPaused(true);
+    ASSERT_TRUE(host.Delete("D"));
+    probe::Log().clear();
+    const double before = host.SimTime();
+    host.Step();
+    EXPECT_EQ(Names(), (Lines{"C"}));
+    EXPECT_EQ(host.SimTime(), before);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "C:clbkPreStep"), 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "D:ovcExit"), log.end());
+}
+
 TEST_F(FrameEndTest, TheFocusGoesToTheNearestVesselLeft) {
     UseProbe();
     ASSERT_TRUE(LoadScenarioText(kFourProbes));

@@ -132,10 +132,10 @@ TEST_F(GravityTest, ALandedVesselTurnsWithTheSurfaceAndGivesItsPlaceAsTheSimulat
     EXPECT_TRUE(base->GroundContact());
 
     // Saved as the simulator saves it.
-    EXPECT_EQ(testsupport::SavedBlock(host.SaveText(), "Base:Box"),
-              (std::vector<std::string>{"  STATUS Landed Moon", "  POS 23.4700000 0.6700000",
-                                        "  HEADING 90.0000", "  ALT 2.500",
-                                        "  AROT 0.000 23.470 89.330"}));
+    EXPECT_EQ(
+        testsupport::SavedBlock(host.SaveText(), "Base:Box"),
+        (std::vector<std::string>{"  STATUS Landed Moon", "  POS 23.4700000 0.6700000",
+                                  "  HEADING 90.00", "  ALT 2.500", "  AROT 0.000 23.470 89.330"}));
 }
 
 } // namespace

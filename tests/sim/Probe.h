@@ -81,6 +81,15 @@ class Probe : public VESSEL3 {
              (KEYDOWN(kstate, OAPI_KEY_LSHIFT) ? " shift" : ""));
         return 1;
     }
+    // No generic cockpit, so that the host goes on to the 2D panel.
+    bool clbkLoadGenericCockpit() override {
+        Note("clbkLoadGenericCockpit");
+        return false;
+    }
+    bool clbkLoadPanel(int id) override {
+        Note("clbkLoadPanel " + std::to_string(id));
+        return true;
+    }
 
     std::vector<std::string> lines;
     std::vector<StepSeen> steps;

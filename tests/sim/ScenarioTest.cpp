@@ -1,6 +1,7 @@
 // Scenario files through the host: what a vessel module is handed, what the host keeps
 // of lines nobody knows, the host's own vessel lines, class files, and broken files.
 #include "ProbeFixture.h"
+#include "support/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
                   "B:Probe\n  RPOS 7000000 -5 7\n  DOCKINFO 1:0,A\nEND\n"
                   "C:Probe\n  RPOS 7000000 -7 3\n  ATTACHED 0:0,A\nEND\n"
                   "F:ZOLB\\Cargos\\Fuel\n  STATUS Landed Earth\n  POS -80.5 28.25\n  HEADING 90\n"
-                  "  PRPLEVEL 0:0.5 1:0.125\n  ADCTRL 24\nEND\n"
+                  "  PRPLEVEL 0:0.5 1:0.125\n  AFCMODE 24\nEND\n"
                   "L:Legacy\nEND\n"
                   "END_SHIPS\n");
     ASSERT_TRUE(Load("Scenarios/Full.scn"));
@@ -74,12 +75,72 @@ TEST_F(ScenarioTest, SaveLoadSaveGivesTheSameText) {
 
     // The parts that must have survived.
     for (const char* part :
-         {"  Indented text stays.\n", "  System Sol\n", "  Date MJD 51982.250000\n",
+         {"  Indented text stays.\n", "  System Sol\n", "  Date MJD 51982.2500000000\n",
           "BEGIN_CAMERA\n  TARGET B\nEND_CAMERA\n", "  Ship B\n", "  DOCKINFO 0:1,B\n",
           "  ATTACHED 0:0,A\n", "F:ZOLB\\Cargos\\Fuel\n  STATUS Landed Earth\n",
-          "  POS -80.5000000 28.2500000\n  HEADING 90.0000\n", "  PRPLEVEL 0:0.500000 1:0.125000\n",
-          "  ADCTRL 24\n", "  AROT 180.0000 -45.5000 180.0000\n", "  PROBE_VALUE 42\n"})
+          "  POS -80.5000000 28.2500000\n  HEADING 90.00\n",
+          "  AFCMODE 24\n  PRPLEVEL 0:0.500000 1:0.125000\n", "  AROT 180.000 -45.500 180.000\n",
+          "  VROT 0.1000 0.0000 -0.2000\n", "  PROBE_VALUE 42\n"})
         EXPECT_NE(first.find(part), std::string::npos) << part << "\nin:\n" << first;
+}
+
+// The simulator empties every tank of a vessel it reads from a scenario and fills it from
+// PRPLEVEL alone, and saves only what holds something: a host that kept the class file's
+// full tank gave a station fuel it lacks there. Its other lines as the simulator writes
+// them: no VROT for a vessel that hardly turns, the aerodynamic mode as AFCMODE only.
+TEST_F(ScenarioTest, TanksHoldWhatTheirBlockGivesAndASaveWritesOnlyWhatSays) {
+    install.Write(
+        "Scenarios/Tanks.scn",
+        "BEGIN_SHIPS\n"
+        "E:ZOLB\\Cargos\\Fuel\n  RPOS 7000000 0 0\n  VROT 0.001 0 0\n  ADCTRL 24\nEND\n"
+        "P:ZOLB\\Cargos\\Fuel\n  RPOS 7000000 0 50\n  PRPLEVEL 1:0.25 0:0\n  VROT 0 0.5 0\n"
+        "END\nEND_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Tanks.scn"));
+    const auto tanks = [&](const char* name) {
+        VESSEL* v = host.Interface<VESSEL>(name);
+        return std::vector<double>{v->GetPropellantMass(v->GetPropellantHandleByIndex(0)),
+                                   v->GetPropellantMass(v->GetPropellantHandleByIndex(1))};
+    };
+    EXPECT_EQ(tanks("E"), (std::vector<double>{0, 0})) << "no PRPLEVEL: empty";
+    EXPECT_EQ(tanks("P"), (std::vector<double>{0, 62.5}));
+    EXPECT_EQ(host.Interface<VESSEL>("E")->GetADCtrlMode(), 0u) << "ADCTRL is no key";
+    std::string error;
+    ASSERT_NE(host.Spawn("N", "ZOLB\\Cargos\\Fuel", "E", _V(0, 0, 90), &error), nullptr) << error;
+    EXPECT_EQ(tanks("N"), (std::vector<double>{500, 250})) << "made while running: full";
+
+    const std::string saved = host.SaveText();
+    const std::vector<std::string> e = testsupport::SavedBlock(saved, "E:ZOLB\\Cargos\\Fuel");
+    for (const std::string& line : e)
+        for (const char* left : {"PRPLEVEL", "VROT", "ADCTRL", "AFCMODE"})
+            EXPECT_EQ(line.find(left), std::string::npos) << line;
+    const std::vector<std::string> p = testsupport::SavedBlock(saved, "P:ZOLB\\Cargos\\Fuel");
+    EXPECT_NE(std::find(p.begin(), p.end(), "  PRPLEVEL 1:0.250000"), p.end());
+    EXPECT_NE(std::find(p.begin(), p.end(), "  VROT 0.0000 0.5000 0.0000"), p.end());
+}
+
+// Docked and attached vessels are put where their ports meet, as the simulator builds the
+// group: the file's RPOS and AROT of the second vessel are not used.
+TEST_F(ScenarioTest, BoundVesselsArePlacedByTheirPortsNotByTheFile) {
+    UseProbe();
+    install.Write("Scenarios/Bound.scn", "BEGIN_SHIPS\n"
+                                         "A:Probe\n  RPOS 7000000 0 0\n  DOCKINFO 0:0,B\nEND\n"
+                                         "B:Probe\n  RPOS 7000500 30 -20\n  AROT 10 20 30\nEND\n"
+                                         "C:Probe\n  RPOS 6000000 0 0\n  ATTACHED 0:0,A\nEND\n"
+                                         "END_SHIPS\n");
+    ASSERT_TRUE(Load("Scenarios/Bound.scn"));
+    const sim::Vessel* b = host.Find("B");
+    // A's port 0 at z +2 facing +z; B's port 0 the same, so B is turned half round
+    // about y and stands 4 m ahead.
+    EXPECT_NEAR(b->pos.x, 7000000, 1e-6);
+    EXPECT_NEAR(b->pos.y, 0, 1e-6);
+    EXPECT_NEAR(b->pos.z, 4, 1e-6);
+    EXPECT_NEAR(b->rot.m33, -1, 1e-9);
+    EXPECT_NEAR(b->rot.m22, 1, 1e-9);
+    // C's parent point (0,-1,0) meets A's child point (0,1,0), their directions opposed.
+    const sim::Vessel* c = host.Find("C");
+    EXPECT_NEAR(c->pos.x, 7000000, 1e-6);
+    EXPECT_NEAR(c->pos.y, 2, 1e-6);
+    EXPECT_NEAR(c->pos.z, 0, 1e-6);
 }
 
 // Values far beyond any orbit: a position was once written cut to 63 characters and
@@ -114,8 +175,9 @@ TEST_F(ScenarioTest, GenericVesselsComeFromTheirClassFiles) {
     ASSERT_NE(f, nullptr);
     EXPECT_STREQ(f->GetClassName(), "ZOLB\\Cargos\\Fuel");
     EXPECT_DOUBLE_EQ(f->GetEmptyMass(), 800);
-    EXPECT_DOUBLE_EQ(f->GetMass(), 800 + 500 + 250);
+    EXPECT_DOUBLE_EQ(f->GetMass(), 800) << "no PRPLEVEL: the tanks start empty";
     EXPECT_EQ(f->GetPropellantCount(), 2u);
+    EXPECT_DOUBLE_EQ(f->GetPropellantMaxMass(f->GetPropellantHandleByIndex(1)), 250);
     ASSERT_EQ(f->AttachmentCount(true), 1u);
     ASSERT_EQ(f->AttachmentCount(false), 1u);
     EXPECT_STREQ(f->GetAttachmentId(f->GetAttachmentHandle(true, 0)), "ZOLBCG");

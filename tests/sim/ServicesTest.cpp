@@ -126,6 +126,17 @@ TEST_F(ServicesTest, OneInputBoxAtATime) {
               (std::vector<std::string>{"inputbox\tEnter crew's age\t30", "inputbox-closed",
                                         "inputbox\tAnother\t4", "inputbox-closed",
                                         "inputbox\tEnter crew's age\t30", "inputbox-closed"}));
+
+    // A mouse click in the window closes the box without its callback, while running only.
+    oapiOpenInputBox(title, BoxCallback, nullptr, 30, &first);
+    host.SetPaused(true);
+    EXPECT_FALSE(host.Click());
+    EXPECT_NE(host.OpenInputBox(), nullptr) << "paused, the click does nothing";
+    host.SetPaused(false);
+    EXPECT_TRUE(host.Click());
+    EXPECT_EQ(host.OpenInputBox(), nullptr);
+    EXPECT_FALSE(host.Click());
+    EXPECT_EQ(first.texts.size(), 1u) << "the click calls nothing";
 }
 
 TEST_F(ServicesTest, ABoxStaysOpenWhenTheVesselThatOpenedItEnds) {
@@ -367,13 +378,40 @@ TEST(SimulatorHotkeys, TheSimulatorsOwnKeysAreKnown) {
         {OAPI_KEY_S, false, true, true},   // quicksave: the station's fuel refill too
         {OAPI_KEY_F6, false, false, true}, // options: the station's crew page too
         {OAPI_KEY_F8, false, false, true}, // panel mode: the station's settings page too
-        {OAPI_KEY_F3, false, false, true},  {OAPI_KEY_P, false, true, true},
-        {OAPI_KEY_F5, false, false, false}, {OAPI_KEY_S, false, false, false},
+        {OAPI_KEY_F3, false, false, true},
+        {OAPI_KEY_P, false, true, true},
+        {OAPI_KEY_F5, false, false, false},
+        {OAPI_KEY_S, false, false, false},
         {OAPI_KEY_F8, true, false, false},
+        {OAPI_KEY_ADD, false, false, true}, // full thrust while held: the station's next dock
+        {OAPI_KEY_UP, false, false, true},  // the panel's shift: the station's cargo slots
+        {OAPI_KEY_ADD, false, true, false}, // bound (main thrust), but not one that is said
     };
     for (const auto& c : cases)
         EXPECT_EQ(sim::SimulatorHotkey(c.key, c.shift, c.ctrl, false) != nullptr, c.simulators)
             << c.key << (c.ctrl ? " ctrl" : "") << (c.shift ? " shift" : "");
+
+    // The whole key map, for the station's second keys: bound or not, modifiers exact.
+    const struct {
+        DWORD key;
+        bool shift, ctrl, alt;
+        bool bound;
+    } map[] = {
+        {OAPI_KEY_F6, false, false, false, true},
+        {OAPI_KEY_6, false, false, false, false},
+        {OAPI_KEY_F1, false, false, true, true},
+        {OAPI_KEY_F6, true, false, false, false},
+        {OAPI_KEY_U, false, true, false, false},
+        {OAPI_KEY_S, false, true, false, true},
+        {OAPI_KEY_R, false, true, true, true},
+        {OAPI_KEY_I, false, false, false, false},
+        {OAPI_KEY_NUMPAD8, false, false, false, true},
+        {OAPI_KEY_NUMPAD7, false, false, false, false},
+    };
+    for (const auto& m : map)
+        EXPECT_EQ(sim::SimulatorBindsKey(m.key, m.shift, m.ctrl, m.alt), m.bound)
+            << m.key << (m.shift ? " shift" : "") << (m.ctrl ? " ctrl" : "")
+            << (m.alt ? " alt" : "");
 }
 
 } // namespace

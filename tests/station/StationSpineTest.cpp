@@ -45,13 +45,16 @@ TEST_F(StationSpineTest, PhysicalModelFromTheLoadedModule) {
 
 TEST_F(StationSpineTest, PanelZeroRegistersBackgroundAndAreaOtherPanelsOnlySetTheHud) {
     ASSERT_TRUE(Load("Scenarios/ISS.scn"));
+    // The focus at load gets its cockpit: the station has no generic one, so its panel 0.
+    EXPECT_EQ(host.HudModeRequests(), (std::vector<int>{HUD_SURFACE}));
+    EXPECT_EQ(host.Panel().backgrounds.size(), 1u);
     EXPECT_FALSE(host.LoadPanel(1));
     EXPECT_EQ(host.HudMode(), HUD_SURFACE);
     EXPECT_TRUE(host.Panel().backgrounds.empty());
     EXPECT_TRUE(host.Panel().areas.empty());
 
     EXPECT_TRUE(host.LoadPanel(0));
-    EXPECT_EQ(host.HudModeRequests(), (std::vector<int>{HUD_SURFACE, HUD_SURFACE}));
+    EXPECT_EQ(host.HudModeRequests(), (std::vector<int>{HUD_SURFACE, HUD_SURFACE, HUD_SURFACE}));
     const sim::PanelRecord& panel = host.Panel();
     ASSERT_EQ(panel.backgrounds.size(), 1u);
     EXPECT_EQ(panel.backgrounds[0].width, 14);

@@ -49,8 +49,13 @@ std::string Scenario(const std::string& ships, const std::string& focus) {
            focusName + "\nEND_FOCUS\nBEGIN_SHIPS\n" + ships + "END_SHIPS\n";
 }
 
+// A scenario's vessel starts with empty tanks unless its block fills them.
+const char kFullTank[] = "PRPLEVEL 0:1.000000";
+
 std::string StationScenario(const std::vector<std::string>& lines) {
-    return Scenario(OrbitingShip("ISS", "KorvaneStation", lines));
+    std::vector<std::string> all = {kFullTank};
+    all.insert(all.end(), lines.begin(), lines.end());
+    return Scenario(OrbitingShip("ISS", "KorvaneStation", all));
 }
 
 std::string ShipsScenario(const std::string& focus, const std::vector<Ship>& ships) {
@@ -62,7 +67,7 @@ std::string ShipsScenario(const std::string& focus, const std::vector<Ship>& shi
 
 Ship StationShip(const std::string& name, const std::vector<std::string>& lines,
                  const std::string& rpos) {
-    std::vector<std::string> all = {"STATUS Orbiting Earth", "RPOS " + rpos};
+    std::vector<std::string> all = {"STATUS Orbiting Earth", "RPOS " + rpos, kFullTank};
     all.insert(all.end(), lines.begin(), lines.end());
     return Ship{name, "KorvaneStation", all};
 }

@@ -34,7 +34,8 @@ std::string OrbitingShip(const std::string& name, const std::string& className,
                          double radiusM = kOrbitRadiusM);
 // The scenario of the given vessel blocks; `focus` empty gives the first vessel the focus.
 std::string Scenario(const std::string& ships, const std::string& focus = "");
-// One station "ISS" in orbit, its block holding `lines` after the host's own.
+// One station "ISS" in orbit with its tank full (PRPLEVEL), its block holding `lines` after
+// those.
 std::string StationScenario(const std::vector<std::string>& lines = {});
 
 // One vessel block as parts, for scenarios put together from several.
@@ -45,7 +46,8 @@ struct Ship {
 };
 // The scenario of the blocks in the order given, `focus` having the focus.
 std::string ShipsScenario(const std::string& focus, const std::vector<Ship>& ships);
-// A station at the fixed place RPOS `rpos` (global, metres), not moving, with `lines`.
+// A station at the fixed place RPOS `rpos` (global, metres), not moving, its tank full,
+// with `lines`.
 Ship StationShip(const std::string& name = "ISS", const std::vector<std::string>& lines = {},
                  const std::string& rpos = "6771000 0 0");
 // A crew vessel near by at RPOS `rpos`, with the member line it came out with.

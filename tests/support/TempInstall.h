@@ -18,9 +18,11 @@
 
 namespace testsupport {
 
-// The least mesh file the simulator loads: without MSHX1 on its first line a class's
-// mesh ends it.
-constexpr const char* kMeshFile = "MSHX1\nGROUPS 0\nMATERIALS 0\nTEXTURES 0\n";
+// The least mesh file the simulator loads as a class's mesh: one group. A class mesh of
+// no group (no MSHX1 on its first line, GROUPS 0, a first group it cannot read) ends it.
+constexpr const char* kMeshFile =
+    "MSHX1\nGROUPS 1\nNONORMAL\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n"
+    "MATERIALS 0\nTEXTURES 0\n";
 
 class TempInstall {
   public:

@@ -28,6 +28,8 @@ TEST_F(CargoAndDockKeys, SlotSelectionStopsAtTheEnds) {
         {OAPI_KEY_DOWN, 7, 7, "down to the last slot"},
         {OAPI_KEY_DOWN, 1, 7, "down at the last slot"},
         {OAPI_KEY_UP, 1, 6, "up from the last slot"},
+        {OAPI_KEY_I, 2, 4, "I, as Up"},
+        {OAPI_KEY_K, 1, 5, "K, as Down"},
     };
     for (const Step& s : steps) {
         for (int i = 0; i < s.presses; ++i) {
@@ -111,6 +113,8 @@ TEST_F(CargoAndDockKeys, DockSelectionStopsAtTheEndsAndAppliesThePort) {
         {OAPI_KEY_ADD, 4, "plus to the last port"},
         {OAPI_KEY_ADD, 4, "plus at the last port"},
         {OAPI_KEY_SUBTRACT, 3, "minus from the last port"},
+        {OAPI_KEY_4, 2, "4, as minus"},
+        {OAPI_KEY_3, 3, "3, as plus"},
     };
     for (const Step& s : steps) {
         iss->cameraOffset = _V(0, 0, 0); // so that applying the port again shows

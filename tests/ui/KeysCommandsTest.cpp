@@ -2,7 +2,9 @@
 // and modifier combinations that must be left alone, and which key-state entries count
 // as SHIFT and CTRL.
 #include "OperatorTest.h"
+#include "sim/Hotkeys.h"
 #include "support/StationTestAccess.h"
+#include "ui/Keys.h"
 
 #include <cstring>
 
@@ -48,6 +50,14 @@ TEST_F(KeyCommands, EveryRowSetsItsPageAndAnswer) {
         {OAPI_KEY_O, false, true, consumables, 1, "oxygen from cargo"},
         {OAPI_KEY_F, true, false, kKeepsPage, 0, "food box; the simulator sees the key too"},
         {OAPI_KEY_F, false, true, consumables, 1, "food from cargo"},
+        // The second keys of the commands whose keys the simulator binds too.
+        {OAPI_KEY_6, false, false, crew, 1, "crew page, beside F6"},
+        {OAPI_KEY_8, false, false, static_cast<int>(HudPage::Config), 1, "config page, beside F8"},
+        {OAPI_KEY_U, false, true, consumables, 1, "fuel from cargo, beside Ctrl+S"},
+        {OAPI_KEY_3, false, false, crew, 1, "next dock, beside numpad +"},
+        {OAPI_KEY_4, false, false, crew, 1, "previous dock, beside numpad -"},
+        {OAPI_KEY_I, false, false, consumables, 1, "previous cargo slot, beside Up"},
+        {OAPI_KEY_K, false, false, consumables, 1, "next cargo slot, beside Down"},
     };
     for (const Case& c : cases) {
         // Start from a page the command does not lead to, so that the change shows.
@@ -151,6 +161,7 @@ TEST_F(KeyCommands, RefillKeysReachLifeSupport) {
         {OAPI_KEY_O, "Oxygen tanks almost full"},
         {OAPI_KEY_F, "Food reserve almost full"},
         {OAPI_KEY_S, "Fuel tanks almost full"},
+        {OAPI_KEY_U, "Fuel tanks almost full"}, // the second key of Ctrl+S
     };
     for (const Case& c : cases) {
         station->SetPage(HudPage::Crew);
@@ -158,6 +169,27 @@ TEST_F(KeyCommands, RefillKeysReachLifeSupport) {
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(station->Page(), HudPage::Consumables) << c.message;
     }
+}
+
+// The simulator acts on its own keys first and still hands them on: every command whose
+// key it binds has a second key that no release of it binds, which runs the same command.
+TEST(KeyTable, EveryCommandHasAKeyTheSimulatorLeavesToTheStation) {
+    int clashing = 0;
+    for (size_t row = 0; row < KeyCommandCount(); ++row) {
+        const KeyChord chord = KeyCommandChord(row);
+        if (!sim::SimulatorBindsKey(chord.key, chord.shift, chord.ctrl, false)) continue;
+        ++clashing;
+        bool second = false;
+        for (size_t other = 0; other < KeyCommandCount(); ++other) {
+            const KeyChord alt = KeyCommandChord(other);
+            second = second || (SameKeyCommand(row, other) &&
+                                !sim::SimulatorBindsKey(alt.key, alt.shift, alt.ctrl, false));
+        }
+        EXPECT_TRUE(second) << "row " << row << ": key " << chord.key
+                            << (chord.shift ? " shift" : "") << (chord.ctrl ? " ctrl" : "");
+    }
+    // F6, F8, Ctrl+S, numpad + and -, Up and Down: the check has something to check.
+    EXPECT_EQ(clashing, 7);
 }
 
 TEST_F(KeyCommands, PageKeysPostNothing) {

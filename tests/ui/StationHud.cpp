@@ -56,7 +56,8 @@ void StationHudTest::Load(const StationSetup& setup) {
     // The crew system starts only where the crew vessel module is installed; it looks for
     // the file alone.
     install.Write("Modules/" + testsupport::ModuleFile("Vask"), "");
-    std::vector<std::string> stationLines = {"RVEL 0 0 0"};
+    // A full tank unless the setup's lines say otherwise (a later PRPLEVEL wins).
+    std::vector<std::string> stationLines = {"RVEL 0 0 0", "PRPLEVEL 0:1"};
     for (const std::string& line : testsupport::BlockLines(setup.stationLines))
         stationLines.push_back(line);
     ASSERT_TRUE(LoadScenario(testsupport::Scenario(

@@ -1,5 +1,5 @@
 // A mesh file of the simulator's plain-text format, read whole and checked as it is
-// read (`station-sim check` and the tests of the demo's meshes):
+// read (the host's class meshes, `station-sim check` and the tests of the demo's meshes):
 //
 //   MSHX1
 //   GROUPS n           then n groups: [LABEL l] [MATERIAL i] [TEXTURE j] [TEXWRAP w]
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace checker {
+namespace sim {
 
 struct MeshVertex {
     std::array<double, 3> position{};
@@ -43,9 +43,10 @@ struct MeshFault {
     std::string text;
 };
 
-// False with the fault when the text is no mesh of the format.
+// False with the fault when the text is no mesh of the format. The groups read before
+// the fault stay in `mesh`: the simulator keeps a mesh that has at least one.
 bool ParseMesh(const std::string& text, MeshData* mesh, MeshFault* fault);
 // Reads the file at a native path; a file that cannot be opened is a fault of line 0.
 bool ReadMeshFile(const std::string& nativePath, MeshData* mesh, MeshFault* fault);
 
-} // namespace checker
+} // namespace sim

@@ -1,5 +1,5 @@
 // The reader of the simulator's plain-text mesh files (MeshFile.h).
-#include "MeshFile.h"
+#include "sim/MeshFile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace checker {
+namespace sim {
 
 namespace {
 
@@ -248,4 +248,4 @@ bool ReadMeshFile(const std::string& nativePath, MeshData* mesh, MeshFault* faul
     return ParseMesh(text.str(), mesh, fault);
 }
 
-} // namespace checker
+} // namespace sim
