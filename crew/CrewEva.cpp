@@ -158,6 +158,16 @@ EvaResult CrewManager::EvaCrewMember(const char* name) {
     if (!Ready()) return EvaResult::CrewSystemError;
     if (!name || platform::BoundedLength(name, kCrewNameQueryLimit) >= kCrewNameQueryLimit)
         return EvaResult::NoSuchMember;
+    return LeaveStation(name, -1);
+}
+
+EvaResult CrewManager::EvaCrewMemberAt(int index) {
+    lastEvaName_[0] = '\0';
+    if (!Ready()) return EvaResult::CrewSystemError;
+    return LeaveStation(nullptr, index);
+}
+
+EvaResult CrewManager::LeaveStation(const char* name, int index) {
     if (memberCount_ <= 0) return EvaResult::NoCrewAboard;
     if (!airlockOpen_) return EvaResult::AirlockClosed;
 
@@ -168,8 +178,12 @@ EvaResult CrewManager::EvaCrewMember(const char* name) {
         if (freeSeats < 0) return EvaResult::TargetIncompatible;
     }
 
-    const CrewMember* member = FindByName(name);
+    // By index the member is the one chosen, even beside a namesake.
+    const CrewMember* member = name                                 ? FindByName(name)
+                               : index >= 0 && index < memberCount_ ? &members_[index]
+                                                                    : nullptr;
     if (!member) return EvaResult::NoSuchMember;
+    const int memberIndex = static_cast<int>(member - members_);
 
     char displayName[kDisplayNameChars + 1];
     MakeDisplayName(*member, displayName, sizeof displayName);
@@ -181,8 +195,8 @@ EvaResult CrewManager::EvaCrewMember(const char* name) {
     case SpawnResult::Eva:
     case SpawnResult::Transfer: {
         // The member record goes with the removal; keep it first.
-        const CrewMember leaving = *member;
-        RemoveCrewMember(leaving.name);
+        const CrewMember leaving = members_[memberIndex];
+        RemoveCrewMemberAt(memberIndex);
         platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving.name);
         if (spawned == SpawnResult::Eva) return EvaResult::EvaDone;
         // The sender keeps the member until someone takes him aboard.

@@ -83,5 +83,6 @@ InboundResult CrewManager::TakeInboundAboard(ScanResult found) {
     // The name as the roster keeps it, so that the queries by name find the member.
     platform::CopyText(lastEnteredName_, sizeof lastEnteredName_, name);
     SanitizeCrewName(lastEnteredName_);
+    lastEnteredIndex_ = memberCount_ - 1; // AddCrewMember put him last
     return transfer ? InboundResult::Transferred : InboundResult::Entered;
 }
