@@ -9,6 +9,7 @@
 #include "crew/CrewTransferRecord.h"
 #include "crew/CrewVessel.h"
 #include "crew/DoorRotation.h"
+#include "crew/WaitingTransfers.h"
 
 #include "platform/BoundedText.h"
 
@@ -65,15 +66,18 @@ bool AnyTransferVessel() {
 
 // Whether a transfer sent earlier is still on its way, so that sending another now would
 // lose a member: the vessel name this transfer needs is taken (the receiver knows only
-// that name, not a numbered one), or the exchange file holds a record whose vessel has
-// not been taken aboard yet, which a new record would overwrite. A record that names no
-// vessel waits while any transfer vessel is outside.
+// that name, not a numbered one), or the exchange file holds a record whose sender waits
+// for it or whose vessel has not been taken aboard yet, which a new record would
+// overwrite. A record that names no vessel waits while any transfer vessel is outside.
 bool EarlierTransferWaiting(const char* vesselName) {
     char name[kVesselNameBytes];
     platform::CopyText(name, sizeof name, vesselName);
     if (oapiGetObjectByName(name)) return true;
     CrewTransferRecord waiting;
     if (!ReadTransferRecord(kTransferExchangeFile, waiting)) return false;
+    // A sender of this module still waits for it, even with its vessel gone: he takes his
+    // member back by it.
+    if (WaitingTransfers::Waits(waiting)) return true;
     if (IsTransferVesselName(waiting.mesh)) return oapiGetObjectByName(waiting.mesh) != nullptr;
     return AnyTransferVessel();
 }
@@ -276,11 +280,13 @@ SpawnResult CrewManager::SpawnTransferVessel(OBJHANDLE docked, CrewTransferRecor
     char baseName[kCrewVesselNameChars + 1];
     MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
     // This station keeps one member in transfer at a time, until it has seen him aboard
-    // elsewhere or back.
+    // elsewhere or back; it knows as soon as his receiver has taken him.
+    SettleBeforeSending();
     if (pending_.active || EarlierTransferWaiting(baseName)) return SpawnResult::TransferWaiting;
     // The name is settled before anything is written, so that a refusal leaves no trace.
     char vesselName[kVesselNameBytes];
     if (!FindFreeVesselName(baseName, vesselName)) return SpawnResult::NotCreated;
+    NoteArrivalsElsewhere();
     // The transfer record names the vessel it belongs to, in the field that carries the
     // mesh of an EVA record, so that the receiver never takes another vessel's member.
     platform::CopyText(record.mesh, sizeof record.mesh, vesselName, kTransferTextChars);

@@ -23,6 +23,13 @@ constexpr int kDefaultSeats = 8;
 
 class CrewManager {
   public:
+    CrewManager() = default;
+    // A member in transfer is listed module-wide by the address of his record here, and
+    // a member taken aboard by this manager's; neither may move or be copied.
+    CrewManager(const CrewManager&) = delete;
+    CrewManager& operator=(const CrewManager&) = delete;
+    ~CrewManager();
+
     // Start-up and airlock.
     CrewStartResult InitCrewManager(OBJHANDLE station);
     int DefineAirlock(int open, float xMin, float xMax, float yMin, float yMax, float zMin,
@@ -119,6 +126,13 @@ class CrewManager {
     CrewTransferRecord PendingRecord() const;
     bool PendingRecordThere() const;
     PendingResult SettlePendingTransfer();
+    // He is off the sender's hands (aboard elsewhere, or back).
+    void EndPendingTransfer();
+    // The member handed back by a receiver that left the simulation comes back aboard.
+    PendingResult TakeBackHandedMember();
+    // Before a new transfer: settles this station's own one when it is known to be over.
+    void SettleBeforeSending();
+    static void NoteArrivalsElsewhere();
     bool LoadPendingTransferLine(const char* line);
     void SavePendingTransfer(FILEHANDLE scn) const;
 
