@@ -69,7 +69,8 @@ void CrewManager::NoteArrivalsElsewhere() {
     if (ReadTransferRecord(kTransferExchangeFile, onDisk)) return;
     for (int i = 0; i < WaitingTransfers::Count(); ++i) {
         PendingTransfer* t = WaitingTransfers::At(i);
-        if (!t->active || t->taken || t->handedBack) continue;
+        // One loaded from a scenario has his record put back before the first step.
+        if (!t->active || t->taken || t->handedBack || t->recordToRestore) continue;
         if (CarriesHim(VesselNamed(t->vesselName), t->record)) continue;
         t->taken = true;
         t->takenBy = nullptr;
@@ -127,7 +128,7 @@ PendingResult CrewManager::AdvancePendingTransfer(double stepSeconds) {
 }
 
 void CrewManager::SettleBeforeSending() {
-    if (!pending_.active || pending_.handedBack) return;
+    if (!pending_.active || pending_.handedBack || pending_.recordToRestore) return;
     if (pending_.taken) {
         if (!pending_.takenBy || oapiGetSimTime() > pending_.takenAt) EndPendingTransfer();
         return;
