@@ -195,6 +195,26 @@ TEST_F(TransferDeliveryTest, AMemberWhoseVesselIsDeletedIsNeverWrittenOver) {
     }
 }
 
+// A receiver of another module takes the member with his vessel and his record and tells
+// nobody. A transfer that writes a new record right after must not make his sender read
+// it as another member's record with his member nowhere: he is not brought back twice.
+TEST_F(TransferDeliveryTest, AMemberTakenByAReceiverElsewhereIsNotBroughtBack) {
+    ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
+    ASSERT_TRUE(host.Delete("VaskTTender"));
+    install.Remove(kTransferFile);
+    host.Step(); // the vessel goes at the frame's end, after ISS looked for it
+    ASSERT_EQ(Vessel("VaskTTender"), nullptr);
+    ASSERT_EQ(Crew("ISS2").SetActiveDock(2), 1);
+    ASSERT_EQ(Crew("ISS2").EvaCrewMember("Sela Quint"), TransferDone);
+
+    host.Run(kTransferReturnSeconds + 1);
+    EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Idra Solm"), -1);
+    EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Sela Quint"), 29);
+    EXPECT_EQ(Crew("ISS").GetCrewCount(), 2);
+    EXPECT_FALSE(Crew("ISS").HasPendingTransfer());
+    EXPECT_EQ(Message("ISS"), "Surg \"Sela Quint\" aged 29 was transfered to our ship");
+}
+
 // The sender knows as soon as his receiver has taken the member aboard: a second transfer
 // goes right after, without a wait for the sender's next look.
 TEST_F(TransferDeliveryTest, ASecondTransferGoesAsSoonAsTheFirstIsAboard) {
