@@ -1,11 +1,13 @@
 // A member in transfer, as his sender keeps him: until a receiver takes him aboard, or,
-// when none has after kTransferReturnSeconds, until he comes back aboard the sender. The
-// transfer record in the exchange file is the token: a receiver takes the member only
-// with it, and removes it and his vessel as he comes aboard. So the sender takes him back
-// while the record is still there, or when his vessel still carries him at two looks
-// without it (a vessel deleted in a frame goes only at the frame's end). The sender saves
-// the member in a "VASKSENT" line, so that a scenario saved during the transfer knows
-// his name again.
+// when none has after kTransferReturnSeconds and kTransferReturnSteps, until he comes
+// back aboard the sender. The transfer record in the exchange file is the token: a
+// receiver takes the member only with it, and removes it and his vessel as he comes
+// aboard. So the sender takes him back while the record is still there, or when his
+// vessel still carries him at two looks without it (a vessel deleted in a frame goes only
+// at the frame's end), or when neither is left and the file holds another's record. A
+// receiver of this module tells the sender at once (crew/WaitingTransfers.h), and gives
+// him back when it leaves in that frame. The sender saves the member in a "VASKSENT"
+// line, so that a scenario saved during the transfer knows his name again.
 #include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
