@@ -9,6 +9,7 @@
 #include "crew/CrewTransferRecord.h"
 #include "crew/CrewVessel.h"
 #include "crew/DoorRotation.h"
+#include "crew/WaitingTransfers.h"
 
 #include "platform/BoundedText.h"
 
@@ -65,15 +66,18 @@ bool AnyTransferVessel() {
 
 // Whether a transfer sent earlier is still on its way, so that sending another now would
 // lose a member: the vessel name this transfer needs is taken (the receiver knows only
-// that name, not a numbered one), or the exchange file holds a record whose vessel has
-// not been taken aboard yet, which a new record would overwrite. A record that names no
-// vessel waits while any transfer vessel is outside.
+// that name, not a numbered one), or the exchange file holds a record whose sender waits
+// for it or whose vessel has not been taken aboard yet, which a new record would
+// overwrite. A record that names no vessel waits while any transfer vessel is outside.
 bool EarlierTransferWaiting(const char* vesselName) {
     char name[kVesselNameBytes];
     platform::CopyText(name, sizeof name, vesselName);
     if (oapiGetObjectByName(name)) return true;
     CrewTransferRecord waiting;
     if (!ReadTransferRecord(kTransferExchangeFile, waiting)) return false;
+    // A sender of this module still waits for it, even with its vessel gone: he takes his
+    // member back by it.
+    if (WaitingTransfers::Waits(waiting)) return true;
     if (IsTransferVesselName(waiting.mesh)) return oapiGetObjectByName(waiting.mesh) != nullptr;
     return AnyTransferVessel();
 }
@@ -158,6 +162,16 @@ EvaResult CrewManager::EvaCrewMember(const char* name) {
     if (!Ready()) return EvaResult::CrewSystemError;
     if (!name || platform::BoundedLength(name, kCrewNameQueryLimit) >= kCrewNameQueryLimit)
         return EvaResult::NoSuchMember;
+    return LeaveStation(name, -1);
+}
+
+EvaResult CrewManager::EvaCrewMemberAt(int index) {
+    lastEvaName_[0] = '\0';
+    if (!Ready()) return EvaResult::CrewSystemError;
+    return LeaveStation(nullptr, index);
+}
+
+EvaResult CrewManager::LeaveStation(const char* name, int index) {
     if (memberCount_ <= 0) return EvaResult::NoCrewAboard;
     if (!airlockOpen_) return EvaResult::AirlockClosed;
 
@@ -168,8 +182,12 @@ EvaResult CrewManager::EvaCrewMember(const char* name) {
         if (freeSeats < 0) return EvaResult::TargetIncompatible;
     }
 
-    const CrewMember* member = FindByName(name);
+    // By index the member is the one chosen, even beside a namesake.
+    const CrewMember* member = name                                 ? FindByName(name)
+                               : index >= 0 && index < memberCount_ ? &members_[index]
+                                                                    : nullptr;
     if (!member) return EvaResult::NoSuchMember;
+    const int memberIndex = static_cast<int>(member - members_);
 
     char displayName[kDisplayNameChars + 1];
     MakeDisplayName(*member, displayName, sizeof displayName);
@@ -181,8 +199,8 @@ EvaResult CrewManager::EvaCrewMember(const char* name) {
     case SpawnResult::Eva:
     case SpawnResult::Transfer: {
         // The member record goes with the removal; keep it first.
-        const CrewMember leaving = *member;
-        RemoveCrewMember(leaving.name);
+        const CrewMember leaving = members_[memberIndex];
+        RemoveCrewMemberAt(memberIndex);
         platform::CopyText(lastEvaName_, sizeof lastEvaName_, leaving.name);
         if (spawned == SpawnResult::Eva) return EvaResult::EvaDone;
         // The sender keeps the member until someone takes him aboard.
@@ -262,11 +280,13 @@ SpawnResult CrewManager::SpawnTransferVessel(OBJHANDLE docked, CrewTransferRecor
     char baseName[kCrewVesselNameChars + 1];
     MakeTransferVesselName(target->GetName(), baseName, sizeof baseName);
     // This station keeps one member in transfer at a time, until it has seen him aboard
-    // elsewhere or back.
+    // elsewhere or back; it knows as soon as his receiver has taken him.
+    SettleBeforeSending();
     if (pending_.active || EarlierTransferWaiting(baseName)) return SpawnResult::TransferWaiting;
     // The name is settled before anything is written, so that a refusal leaves no trace.
     char vesselName[kVesselNameBytes];
     if (!FindFreeVesselName(baseName, vesselName)) return SpawnResult::NotCreated;
+    NoteArrivalsElsewhere();
     // The transfer record names the vessel it belongs to, in the field that carries the
     // mesh of an EVA record, so that the receiver never takes another vessel's member.
     platform::CopyText(record.mesh, sizeof record.mesh, vesselName, kTransferTextChars);

@@ -7,6 +7,7 @@
 #include "crew/CrewVessel.h"
 #include "crew/InboundCandidates.h"
 #include "crew/InboundScan.h"
+#include "crew/WaitingTransfers.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"
@@ -74,6 +75,16 @@ InboundResult CrewManager::TakeInboundAboard(ScanResult found) {
     // rather than nowhere.
     if (!AddCrewMember(name, inbound_.memberAge, inbound_.memberPulse, inbound_.memberWeight, code))
         return InboundResult::None;
+    // His sender, when a station of this module, knows at once; he is ours for good once
+    // this frame ends with the station still there (~CrewManager).
+    if (transfer) {
+        if (PendingTransfer* sender =
+                WaitingTransfers::Find(inbound_.foundName, inbound_.foundRecord)) {
+            sender->taken = true;
+            sender->takenBy = this;
+            sender->takenAt = oapiGetSimTime();
+        }
+    }
     // The user may have been flying the crew vessel that came in through the airlock.
     if (found == ScanResult::AirlockEntry) oapiSetFocusObject(airlock_.stationHandle);
     oapiDeleteVessel(vessel);
@@ -83,5 +94,6 @@ InboundResult CrewManager::TakeInboundAboard(ScanResult found) {
     // The name as the roster keeps it, so that the queries by name find the member.
     platform::CopyText(lastEnteredName_, sizeof lastEnteredName_, name);
     SanitizeCrewName(lastEnteredName_);
+    lastEnteredIndex_ = memberCount_ - 1; // AddCrewMember put him last
     return transfer ? InboundResult::Transferred : InboundResult::Entered;
 }

@@ -23,6 +23,13 @@ constexpr int kDefaultSeats = 8;
 
 class CrewManager {
   public:
+    CrewManager() = default;
+    // A member in transfer is listed module-wide by the address of his record here, and
+    // a member taken aboard by this manager's; neither may move or be copied.
+    CrewManager(const CrewManager&) = delete;
+    CrewManager& operator=(const CrewManager&) = delete;
+    ~CrewManager();
+
     // Start-up and airlock.
     CrewStartResult InitCrewManager(OBJHANDLE station);
     int DefineAirlock(int open, float xMin, float xMax, float yMin, float yMax, float zMin,
@@ -45,11 +52,17 @@ class CrewManager {
     const char* GetCrewFunctionByName(const char* name) const;
     const char* GetLastEvaCrewName() const;
     const char* GetLastEnteredCrewName() const;
+    // Where the member who came aboard last stood in the roster then (his name may be
+    // another member's too), for the message right after ProcessInboundCrew; -1 for none.
+    int GetLastEnteredCrewIndex() const;
     // The transfer vessel that ProcessInboundCrew last found without a record.
     const char* GetUnreadTransferName() const { return inbound_.unreadTransferName; }
 
     // Leaving and coming aboard.
     EvaResult EvaCrewMember(const char* name);
+    // The same for the member at a roster index: the one the operator selected, even
+    // where another member has his name.
+    EvaResult EvaCrewMemberAt(int index);
     // The free seats published by the vessel docked at the station's port, or -1.
     int GetDockedFreeSeats(int dock) const;
     // Puts a member outside as a crew vessel: at the door for an EVA, in the docked
@@ -89,6 +102,10 @@ class CrewManager {
   private:
     bool Ready() const { return startupDone_ && airlockDefined_; }
     const CrewMember* FindByName(const char* name) const;
+    void RemoveCrewMemberAt(int index);
+    // EvaCrewMember's checks and leaving after the readiness and the name, for the member
+    // of that name, or for the one at index when name is null.
+    EvaResult LeaveStation(const char* name, int index);
     // Moves the station's empty mass by the weight that joins (+) or leaves (-) the crew.
     void ShiftEmptyMass(double weightKg);
     void ClearRoster();
@@ -110,6 +127,13 @@ class CrewManager {
     CrewTransferRecord PendingRecord() const;
     bool PendingRecordThere() const;
     PendingResult SettlePendingTransfer();
+    // He is off the sender's hands (aboard elsewhere, or back).
+    void EndPendingTransfer();
+    // The member handed back by a receiver that left the simulation comes back aboard.
+    PendingResult TakeBackHandedMember();
+    // Before a new transfer: settles this station's own one when it is known to be over.
+    void SettleBeforeSending();
+    static void NoteArrivalsElsewhere();
     bool LoadPendingTransferLine(const char* line);
     void SavePendingTransfer(FILEHANDLE scn) const;
 
@@ -127,6 +151,7 @@ class CrewManager {
     bool loadPending_ = false;
     char lastEvaName_[kCrewNameChars + 1] = {};
     char lastEnteredName_[kCrewNameChars + 1] = {};
+    int32_t lastEnteredIndex_ = -1;
     AirlockPoint airlock_ = {};
     InboundScan inbound_ = {};
     PendingTransfer pending_ = {};

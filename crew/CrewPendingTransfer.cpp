@@ -1,11 +1,13 @@
 // A member in transfer, as his sender keeps him: until a receiver takes him aboard, or,
-// when none has after kTransferReturnSeconds, until he comes back aboard the sender. The
-// transfer record in the exchange file is the token: a receiver takes the member only
-// with it, and removes it and his vessel as he comes aboard. So the sender takes him back
-// while the record is still there, or when his vessel still carries him at two looks
-// without it (a vessel deleted in a frame goes only at the frame's end). The sender saves
-// the member in a "VASKSENT" line, so that a scenario saved during the transfer knows
-// his name again.
+// when none has after kTransferReturnSeconds and kTransferReturnSteps, until he comes
+// back aboard the sender. The transfer record in the exchange file is the token: a
+// receiver takes the member only with it, and removes it and his vessel as he comes
+// aboard. So the sender takes him back while the record is still there, or when his
+// vessel still carries him at two looks without it (a vessel deleted in a frame goes only
+// at the frame's end), or when neither is left and the file holds another's record. A
+// receiver of this module tells the sender at once (crew/WaitingTransfers.h), and gives
+// him back when it leaves in that frame. The sender saves the member in a "VASKSENT"
+// line, so that a scenario saved during the transfer knows his name again.
 #include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 #include "crew/CrewTransferRecord.h"
@@ -13,6 +15,7 @@
 #include "crew/InboundCandidates.h"
 #include "crew/InboundScan.h"
 #include "crew/PendingTransfer.h"
+#include "crew/WaitingTransfers.h"
 
 #include "platform/BoundedText.h"
 #include "platform/Paths.h"
@@ -41,7 +44,41 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Whether the crew vessel is still out carrying the member of this record. A vessel taken
+// aboard this step is still listed until the frame ends, and is no longer his.
+bool CarriesHim(OBJHANDLE vessel, const CrewTransferRecord& sent) {
+    const VESSEL* crewVessel = vessel ? oapiGetVesselInterface(vessel) : nullptr;
+    const char* cls = crewVessel ? crewVessel->GetClassName() : nullptr;
+    int32_t age = 0, pulse = 0, weight = 0;
+    return cls && std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) == 0 &&
+           !InboundCandidates::TakenThisStep(vessel) &&
+           ReadCrewDataPoint(crewVessel, age, pulse, weight) && age == sent.age &&
+           pulse == sent.pulse && weight == sent.weight;
+}
+
 } // namespace
+
+CrewManager::~CrewManager() {
+    if (pending_.active) WaitingTransfers::Remove(&pending_);
+    WaitingTransfers::ReceiverGone(this);
+}
+
+// Before a record is written over an absent one: a listed member whose vessel and record
+// are both gone was taken aboard by a receiver outside this module, which tells nobody;
+// his sender learns it now, before a new record could be taken for his.
+void CrewManager::NoteArrivalsElsewhere() {
+    CrewTransferRecord onDisk;
+    if (ReadTransferRecord(kTransferExchangeFile, onDisk)) return;
+    for (int i = 0; i < WaitingTransfers::Count(); ++i) {
+        PendingTransfer* t = WaitingTransfers::At(i);
+        // One loaded from a scenario has his record put back before the first step.
+        if (!t->active || t->taken || t->handedBack || t->recordToRestore) continue;
+        if (CarriesHim(VesselNamed(t->vesselName), t->record)) continue;
+        t->taken = true;
+        t->takenBy = nullptr;
+        t->takenAt = -1;
+    }
+}
 
 CrewTransferRecord CrewManager::PendingRecord() const {
     const CrewMember& member = pending_.member;
@@ -54,23 +91,66 @@ CrewTransferRecord CrewManager::PendingRecord() const {
 }
 
 void CrewManager::BeginPendingTransfer(const CrewMember& member, const char* vesselName) {
-    pending_ = PendingTransfer{};
+    EndPendingTransfer();
     pending_.active = true;
     pending_.member = member;
     platform::CopyText(pending_.vesselName, sizeof pending_.vesselName, vesselName);
+    pending_.record = PendingRecord();
+    // Unlisted (the list full), he is known only by his record and his vessel.
+    WaitingTransfers::Add(&pending_);
+}
+
+void CrewManager::EndPendingTransfer() {
+    WaitingTransfers::Remove(&pending_);
+    pending_ = PendingTransfer{};
 }
 
 PendingResult CrewManager::AdvancePendingTransfer(double stepSeconds) {
     if (!pending_.active) return PendingResult::None;
+    if (pending_.handedBack) return TakeBackHandedMember();
+    if (pending_.taken) {
+        // Aboard for good once the frame he was taken in has ended with his receiver.
+        if (pending_.takenBy && !(oapiGetSimTime() > pending_.takenAt)) return PendingResult::None;
+        EndPendingTransfer();
+        return PendingResult::Arrived;
+    }
     pending_.waitedSeconds += stepSeconds;
+    ++pending_.waitedSteps;
     pending_.sinceLookSeconds += stepSeconds;
     // Looked at about as often as the receivers scan: whether his vessel is still out,
     // and, once it has gone or his wait is over, whether his record went with him.
     if (!(pending_.sinceLookSeconds > kInboundScanSeconds)) return PendingResult::None;
     pending_.sinceLookSeconds = 0;
-    if (VesselNamed(pending_.vesselName) && !(pending_.waitedSeconds >= kTransferReturnSeconds))
-        return PendingResult::None;
+    // Steps as well as time: at a high time acceleration ten seconds pass within the step
+    // that made his vessel, before a receiver listed after this station has scanned.
+    const bool waitOver = pending_.waitedSeconds >= kTransferReturnSeconds &&
+                          pending_.waitedSteps >= kTransferReturnSteps;
+    if (VesselNamed(pending_.vesselName) && !waitOver) return PendingResult::None;
     return SettlePendingTransfer();
+}
+
+void CrewManager::SettleBeforeSending() {
+    if (!pending_.active || pending_.handedBack || pending_.recordToRestore) return;
+    if (pending_.taken) {
+        if (!pending_.takenBy || oapiGetSimTime() > pending_.takenAt) EndPendingTransfer();
+        return;
+    }
+    // His vessel and his record both gone: a receiver took him.
+    CrewTransferRecord onDisk;
+    if (!CarriesHim(VesselNamed(pending_.vesselName), pending_.record) &&
+        !ReadTransferRecord(kTransferExchangeFile, onDisk))
+        EndPendingTransfer();
+}
+
+PendingResult CrewManager::TakeBackHandedMember() {
+    // His receiver went with his vessel and his record; he waits for a free seat.
+    if (memberCount_ >= maxSeats_) return PendingResult::None;
+    const CrewMember& member = pending_.member;
+    AddCrewMember(member.name, member.age, member.pulse, static_cast<int>(member.weight),
+                  member.functionCode);
+    platform::CopyText(lastReturnedName_, sizeof lastReturnedName_, member.name);
+    EndPendingTransfer();
+    return PendingResult::Returned;
 }
 
 bool CrewManager::PendingRecordThere() const {
@@ -79,7 +159,7 @@ bool CrewManager::PendingRecordThere() const {
 }
 
 PendingResult CrewManager::SettlePendingTransfer() {
-    const CrewTransferRecord sent = PendingRecord();
+    const CrewTransferRecord& sent = pending_.record;
     CrewTransferRecord onDisk;
     const bool read = ReadTransferRecord(kTransferExchangeFile, onDisk);
     const bool recordThere = read && SameRecord(onDisk, sent);
@@ -88,27 +168,22 @@ PendingResult CrewManager::SettlePendingTransfer() {
     const bool othersVessel = read && !recordThere && std::strcmp(onDisk.mesh, sent.mesh) == 0;
 
     OBJHANDLE vessel = VesselNamed(pending_.vesselName);
-    const VESSEL* crewVessel = vessel ? oapiGetVesselInterface(vessel) : nullptr;
-    const char* cls = crewVessel ? crewVessel->GetClassName() : nullptr;
-    int32_t age = 0, pulse = 0, weight = 0;
-    // A vessel taken this step is still listed until the frame ends, and is no longer his.
-    const bool carriesHim =
-        cls && std::strncmp(cls, kCrewVesselClass, std::strlen(kCrewVesselClass)) == 0 &&
-        !InboundCandidates::TakenThisStep(vessel) &&
-        ReadCrewDataPoint(crewVessel, age, pulse, weight) && age == sent.age &&
-        pulse == sent.pulse && weight == sent.weight;
+    const bool carriesHim = CarriesHim(vessel, sent);
 
     if (!recordThere) {
         // His record and his vessel went with him to his receiver.
-        if (!carriesHim || othersVessel) {
-            pending_ = PendingTransfer{};
+        if (othersVessel || (!carriesHim && !read)) {
+            EndPendingTransfer();
             return PendingResult::Arrived;
         }
         // Nobody can take him without his record; seen so twice, he is not being taken.
-        if (!pending_.seenWithoutRecord) {
+        if (carriesHim && !pending_.seenWithoutRecord) {
             pending_.seenWithoutRecord = true;
             return PendingResult::None;
         }
+        // Neither his vessel nor his record is left, and the record there is another
+        // member's, for another vessel: that tells nothing of him, and no receiver of this
+        // module has taken him (it would have said so). He is nowhere else: he comes back.
     }
     // Nobody took him. He waits outside until a seat is free and the record is used up,
     // so that no receiver can take him after he is back.
@@ -126,15 +201,20 @@ PendingResult CrewManager::SettlePendingTransfer() {
         InboundCandidates::NoteTaken(vessel);
     }
     platform::CopyText(lastReturnedName_, sizeof lastReturnedName_, member.name);
-    pending_ = PendingTransfer{};
+    EndPendingTransfer();
     return PendingResult::Returned;
 }
 
 void CrewManager::SavePendingTransfer(FILEHANDLE scn) const {
     if (!pending_.active || !scn) return;
-    // A member whose vessel and record are both gone has come aboard elsewhere. (A save
-    // comes between frames, when the vessels deleted in a frame are gone.)
-    if (!VesselNamed(pending_.vesselName) && !PendingRecordThere()) return;
+    // A member a receiver took aboard is in its roster. One whose vessel and record are
+    // both gone has come aboard elsewhere. (A save comes between frames, when the vessels
+    // deleted in a frame are gone.) One handed back is this station's, if not aboard yet.
+    if (pending_.taken) return;
+    CrewTransferRecord onDisk;
+    if (!pending_.handedBack && !VesselNamed(pending_.vesselName) &&
+        !ReadTransferRecord(kTransferExchangeFile, onDisk))
+        return;
     const CrewMember& member = pending_.member;
     char code[kCrewCodeChars + 1];
     WriteFunctionCode(member.functionCode, code, sizeof code);

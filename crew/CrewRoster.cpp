@@ -65,8 +65,10 @@ bool CrewManager::AddCrewMember(const char* name, int age, int pulse, int weight
     member = CrewMember{};
     platform::CopyText(member.name, sizeof member.name, name, kCrewNameChars);
     SanitizeCrewName(member.name);
-    platform::CopyText(member.functionCode, sizeof member.functionCode, functionCode,
-                       kCrewCodeChars);
+    // Kept as the crew line writes it, so that a reload shows the same function.
+    char code[kCrewCodeChars + 1];
+    platform::CopyText(code, sizeof code, functionCode, kCrewCodeChars);
+    WriteFunctionCode(code, member.functionCode, sizeof member.functionCode);
     member.age = std::clamp(age, kCrewAgeMin, kCrewAgeMax);
     member.pulse = std::clamp(pulse, kCrewPulseMin, kCrewPulseMax);
     member.weight = std::clamp(weight, kCrewWeightMin, kCrewWeightMax);
@@ -80,8 +82,11 @@ bool CrewManager::AddCrewMember(const char* name, int age, int pulse, int weight
 bool CrewManager::RemoveCrewMember(const char* name) {
     const CrewMember* found = FindByName(name);
     if (!found) return false;
-    const int index = static_cast<int>(found - members_);
+    RemoveCrewMemberAt(static_cast<int>(found - members_));
+    return true;
+}
 
+void CrewManager::RemoveCrewMemberAt(int index) {
     ShiftEmptyMass(-members_[index].weight);
     // The last member fills the gap, so the roster stays packed but changes order.
     const int last = memberCount_ - 1;
@@ -89,7 +94,6 @@ bool CrewManager::RemoveCrewMember(const char* name) {
     members_[last] = CrewMember{};
     --memberCount_;
     PublishSeats();
-    return true;
 }
 
 int CrewManager::GetCrewCount() const {
@@ -137,4 +141,8 @@ const char* CrewManager::GetLastEvaCrewName() const {
 }
 const char* CrewManager::GetLastEnteredCrewName() const {
     return lastEnteredName_;
+}
+
+int CrewManager::GetLastEnteredCrewIndex() const {
+    return Ready() && lastEnteredIndex_ < memberCount_ ? lastEnteredIndex_ : -1;
 }

@@ -35,6 +35,7 @@ CrewStartResult CrewManager::InitCrewManager(OBJHANDLE station) {
     doorRotation_ = _V(0, 0, 0);
     lastEvaName_[0] = '\0';
     lastEnteredName_[0] = '\0';
+    lastEnteredIndex_ = -1;
     airlockDefined_ = false;
     // The point does not exist yet; it shows these once the airlock is defined.
     PublishSeats();

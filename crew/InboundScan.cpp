@@ -72,6 +72,8 @@ void InboundScan::Reset(double phase) {
     memberAge = 0;
     memberPulse = 0;
     memberWeight = kInboundDefaultWeight;
+    foundName[0] = '\0';
+    foundRecord = CrewTransferRecord{};
 }
 
 ScanResult InboundScan::ScanFrom(const AirlockPoint& airlock, int first) {
@@ -128,6 +130,8 @@ ScanResult InboundScan::ScanFrom(const AirlockPoint& airlock, int first) {
             memberAge = record.age;
             memberPulse = record.pulse;
             memberWeight = record.weight;
+            platform::CopyText(foundName, sizeof foundName, objectName);
+            foundRecord = record;
             foundVessel = handle;
             foundIndex = i;
             return ScanResult::Transfer;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "crew/AirlockPoint.h"
+#include "crew/CrewTransferRecord.h"
 #include "crew/CrewVessel.h"
 #include "simapi/VesselInterface.h"
 
@@ -32,6 +33,9 @@ struct InboundScan {
     // The member foundVessel carries, as the scan read him.
     char memberName[kInboundNameChars + 1];
     int32_t memberAge, memberPulse, memberWeight;
+    // For a transfer vessel: its name and the transfer record it was found with.
+    char foundName[kObjectNameChars + 1];
+    CrewTransferRecord foundRecord;
     // The last transfer vessel reported as having no record, so that it is reported once.
     OBJHANDLE reportedTransfer;
     char unreadTransferName[kObjectNameChars + 1];

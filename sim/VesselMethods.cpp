@@ -327,12 +327,55 @@ bool VESSEL::GroundContact() const {
     return v->landed || v->touchedDown || GetAltitude() <= v->cogElev;
 }
 
+namespace {
+
+// The air turns with the surface: what moves against it is the speed over the ground, in
+// the global frame. Standing on the ground, nothing.
+VECTOR3 GlobalAirspeed(const Vessel* v, const World* world) {
+    return v->landed || !world ? VECTOR3{0, 0, 0} : v->vel - world->SurfaceVelocity(v->pos);
+}
+
+} // namespace
+
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& vh) const {
     const Vessel* v = VesselRecord(vessel);
-    World* world = CurrentWorld();
-    // The air turns with the surface: what moves against it is the speed over the ground.
-    vh = v->landed || !world ? VECTOR3{0, 0, 0}
-                             : sim::HorizonVector(v->pos, v->vel - world->SurfaceVelocity(v->pos));
+    const World* world = CurrentWorld();
+    vh = sim::HorizonVector(v->pos, GlobalAirspeed(v, world));
+    return true;
+}
+
+bool VESSEL::GetAirspeedVector(REFFRAME frame, VECTOR3& va) const {
+    const Vessel* v = VesselRecord(vessel);
+    const World* world = CurrentWorld();
+    const VECTOR3 airspeed = GlobalAirspeed(v, world);
+    switch (frame) {
+    case FRAME_GLOBAL:
+        va = airspeed;
+        return true;
+    case FRAME_LOCAL:
+        va = tmul(v->rot, airspeed);
+        return true;
+    case FRAME_REFLOCAL:
+        va = world ? tmul(world->BodyRotation(), airspeed) : airspeed;
+        return true;
+    case FRAME_HORIZON:
+        va = sim::HorizonVector(v->pos, airspeed);
+        return true;
+    }
+    va = VECTOR3{0, 0, 0};
+    return false;
+}
+
+bool VESSEL::GetWeightVector(VECTOR3& G) const {
+    const Vessel* v = VesselRecord(vessel);
+    const World* world = CurrentWorld();
+    const double r = length(v->pos);
+    if (!world || !(r > 0)) {
+        G = VECTOR3{0, 0, 0};
+        return false;
+    }
+    // The one body's pull on the vessel's whole mass, turned into its frame.
+    G = tmul(v->rot, v->pos * (-world->body.gm * v->Mass() / (r * r * r)));
     return true;
 }
 

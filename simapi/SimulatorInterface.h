@@ -37,6 +37,10 @@ typedef void* FILEHANDLE;
 typedef void* SURFHANDLE;
 typedef void* PANELHANDLE;
 
+// The frame a vector query answers in: the global frame, the vessel's own, the reference
+// body's rotating frame, or the local horizon (x east, y up, z north).
+typedef enum { FRAME_GLOBAL, FRAME_LOCAL, FRAME_REFLOCAL, FRAME_HORIZON } REFFRAME;
+
 // The simulator's records are unions of named members and an array over the same values.
 // The named members come first, so that a brace list initialises them.
 union VECTOR3 {

@@ -76,6 +76,9 @@ class VESSELAPI VESSEL {
     void SetADCtrlMode(DWORD mode) const;
     bool GroundContact() const;
     bool GetHorizonAirspeedVector(VECTOR3& v) const;
+    bool GetAirspeedVector(REFFRAME frame, VECTOR3& v) const;
+    // The gravitational force on the vessel (N), in its own frame.
+    bool GetWeightVector(VECTOR3& G) const;
 
     // Propellant.
     PROPELLANT_HANDLE CreatePropellantResource(double maxmass, double mass = -1.0,

@@ -107,12 +107,29 @@ void ShuttlePB::StepLifeSupport(double t, double dt) {
     ShowWarning(t, oxygen_, kOxygenWarning);
 }
 
+// The vertical speed (m/s, up positive) at which the station meets the ground in this
+// step. What a vessel reads of itself in clbkPostStep is the state the step began with,
+// and a long step (time acceleration) can begin well above the ground and at rest: the
+// fall from that height under gravity is added, v^2 = v0^2 + 2 g h, so that one landing
+// is judged alike at every step length.
+double ShuttlePB::TouchdownVerticalSpeed() const {
+    VECTOR3 airspeed = {0, 0, 0};
+    GetAirspeedVector(FRAME_HORIZON, airspeed);
+    // How far the touchdown points were above the ground when the step began.
+    const double height = GetAltitude() - GetCOG_elev();
+    if (!(height > 0)) return airspeed.y;
+    VECTOR3 weight = {0, 0, 0};
+    const double mass = GetMass();
+    if (!GetWeightVector(weight) || !(mass > 0)) return airspeed.y;
+    const double gravity =
+        std::sqrt(weight.x * weight.x + weight.y * weight.y + weight.z * weight.z) / mass;
+    return -std::sqrt(airspeed.y * airspeed.y + 2 * gravity * height);
+}
+
 void ShuttlePB::CheckCrash() {
     // Only a station with living crew aboard that touches the ground has a landing to judge.
     if (!GroundContact() || livingCrewCount_ <= 0) return;
-    VECTOR3 airspeed = {0, 0, 0};
-    GetHorizonAirspeedVector(airspeed);
-    if (airspeed.y < kCrashVerticalSpeed) {
+    if (TouchdownVerticalSpeed() < kCrashVerticalSpeed) {
         KillCrewAboard(crew_);
         PostMessage("Oooh no ! Crash - All crew aboard killed");
         RebuildCrewLines();

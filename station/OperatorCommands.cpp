@@ -18,10 +18,7 @@ bool ShuttlePB::AddCrewMember(const char* name, int age, int pulse, int weightKg
 }
 
 EvaResult ShuttlePB::EvaCrewMember(int index) {
-    // The name is copied out of the roster first: the EVA removes that very record.
-    char name[kCrewNameChars + 1];
-    platform::CopyText(name, sizeof name, crew_.GetCrewNameByIndex(index));
-    const EvaResult result = crew_.EvaCrewMember(name);
+    const EvaResult result = crew_.EvaCrewMemberAt(index);
     RebuildCrewLines();
     return result;
 }

@@ -111,11 +111,14 @@ namespace {
 
 // The message of a member who came aboard.
 void PostCrewAboard(ShuttlePB& station, InboundResult inbound) {
-    const char* name = station.Crew().GetLastEnteredCrewName();
-    station.PostMessage(
-        inbound == InboundResult::Entered ? "%s \"%s\" aged %i entered into our ship"
-                                          : "%s \"%s\" aged %i was transfered to our ship",
-        station.Crew().GetCrewFunctionByName(name), name, station.Crew().GetCrewAgeByName(name));
+    // By his place in the roster: a namesake aboard has another age and function.
+    const CrewManager& crew = station.Crew();
+    const int index = crew.GetLastEnteredCrewIndex();
+    station.PostMessage(inbound == InboundResult::Entered
+                            ? "%s \"%s\" aged %i entered into our ship"
+                            : "%s \"%s\" aged %i was transfered to our ship",
+                        crew.GetCrewFunctionByIndex(index), crew.GetLastEnteredCrewName(),
+                        crew.GetCrewAgeByIndex(index));
     station.RebuildCrewLines();
 }
 

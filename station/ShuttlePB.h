@@ -72,6 +72,7 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     // Life support and resupply.
     void StepLifeSupport(double t, double dt);
     void CheckCrash();
+    double TouchdownVerticalSpeed() const;
     void SetConsumptionMonths(ReserveKind reserve, double months) override;
     void RefillOxygen() override;
     void RefillFood() override;

@@ -132,6 +132,9 @@
     M(SetADCtrlMode, void, VESSEL, SetADCtrlMode, (DWORD mode), (mode))                            \
     M0(GroundContact, bool, VESSEL, GroundContact)                                                 \
     M(GetHorizonAirspeedVector, bool, VESSEL, GetHorizonAirspeedVector, (VECTOR3 & v), (v))        \
+    M(GetAirspeedVector, bool, VESSEL, GetAirspeedVector, (REFFRAME frame, VECTOR3 & v),           \
+      (frame, v))                                                                                  \
+    M(GetWeightVector, bool, VESSEL, GetWeightVector, (VECTOR3 & G), (G))                          \
     /* VESSEL: propellant. */                                                                      \
     M(CreatePropellantResource, PROPELLANT_HANDLE, VESSEL, CreatePropellantResource,               \
       (double maxmass, double mass, double efficiency), (maxmass, mass, efficiency))               \

@@ -143,22 +143,28 @@ TEST_F(CrewScenarioTest, DeadMembersAreSavedButNotBroughtBack) {
     EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 80);
 }
 
-TEST_F(CrewScenarioTest, CodesThatWouldSplitTheValueAreSavedWithUnderscores) {
+// The function a member is given is the one shown, saved and loaded back alike.
+TEST_F(CrewScenarioTest, CodesThatWouldSplitTheValueAreKeptWithUnderscores) {
     ASSERT_TRUE(LoadStation());
     CrewManager& crew = Crew();
     ASSERT_EQ(crew.AddCrewMember("Ann", 30, 70, 60, "Co-P"), 1);
     ASSERT_EQ(crew.AddCrewMember("Bob", 40, 70, 80, "A B"), 1);
     // A ";" starts a comment that the scenario reader cuts off with the rest of the line.
     ASSERT_EQ(crew.AddCrewMember("Cy", 50, 70, 70, "C;pt"), 1);
+    const auto expectCodes = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+        EXPECT_STREQ(Crew().GetCrewFunctionByIndex(0), "Co_P");
+        EXPECT_STREQ(Crew().GetCrewFunctionByIndex(1), "A_B");
+        EXPECT_STREQ(Crew().GetCrewFunctionByIndex(2), "C_pt");
+    };
+    expectCodes("as given");
     EXPECT_EQ(SavedCrewLines(),
               (std::vector<std::string>{"VASKCREW Co_P-Ann-30-70-60", "VASKCREW A_B-Bob-40-70-80",
                                         "VASKCREW C_pt-Cy-50-70-70"}));
 
     SaveAndReload();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
-    EXPECT_STREQ(Crew().GetCrewFunctionByIndex(0), "Co_P");
-    EXPECT_STREQ(Crew().GetCrewFunctionByIndex(1), "A_B");
-    EXPECT_STREQ(Crew().GetCrewFunctionByIndex(2), "C_pt");
+    expectCodes("loaded back");
 }
 
 TEST_F(CrewScenarioTest, EmptyRosterWritesNoCrewLines) {

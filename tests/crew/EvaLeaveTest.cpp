@@ -116,6 +116,46 @@ TEST_F(EvaLeaveTest, NamesakesComeBackUnderTheirOwnNames) {
     }
 }
 
+// Two members of one name: the one the operator selects is the one who leaves, by EVA or
+// by transfer, and the one the messages name when he comes aboard, beside his namesake.
+TEST_F(EvaLeaveTest, TheSelectedNamesakeLeavesAndIsTheOneNamedAboard) {
+    const std::vector<std::string> bobs = {"VASKCREW Capt-Bob-60-68-90",
+                                           "VASKCREW Sci-Bob-25-72-60"};
+    for (bool transfer : {false, true}) {
+        SCOPED_TRACE(transfer ? "transfer" : "EVA");
+        host.Unload();
+        // The receiver of the transfer has a Bob of its own.
+        ASSERT_TRUE(transfer ? LoadShips(DockedStationsScenario(bobs, {bobs[0]}))
+                             : LoadStation(bobs) != nullptr);
+        ASSERT_EQ(host.PressKey(OAPI_KEY_1), 1);
+        EXPECT_EQ(Message(),
+                  "Sci \"Bob\" aged 25 Selected for EVA or Transfer, please press \"E\" to EVA");
+        ASSERT_EQ(host.PressKey(OAPI_KEY_E), 1);
+        EXPECT_EQ(Message(), transfer ? "Transfer to docked ship Ok - Bob transfered"
+                                      : "EVA OK - Bob left the ship");
+        ASSERT_EQ(Crew().GetCrewCount(), 1);
+        EXPECT_STREQ(Crew().GetCrewFunctionByIndex(0), "Capt");
+        EXPECT_EQ(Crew().GetCrewAgeByIndex(0), 60);
+        EXPECT_DOUBLE_EQ(EmptyMass(), kBaseMassKg + 90);
+
+        const std::string vessel = transfer ? "VaskTISS2" : "Vask_Sci-Bob";
+        ASSERT_NE(Vessel(vessel), nullptr);
+        EXPECT_EQ(RecordInt(install.Read(transfer ? kTransferFile : kEvaFile), kRecordAge), 25);
+        if (!transfer) {
+            // Back into the airlock once his crew vessel shows him.
+            ASSERT_TRUE(Place(vessel, kOutside));
+            host.Step();
+            ASSERT_TRUE(Place(vessel, kInsideBox));
+        }
+        host.Run(1.0);
+        const std::string aboard = transfer ? "ISS2" : "ISS";
+        EXPECT_EQ(Vessel(vessel), nullptr);
+        EXPECT_EQ(Crew(aboard).GetCrewCount(), 2);
+        EXPECT_EQ(Message(aboard), transfer ? "Sci \"Bob\" aged 25 was transfered to our ship"
+                                            : "Sci \"Bob\" aged 25 entered into our ship");
+    }
+}
+
 TEST_F(EvaLeaveTest, TurningStationPushesTheMemberAlongItsZAxis) {
     ASSERT_TRUE(
         LoadShips(ShipsScenario("ISS", {StationShip("ISS", {"RVEL 0 7000 0", "AROT 0 90 0"})})));

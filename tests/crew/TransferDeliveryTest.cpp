@@ -151,5 +151,150 @@ TEST_F(TransferDeliveryTest, ARecordOfAnotherMemberForTheSameVesselIsNotTaken) {
     EXPECT_EQ(install.Read(kTransferFile), mary);
 }
 
+// His transfer vessel deleted by someone else, the member is still his sender's: while his
+// sender waits, his record holds back every other transfer that would write over it, and
+// he comes back by it. A record of another member for another vessel tells the sender
+// nothing of him either: without his vessel he is not out there, and he comes back.
+TEST_F(TransferDeliveryTest, AMemberWhoseVesselIsDeletedIsNeverWrittenOver) {
+    for (bool overwritten : {false, true}) {
+        SCOPED_TRACE(overwritten ? "his record written over by a sender elsewhere"
+                                 : "a docked station sends to ISS");
+        host.Unload();
+        ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
+        const std::string idra = install.Read(kTransferFile);
+        ASSERT_TRUE(host.Delete("VaskTTender"));
+        host.Step(); // gone at the frame's end, after ISS looked for him in its step
+        ASSERT_EQ(Vessel("VaskTTender"), nullptr);
+        ASSERT_EQ(Crew("ISS2").SetActiveDock(2), 1);
+        if (overwritten) {
+            std::string other = idra;
+            testsupport::PutRecordBytes(other, kRecordName, std::string("Vask_Someone", 13));
+            testsupport::PutRecordBytes(other, kRecordMesh, std::string("VaskTElsewhere", 15));
+            testsupport::PutRecordInt(other, kRecordAge, 52);
+            install.Write(kTransferFile, other);
+        } else {
+            EXPECT_EQ(Crew("ISS2").EvaCrewMember("Sela Quint"), TransferWaiting);
+            EXPECT_EQ(install.Read(kTransferFile), idra);
+        }
+
+        host.Run(kTransferReturnSeconds + 1);
+        EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Idra Solm"), 47);
+        EXPECT_EQ(Crew("ISS").GetCrewCount(), 2);
+        EXPECT_DOUBLE_EQ(EmptyMass("ISS"), issMassBeforeSending);
+        EXPECT_FALSE(Crew("ISS").HasPendingTransfer());
+        EXPECT_EQ(Message("ISS"),
+                  "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
+        if (overwritten) continue;
+        EXPECT_FALSE(install.Exists(kTransferFile));
+        // With his record used up, the other transfer goes.
+        ASSERT_EQ(Crew("ISS2").EvaCrewMember("Sela Quint"), TransferDone);
+        host.Run(1.0);
+        EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Sela Quint"), 29);
+        EXPECT_EQ(Crew("ISS").GetCrewCount(), 3);
+        EXPECT_EQ(Crew("ISS2").GetCrewCount(), 0);
+    }
+}
+
+// A receiver of another module takes the member with his vessel and his record and tells
+// nobody. A transfer that writes a new record right after must not make his sender read
+// it as another member's record with his member nowhere: he is not brought back twice.
+TEST_F(TransferDeliveryTest, AMemberTakenByAReceiverElsewhereIsNotBroughtBack) {
+    ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
+    ASSERT_TRUE(host.Delete("VaskTTender"));
+    install.Remove(kTransferFile);
+    host.Step(); // the vessel goes at the frame's end, after ISS looked for it
+    ASSERT_EQ(Vessel("VaskTTender"), nullptr);
+    ASSERT_EQ(Crew("ISS2").SetActiveDock(2), 1);
+    ASSERT_EQ(Crew("ISS2").EvaCrewMember("Sela Quint"), TransferDone);
+
+    host.Run(kTransferReturnSeconds + 1);
+    EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Idra Solm"), -1);
+    EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Sela Quint"), 29);
+    EXPECT_EQ(Crew("ISS").GetCrewCount(), 2);
+    EXPECT_FALSE(Crew("ISS").HasPendingTransfer());
+    EXPECT_EQ(Message("ISS"), "Surg \"Sela Quint\" aged 29 was transfered to our ship");
+}
+
+// The sender knows as soon as his receiver has taken the member aboard: a second transfer
+// goes right after, without a wait for the sender's next look.
+TEST_F(TransferDeliveryTest, ASecondTransferGoesAsSoonAsTheFirstIsAboard) {
+    ASSERT_TRUE(LoadScenarioFile("Scenarios/Crew.scn"));
+    CrewManager& iss = Crew("ISS");
+    for (const char* name : {"John Doe", "Mary Ann", "Bob"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(iss.EvaCrewMember(name), TransferDone);
+        // The first step the receiver scans in.
+        const int before = Crew("ISS2").GetCrewCount();
+        for (int i = 0; i < 10 && Crew("ISS2").GetCrewCount() == before; ++i)
+            host.Step();
+        ASSERT_EQ(Crew("ISS2").GetCrewCount(), before + 1);
+    }
+    EXPECT_EQ(iss.GetCrewCount(), 0);
+    EXPECT_EQ(Crew("ISS2").GetCrewCount(), 4);
+    host.Step();
+    EXPECT_FALSE(iss.HasPendingTransfer());
+}
+
+// A transfer is taken aboard at every time acceleration, whichever of the two stations
+// comes first in the vessel list; one that nobody takes comes back only after his sender
+// has waited steps as well as seconds.
+TEST_F(TransferDeliveryTest, TransfersArriveAtEveryTimeAcceleration) {
+    const double warps[] = {1, 10, 100, 1000, 100000};
+    for (double warp : warps)
+        for (bool fromFirst : {true, false}) {
+            SCOPED_TRACE("warp " + std::to_string(warp) +
+                         (fromFirst ? ", ISS to ISS2" : ", ISS2 to ISS"));
+            host.Unload();
+            ASSERT_TRUE(LoadScenarioFile("Scenarios/Docked.scn"));
+            host.SetStepLength(0.1);
+            host.SetWarp(warp);
+            const std::string sender = fromFirst ? "ISS" : "ISS2";
+            const std::string receiver = fromFirst ? "ISS2" : "ISS";
+            ASSERT_EQ(Crew(sender).SetActiveDock(fromFirst ? 0 : 2), 1);
+            const int senderCrew = Crew(sender).GetCrewCount();
+            const int receiverCrew = Crew(receiver).GetCrewCount();
+            ASSERT_EQ(Crew(sender).EvaCrewMemberAt(0), TransferDone);
+            // A scan at least in any three steps; the sender hears of it in the next.
+            host.Step(4);
+            EXPECT_EQ(Crew(receiver).GetCrewCount(), receiverCrew + 1);
+            EXPECT_EQ(Crew(sender).GetCrewCount(), senderCrew - 1);
+            EXPECT_FALSE(Crew(sender).HasPendingTransfer());
+        }
+
+    for (double warp : warps) {
+        SCOPED_TRACE("to the tender at warp " + std::to_string(warp));
+        host.Unload();
+        ASSERT_NO_FATAL_FAILURE(SendIdraSolmToTheTender());
+        host.SetStepLength(0.1);
+        host.SetWarp(warp);
+        host.Step(kTransferReturnSteps - 1);
+        EXPECT_TRUE(Crew("ISS").HasPendingTransfer());
+        host.Run(kTransferReturnSeconds + 1);
+        EXPECT_FALSE(Crew("ISS").HasPendingTransfer());
+        EXPECT_EQ(Crew("ISS").GetCrewAgeByName("Idra Solm"), 47);
+    }
+}
+
+// A receiver that leaves the simulation at the end of the frame in which it took the
+// member aboard takes him along no more: he goes back to his sender.
+TEST_F(TransferDeliveryTest, AMemberTakenByAStationDeletedInTheSameFrameComesBack) {
+    ASSERT_TRUE(LoadScenarioFile("Scenarios/Docked.scn"));
+    host.SetStepLength(0.3); // every station scans in every step
+    CrewManager& iss = Crew("ISS");
+    const double massBefore = EmptyMass("ISS");
+    ASSERT_EQ(iss.EvaCrewMember("Idra Solm"), TransferDone);
+    ASSERT_TRUE(host.Delete("ISS2"));
+    host.Step();
+    ASSERT_EQ(Vessel("ISS2"), nullptr);
+    EXPECT_EQ(Vessel("VaskTISS2"), nullptr);
+    host.Step();
+    EXPECT_EQ(iss.GetCrewAgeByName("Idra Solm"), 47);
+    EXPECT_EQ(iss.GetCrewCount(), 2);
+    EXPECT_DOUBLE_EQ(EmptyMass("ISS"), massBefore);
+    EXPECT_FALSE(iss.HasPendingTransfer());
+    EXPECT_EQ(Message("ISS"),
+              "Transfer failed - nobody took Idra Solm aboard, he is back in our ship");
+}
+
 } // namespace
 } // namespace crewtest

@@ -74,6 +74,7 @@ double UseVessel(VESSEL* v, OBJHANDLE h, char* text, MESHHANDLE mesh, VISHANDLE 
     v->AddForce(a, b);
     v->SetADCtrlMode(v->GetADCtrlMode());
     sum += v->GroundContact() + v->GetHorizonAirspeedVector(b);
+    sum += v->GetAirspeedVector(FRAME_HORIZON, b) + v->GetWeightVector(b);
 
     PROPELLANT_HANDLE tank = v->CreatePropellantResource(1, 1, 1);
     tank = v->GetPropellantHandleByIndex(v->GetPropellantCount());

@@ -330,6 +330,32 @@ TEST_F(NobodyLost, EveryMemberAndCargoArrivesOnceAndTheSaveLoadsBackToItself) {
           "ISS|CFG_MONTH_FOOD 0.00"},
          {"nan", "inf"},
          {}},
+
+        {"round 4, 3: of two members of one name, the one selected leaves",
+         Scenario({Ship("ISS", "KorvaneStation", kIssAt,
+                        {"VASKCREW Capt-Bob-60-68-90", "VASKCREW Sci-Bob-25-72-60"})}),
+         {},
+         "key 1\nkey E\nstep\nsave first.scn\n",
+         {"ISS|VASKCREW Capt-Bob-60-68-90", "Vask_Sci-Bob|MEMBER 25 72 60"},
+         {"Sci-Bob-25", "Vask_Capt"},
+         {}},
+
+        {"round 4, 4: at warp 100 (steps of 10 s) a transfer from the station listed first "
+         "arrives; its ten seconds pass within the step that made its vessel",
+         "Scenarios/Docked.scn",
+         {},
+         "warp 100\nkey E\nstep 3\nkey F6\nhud -\nsave first.scn\n",
+         {"ISS2|VASKCREW Capt-Idra_Solm-47-68-64", "ISS|VASKCREW Sci-Brannoc_Vey-39-72-81"},
+         {"VaskT", "VASKSENT"},
+         {"Transfer to docked ship Ok - Idra Solm transfered"}},
+
+        {"round 4, 9: a transfer to a station deleted in the same frame comes back to its sender",
+         "Scenarios/Docked.scn",
+         {},
+         "dt 0.3\nkey E\ndelete ISS2\nrun 12\nkey F6\nhud -\nsave first.scn\n",
+         {"ISS|VASKCREW Capt-Idra_Solm-47-68-64", "ISS|VASKCREW Sci-Brannoc_Vey-39-72-81"},
+         {"VaskT", "VASKSENT", "ISS2:"},
+         {"Transfer failed - nobody took Idra Solm aboard, he is back in our ship"}},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.item);

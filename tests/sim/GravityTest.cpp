@@ -138,4 +138,41 @@ TEST_F(GravityTest, ALandedVesselTurnsWithTheSurfaceAndGivesItsPlaceAsTheSimulat
                                   "  HEADING 90.00", "  ALT 2.500", "  AROT 0.000 23.470 89.330"}));
 }
 
+// What a vessel in flight reads of its speed through the air and of its weight: the
+// airspeed in each frame is one vector turned (the horizon one as the older call gives
+// it), and the weight is the body's pull on its mass, straight down.
+TEST_F(GravityTest, AirspeedInEveryFrameAndTheWeight) {
+    ASSERT_TRUE(LoadScenarioText(testsupport::Scenario(
+        testsupport::ShipBlock("Box", "Box",
+                               {"STATUS Orbiting Moon", "RPOS 1000000 1200000 300000",
+                                "RVEL 300 -200 1500", "AROT 10 20 30"}))));
+    host.SetStepLength(1);
+    host.Step(3);
+    const VESSEL* box = Interface("Box");
+    const sim::Vessel* v = host.Find("Box");
+
+    VECTOR3 horizon{}, viaFrame{}, global{}, local{}, reflocal{};
+    EXPECT_TRUE(box->GetHorizonAirspeedVector(horizon));
+    EXPECT_TRUE(box->GetAirspeedVector(FRAME_HORIZON, viaFrame));
+    EXPECT_EQ(viaFrame.x, horizon.x);
+    EXPECT_EQ(viaFrame.y, horizon.y);
+    EXPECT_EQ(viaFrame.z, horizon.z);
+    EXPECT_TRUE(box->GetAirspeedVector(FRAME_GLOBAL, global));
+    EXPECT_TRUE(box->GetAirspeedVector(FRAME_LOCAL, local));
+    EXPECT_TRUE(box->GetAirspeedVector(FRAME_REFLOCAL, reflocal));
+    EXPECT_NEAR(length(global), length(horizon), 1e-9) << "one speed in every frame";
+    ExpectNear(mul(v->rot, local), global, 1e-9, "the vessel's own frame");
+    MATRIX3 moon;
+    oapiGetRotationMatrix(box->GetSurfaceRef(), &moon);
+    ExpectNear(mul(moon, reflocal), global, 1e-9, "the Moon's turning frame");
+    // Climbing or sinking is the same in the horizon frame as along the radius.
+    EXPECT_NEAR(horizon.y, dotp(global, v->pos) / length(v->pos), 1e-9) << "the vertical speed";
+
+    VECTOR3 weight{};
+    EXPECT_TRUE(box->GetWeightVector(weight));
+    const double r = length(v->pos);
+    ExpectNear(mul(v->rot, weight), v->pos * (-sim::FindBody("Moon")->gm * 1000 / (r * r * r)),
+               1e-9, "the pull on 1000 kg, towards the centre");
+}
+
 } // namespace

@@ -221,42 +221,55 @@ TEST_F(LifeSupportTest, ConsumptionSettings) {
     EXPECT_EQ(station->Food().Rate(), 0);
 }
 
-TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecond) {
+TEST_F(LifeSupportTest, CrashOnlyAboveSixMetresPerSecondAtEveryStepLength) {
     struct Case {
+        const char* body;
         double dropM; // from rest, from this height above where it touches
         int crew;
         bool killed;
         const char* why;
     };
-    // Under the Earth's 9.8 m/s^2 a drop of h metres touches at sqrt(2 g h).
+    // A drop of h metres touches at sqrt(2 g h): 9.8 m/s^2 on the Earth, 1.62 on the Moon.
     const Case cases[] = {
-        {1.2, 3, false, "4.9 m/s: a firm landing is survived"},
-        {2.5, 3, true, "7.0 m/s: a crash kills everyone aboard"},
-        {2.5, 0, false, "no crew aboard: nothing to report"},
-        {1000, 2, true, "a fall of a kilometre"},
+        {"Earth", 1.2, 3, false, "4.9 m/s: a firm landing is survived"},
+        {"Earth", 2.5, 3, true, "7.0 m/s: a crash kills everyone aboard"},
+        {"Earth", 2.5, 0, false, "no crew aboard: nothing to report"},
+        {"Earth", 1000, 2, true, "a fall of a kilometre"},
+        {"Moon", 12, 2, true, "6.2 m/s on the Moon"},
+        {"Moon", 10, 2, false, "5.7 m/s on the Moon"},
     };
-    for (const Case& c : cases) {
-        LoadStation();
-        AddCrew(c.crew);
-        const double cogElev = station->GetCOG_elev();
-        std::string error;
-        ASSERT_TRUE(host.Place("ISS", "Earth", _V(6371000.0 + cogElev + c.dropM, 0, 0), &error))
-            << error;
-        SetStep(0.01); // the touching step overshoots by at most 0.1 m/s
-        for (int i = 0; i < 100000 && !station->GroundContact(); ++i)
-            host.Step();
-        ASSERT_TRUE(station->GroundContact()) << c.why;
-        EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew) << c.why;
-        EXPECT_STREQ(station->MessageText(),
-                     c.killed ? "Oooh no ! Crash - All crew aboard killed" : kWelcome.c_str())
-            << c.why;
-        if (c.killed) ExpectAllCrewDead();
-        // Standing on the ground afterwards, turning with it, is no further crash.
-        host.Step(300);
-        EXPECT_TRUE(host.Find("ISS")->landed) << c.why;
-        EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew) << c.why;
-        host.Unload();
-    }
+    // The state a station reads of itself is the one its step began with: a long step
+    // (time acceleration) may begin at rest above the ground and end on it. The landing
+    // is the same at every step length.
+    const double stepsS[] = {0.01, 0.1, 1, 10, 100};
+    for (const Case& c : cases)
+        for (double stepS : stepsS) {
+            SCOPED_TRACE(std::string(c.why) + ", steps of " + std::to_string(stepS) + " s");
+            ASSERT_TRUE(LoadScenario(testsupport::Scenario(testsupport::ShipBlock(
+                "ISS", "KorvaneStation",
+                {std::string("STATUS Orbiting ") + c.body, "RPOS 9000000 0 0", "RVEL 0 0 0"}))));
+            ASSERT_NE(station, nullptr);
+            AddCrew(c.crew);
+            const double cogElev = station->GetCOG_elev();
+            const double radius = std::string(c.body) == "Moon" ? 1737400.0 : 6371000.0;
+            std::string error;
+            ASSERT_TRUE(host.Place("ISS", c.body, _V(radius + cogElev + c.dropM, 0, 0), &error))
+                << error;
+            SetStep(stepS);
+            for (int i = 0; i < 100000 && !station->GroundContact(); ++i)
+                host.Step();
+            ASSERT_TRUE(station->GroundContact());
+            EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew);
+            EXPECT_STREQ(station->MessageText(),
+                         c.killed ? "Oooh no ! Crash - All crew aboard killed" : kWelcome.c_str());
+            if (c.killed) ExpectAllCrewDead();
+            // Standing on the ground afterwards, turning with it, is no further crash.
+            SetStep(0.1);
+            host.Step(300);
+            EXPECT_TRUE(host.Find("ISS")->landed);
+            EXPECT_EQ(station->LivingCrewCount(), c.killed ? 0 : c.crew);
+            host.Unload();
+        }
 }
 
 TEST_F(LifeSupportTest, AStationAtRestFallsFromItsOrbitAndTheCrashKillsTheCrew) {

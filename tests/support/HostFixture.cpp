@@ -4,6 +4,7 @@
 #include "crew/CrewIdentity.h"
 #include "platform/DeletedVessels.h"
 #include "crew/InboundCandidates.h"
+#include "crew/WaitingTransfers.h"
 #include "sound/SoundLink.h"
 
 // The station module's entry points, from the module code linked into every test.
@@ -34,6 +35,8 @@ void ResetLinkedModule() {
     // The crew vessels listed for the inbound scans, and those taken aboard in a step,
     // belong to the simulation of the test before.
     InboundCandidates::ForgetAll();
+    // So do the transfers its stations waited on.
+    WaitingTransfers::ForgetAll();
 }
 
 bool HostTest::Load(const std::string& scenario) {
