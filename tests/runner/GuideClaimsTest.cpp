@@ -5,10 +5,10 @@
 #include "support/HostFixture.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
-#include "tools/EventLog.h"
-#include "tools/Options.h"
-#include "tools/Script.h"
-#include "tools/SessionHelp.h"
+#include "runner/EventLog.h"
+#include "runner/Options.h"
+#include "runner/Script.h"
+#include "runner/SessionHelp.h"
 
 #include <gtest/gtest.h>
 
