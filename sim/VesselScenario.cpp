@@ -9,7 +9,7 @@
 //   POS lon lat (degrees) and HEADING deg, for landed vessels
 //   DOCKINFO dock:matedock,MATE ...   ATTACHED point:parentpoint,PARENT
 //   PRPLEVEL tank:fraction ...        ADCTRL value
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/Text.h"
 #include "sim/World.h"
 #include "sim/VesselCalls.h"

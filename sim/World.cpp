@@ -3,7 +3,7 @@
 #include "sim/World.h"
 
 #include "platform/Paths.h"
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/GenericVessel.h"
 #include "sim/Text.h"
 #include "sim/VesselClass.h"

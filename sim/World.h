@@ -204,7 +204,7 @@ class World {
     void Enter(std::unique_ptr<Vessel> v);
     std::unique_ptr<Vessel> Leave(size_t index);
 
-    // The parts of a step (sim/Frame.cpp). The loops call every vessel in the list, as
+    // The parts of a step (sim/FrameLoop.cpp). The loops call every vessel in the list, as
     // it stands at each call: one created in the loop is called too, one marked for
     // deletion still is.
     void CallPreSteps(double simt, double simdt, double mjd);
