@@ -1,7 +1,7 @@
 // `station-sim check` as an add-on maker runs it: an installation with one mistake of each
 // kind gives one line per mistake at its file and line, with the reason, and exit code 1;
 // the demo installation gives none and exit code 0.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/ModuleFiles.h"
 #include "support/RunStationSim.h"
 

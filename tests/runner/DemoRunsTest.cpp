@@ -1,6 +1,6 @@
 // The demo as a user runs it: the tour and the script of every demo scenario through
 // station-sim, on a fresh copy of the demo installation, with what each of them shows.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // their defaults, the exit codes, the page each key of the player's guide shows, and what
 // the cargo keys say without the cargo system. Where a claim is a table of a guide, the
 // table is read from the guide, so that the guide and the test cannot part.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
 #include "runner/EventLog.h"

@@ -2,7 +2,7 @@
 // runs of station-sim: each member or cargo arrives exactly once, nobody is made up, the
 // vessels behind one that is not taken come aboard, and a save loads back to itself.
 #include "support/ExchangeRecord.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/ModuleFiles.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"

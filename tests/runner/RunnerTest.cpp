@@ -1,6 +1,6 @@
 // The runner station-sim as a user runs it: scripts with their outputs, the event log,
 // exit codes with their one-line reasons, and a saved scenario that loads again.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
 

@@ -1,6 +1,6 @@
 // The script commands that the demo leans on: echo, "-" as standard output, and dock,
 // with the reasons they give when they cannot do what is asked.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
 

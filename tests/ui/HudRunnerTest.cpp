@@ -1,7 +1,7 @@
 // The HUD as the runner writes it: the plain dump, the SVG picture and the ANSI text of
 // the same frames, from a script that walks the pages.
 #include "support/GoldenFile.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
 
