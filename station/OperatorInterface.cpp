@@ -20,11 +20,11 @@ void ShuttlePB::PostMessageV(const char* format, va_list args) {
 }
 
 void ShuttlePB::RebuildCrewLines() {
-    livingCrewCount_ = ::RebuildCrewLines(crewLines_, crew_);
+    livingCrewCount_ = FormatCrewLines(crewLines_, crew_);
 }
 
 void ShuttlePB::RebuildCargoLines() {
-    ::RebuildCargoLines(cargoLines_, cargo_);
+    FormatCargoLines(cargoLines_, cargo_);
 }
 
 void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {

@@ -25,7 +25,7 @@ const char* FunctionText(const char* functionCode) {
 
 } // namespace
 
-int RebuildCrewLines(CrewLines& lines, const CrewManager& crew) {
+int FormatCrewLines(CrewLines& lines, const CrewManager& crew) {
     const int members = crew.GetCrewCount();
     int living = 0;
     // The roster holds fewer members than there are lines; should it ever hold more,
@@ -43,7 +43,7 @@ int RebuildCrewLines(CrewLines& lines, const CrewManager& crew) {
     return living;
 }
 
-void RebuildCargoLines(CargoLines& cargoLines, const CargoManager& cargo) {
+void FormatCargoLines(CargoLines& cargoLines, const CargoManager& cargo) {
     for (int slot = 0; slot < kCargoLineCount; ++slot) {
         // The slot's own record, read only: the cargo system's description query copies
         // into a buffer of its own, which a formatter has no business changing.

@@ -40,9 +40,9 @@ struct HelpTextReport {
 
 // Formats one line per member (at most kCrewLineCount) and answers the number of living
 // members, which counts every member of the roster.
-int RebuildCrewLines(CrewLines& lines, const CrewManager& crew);
+int FormatCrewLines(CrewLines& lines, const CrewManager& crew);
 // One line per cargo slot of the display, occupied or not.
-void RebuildCargoLines(CargoLines& lines, const CargoManager& cargo);
+void FormatCargoLines(CargoLines& lines, const CargoManager& cargo);
 // Reads the help text from `path`; lines it does not fill, or all of them when the file
 // cannot be read, are empty. The report, when given, says what the lines leave out.
 void LoadHelpText(HelpLines& lines, const char* path, HelpTextReport* report = nullptr);
