@@ -83,12 +83,6 @@ Vessel* World::FindByName(std::string_view name) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-int World::IndexOf(const Vessel* v) const {
-    for (size_t i = 0; i < vessels.size(); ++i)
-        if (vessels[i].get() == v) return static_cast<int>(i);
-    return -1;
-}
-
 Vessel* World::CreateVessel(const std::string& name, const std::string& className,
                             const InitialState& state, std::string* error) {
     auto fail = [&](const std::string& reason) -> Vessel* {
@@ -324,14 +318,6 @@ Mesh* World::ClassMesh(const char* name) {
 MESHHANDLE World::LoadMesh(const char* name) {
     ownedMeshes.push_back(std::make_unique<Mesh>(ReadMeshFile(name)));
     return ownedMeshes.back().get();
-}
-
-Mesh* World::FindMesh(MESHHANDLE mesh) const {
-    for (const auto& m : ownedMeshes)
-        if (m.get() == mesh) return m.get();
-    for (const auto& m : meshes)
-        if (m.get() == mesh) return m.get();
-    return nullptr;
 }
 
 bool World::DeleteMesh(MESHHANDLE mesh) {

@@ -66,7 +66,6 @@ class World {
     Vessel* FindByName(std::string_view name) const;
     bool IsBody(OBJHANDLE handle) const { return handle == static_cast<const void*>(&body); }
     OBJHANDLE BodyHandle() { return &body; }
-    int IndexOf(const Vessel* v) const;
 
     // Vessels. CreateVessel runs ovcInit and clbkSetClassCaps; the caller goes on with
     // loading or with StartVessel (clbkPostCreation and the visual).
@@ -126,7 +125,6 @@ class World {
     // is missing.
     Mesh* ClassMesh(const char* name);
     bool DeleteMesh(MESHHANDLE mesh);
-    Mesh* FindMesh(MESHHANDLE mesh) const;
     void CreateVisual(Vessel* v);
     void DestroyVisual(Vessel* v);
 
