@@ -29,13 +29,13 @@ StationSimRun ReadBack(const std::string& folder, int code) {
 } // namespace
 
 StationSimRun RunStationSimIn(const std::string& folder, const std::vector<std::string>& args) {
-    return ReadBack(folder, RunStationSim(folder, args, folder + "/stdout.txt",
-                                          folder + "/stderr.txt"));
+    return ReadBack(folder,
+                    RunStationSim(folder, args, folder + "/stdout.txt", folder + "/stderr.txt"));
 }
 
 StationSimRun RunStationSimIn(const std::string& folder, const std::string& words) {
-    return ReadBack(folder, RunStationSim(folder, words, folder + "/stdout.txt",
-                                          folder + "/stderr.txt"));
+    return ReadBack(folder,
+                    RunStationSim(folder, words, folder + "/stdout.txt", folder + "/stderr.txt"));
 }
 
 } // namespace testsupport

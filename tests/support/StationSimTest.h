@@ -28,9 +28,9 @@
 namespace testsupport {
 
 struct StationSimRun {
-    int code = -1;   // the exit code; -1 when the runner did not exit normally
-    std::string out; // standard output
-    std::string err; // standard error
+    int code = -1;                  // the exit code; -1 when the runner did not exit normally
+    std::string out;                // standard output
+    std::string err;                // standard error
     std::vector<std::string> lines; // the standard output line by line, without line ends
 };
 
@@ -44,7 +44,9 @@ class StationSimTest : public ::testing::Test {
     void SetUp() override { install.CopyDemo(); }
 
     // station-sim from `work` with these arguments as they stand.
-    StationSimRun Run(const std::vector<std::string>& args) { return RunStationSimIn(work.Root(), args); }
+    StationSimRun Run(const std::vector<std::string>& args) {
+        return RunStationSimIn(work.Root(), args);
+    }
     StationSimRun Run(const std::string& words) { return RunStationSimIn(work.Root(), words); }
     // The same with the installation as the root, named ahead of the arguments.
     StationSimRun RunIn(std::vector<std::string> args) {
