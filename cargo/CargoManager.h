@@ -21,8 +21,6 @@ constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 // The cargo mesh of slot s is the station's mesh at index s + kCargoMeshBase.
 constexpr int kCargoMeshBase = 24;
 constexpr int kCatalogueEntries = 98;
-// The files the catalogue lists, through the platform's file search.
-constexpr const char* kCataloguePattern = "config\\vessels\\ZOLB\\Cargos\\*.cfg";
 constexpr int kCatalogueEntryChars = 98;
 constexpr int kCatalogueLineChars = 99;
 constexpr int kCargoDescriptionBufferChars = 30;

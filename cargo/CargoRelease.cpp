@@ -4,6 +4,7 @@
 #include "cargo/CargoManager.h"
 
 #include "platform/BoundedText.h"
+#include "platform/ClassFiles.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -139,13 +140,8 @@ int CargoManager::ReleaseCargo(int slot) {
     if (!FindReleaseName(s.vesselNamePrefix, name, sizeof name)) return 0;
     char className[kReleaseClassChars];
     platform::FormatText(className, sizeof className, "%s%s", kCargoClassPrefix, s.cargoName);
-    // The simulator ends when a vessel's class has no file; where it looks for one.
-    char classFile[kReleaseClassChars + 24];
-    platform::FormatText(classFile, sizeof classFile, "Config\\Vessels\\%s.cfg", className);
-    char legacyFile[kReleaseClassChars + 24];
-    platform::FormatText(legacyFile, sizeof legacyFile, "Config\\%s.cfg", className);
-    if (!platform::FileExists(classFile) && !platform::FileExists(legacyFile))
-        return ReleaseNoClassFile;
+    // The simulator ends when a vessel's class has no file.
+    if (!platform::ClassFileExists(className)) return ReleaseNoClassFile;
 
     const OBJHANDLE released = onGround ? CreateReleasedOnGround(s, name, className)
                                         : CreateReleasedInSpace(s, name, className);

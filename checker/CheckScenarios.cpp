@@ -25,7 +25,6 @@ namespace checker {
 namespace {
 
 constexpr const char* kProbeName = "StationCheck";
-constexpr const char* kStationModule = "KorvaneStation";
 
 struct BlockLine {
     int number;       // in the file, from 1
