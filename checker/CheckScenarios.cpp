@@ -12,7 +12,7 @@
 #include "sim/ScenarioFile.h"
 #include "sim/Text.h"
 #include "sim/VesselClass.h"
-#include "station/LifeSupport.h"
+#include "station/Reserve.h"
 #include "station/ShuttlePB.h"
 
 #include <cstdlib>

@@ -13,7 +13,7 @@ set(STATION_FOLDER_USES_platform simapi platform)
 set(STATION_FOLDER_USES_crew simapi platform crew)
 set(STATION_FOLDER_USES_cargo simapi platform cargo)
 set(STATION_FOLDER_USES_sound simapi platform sound)
-set(STATION_FOLDER_USES_ui simapi platform crew cargo ui)
+set(STATION_FOLDER_USES_ui simapi platform crew ui)
 set(STATION_FOLDER_USES_station simapi platform crew cargo sound ui station)
 # sim/, the headless host, never sees the module.
 set(STATION_FOLDER_USES_sim simapi platform sim)
@@ -21,9 +21,9 @@ set(STATION_FOLDER_USES_sim simapi platform sim)
 # own code and the host's readers.
 set(STATION_FOLDER_USES_checker simapi platform crew cargo sound ui station sim checker)
 # runner/, station-sim: on the headless host; it draws the HUD with the HUD's measures and
-# asks the dialogs what their boxes take (ui/, whose headers bring crew/ and cargo/), and
-# runs the checker for `station-sim check`.
-set(STATION_FOLDER_USES_runner simapi platform crew cargo ui sim checker runner)
+# asks the dialogs what their boxes take (ui/, whose interface shows nothing of crew/ or
+# cargo/), and runs the checker for `station-sim check`.
+set(STATION_FOLDER_USES_runner simapi platform ui sim checker runner)
 # winhost/: the stand-in simulator of the Windows build, which runs the runner's code.
 set(STATION_FOLDER_USES_winhost simapi platform sim runner winhost)
 

@@ -3,6 +3,7 @@
 #include "station/ShuttlePB.h"
 
 #include "platform/BoundedText.h"
+#include "station/DisplayLines.h"
 #include "ui/Hud.h"
 #include "ui/Keys.h"
 

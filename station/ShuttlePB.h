@@ -8,7 +8,7 @@
 #include "simapi/VesselInterface.h"
 #include "station/DockPorts.h"
 #include "station/KeptScenarioLines.h"
-#include "station/LifeSupport.h"
+#include "station/Reserve.h"
 #include "station/SaveVarTable.h"
 #include "sound/StationSound.h"
 #include "station/ScenarioLineReport.h"

@@ -4,6 +4,7 @@
 // no row is left to the simulator untouched.
 #include "ui/Keys.h"
 
+#include "crew/CrewResults.h"
 #include "ui/Dialogs.h"
 
 namespace {
