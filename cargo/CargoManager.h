@@ -164,6 +164,12 @@ class CargoManager {
     void CargoVisualCreated(VISHANDLE visual);
     // siteAddress is where the compatibility notice sends the operator.
     void ShowCargoNotices(const char* addonName, const char* siteAddress);
+    // Whether ShowCargoNotices has a line to show: a setup error of an installed cargo
+    // system, or the timed notices of a missing one until they end. A steady step has none.
+    bool HasCargoNotices() const {
+        return (setupState_ != CargoSetupState::SlotsDeclared && systemPresent_) ||
+               noticeEndTime_ > 0.0;
+    }
 
     // Read-only views for the display and for tests; null for a slot outside 0..39.
     const CargoSlot* GetSlot(int slot) const;

@@ -27,8 +27,3 @@ void Reserve::ClampAfterLoad() {
     level_ = std::clamp(level_, 0.0, kReserveFullPercent);
     SetMonths(months_);
 }
-
-void Reserve::EndStep(double stepLength, int livingCrew) {
-    usedLastStep_ = rate_ * stepLength * livingCrew;
-    level_ = std::clamp(level_, 0.0, kReserveFullPercent);
-}
