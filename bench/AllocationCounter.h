@@ -7,7 +7,7 @@
 // runtime libraries (std::string grows through the runtime's code, say), as well as
 // standard library templates that the linker placed in the executable, and takes the
 // first frame that lies in the module's code or in the host's. The module is linked into
-// the benchmark executable, the host is libstationhost.so, so the test is which loaded
+// the benchmark executable, the host is libstationsim.so, so the test is which loaded
 // object the frame's address lies in. Frames of any other object (the crew vessel module,
 // the sound engine) count for the host's side: they are the simulation, not the station.
 //

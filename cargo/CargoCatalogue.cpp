@@ -1,20 +1,27 @@
 // The catalogue of cargo files on disk, listed once when the cargo system starts, the
 // operator's stepping through it with its display line, and adding the selected cargo
 // to a slot.
+#include "cargo/CargoFiles.h"
 #include "cargo/CargoManager.h"
 
 #include "platform/BoundedText.h"
 #include "platform/FileSearch.h"
 
 #include <cstring>
+#include <string>
 
 void CargoManager::BuildCatalogue() {
     catalogueCount_ = 0;
     selectedCatalogueEntry_ = -1;
     platform::CopyText(catalogueLine_, sizeof catalogueLine_, "none");
 
+    char pattern[64];
+    static_assert(std::char_traits<char>::length(kCargoFolder) +
+                      std::char_traits<char>::length(kCatalogueFiles) <
+                  sizeof pattern);
+    platform::FormatText(pattern, sizeof pattern, "%s%s", kCargoFolder, kCatalogueFiles);
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(kCataloguePattern, &found);
+    HANDLE search = FindFirstFileA(pattern, &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         platform::CopyText(catalogue_[catalogueCount_], sizeof catalogue_[catalogueCount_],

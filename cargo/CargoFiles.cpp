@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kCargoMarkerId = "ZOLBCG";
 constexpr const char* kUnknownDescription = "unknow";
 // Room for a folder, a name from outside and an extension; a path that does not fit is
 // treated as a file that is not there rather than opened cut short.

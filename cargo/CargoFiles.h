@@ -7,7 +7,12 @@
 #include <cstddef>
 
 constexpr const char* kCargoFolder = "config\\vessels\\ZOLB\\Cargos\\";
+// The id of the parent attachment point that marks a vessel, and its cargo file, as
+// cargo; compared exactly.
+constexpr const char* kCargoMarkerId = "ZOLBCG";
 constexpr const char* kClassFolder = "config\\vessels\\";
+// What the catalogue lists of the cargo folder, through the platform's file search.
+constexpr const char* kCatalogueFiles = "*.cfg";
 // A class name that starts with this names a cargo file of that name.
 constexpr const char* kCargoClassPrefix = "ZOLB\\Cargos\\";
 

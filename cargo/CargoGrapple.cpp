@@ -1,6 +1,7 @@
 // Taking a cargo vessel floating near the station aboard: the search for the closest
 // eligible cargo vessel (also used, with a content filter, to drain cargo where it
 // floats) and the grapple that loads its cargo file into a slot and deletes the vessel.
+#include "cargo/CargoFiles.h"
 #include "cargo/CargoManager.h"
 #include "platform/DeletedVessels.h"
 
@@ -8,8 +9,6 @@
 
 namespace {
 
-// The parent attachment point that marks a vessel as cargo; compared exactly.
-constexpr const char* kCargoMarkerId = "ZOLBCG";
 // Farther than any grapple range, so the first vessel in range is always closer.
 constexpr double kNoCandidateDistance = 10000.0;
 

@@ -23,8 +23,6 @@ constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 // The cargo mesh of slot s is the station's mesh at index s + kCargoMeshBase.
 constexpr int kCargoMeshBase = 24;
 constexpr int kCatalogueEntries = 98;
-// The files the catalogue lists, through the platform's file search.
-constexpr const char* kCataloguePattern = "config\\vessels\\ZOLB\\Cargos\\*.cfg";
 constexpr int kCatalogueEntryChars = 98;
 constexpr int kCatalogueLineChars = 99;
 constexpr int kCargoDescriptionBufferChars = 30;
@@ -153,6 +151,12 @@ class CargoManager {
     void CargoVisualCreated(VISHANDLE visual);
     // siteAddress is where the compatibility notice sends the operator.
     void ShowCargoNotices(const char* addonName, const char* siteAddress);
+    // Whether ShowCargoNotices has a line to show: a setup error of an installed cargo
+    // system, or the timed notices of a missing one until they end. A steady step has none.
+    bool HasCargoNotices() const {
+        return (setupState_ != CargoSetupState::SlotsDeclared && systemPresent_) ||
+               noticeEndTime_ > 0.0;
+    }
 
     // Read-only views for the display and for tests; null for a slot outside 0..39.
     const CargoSlot* GetSlot(int slot) const;

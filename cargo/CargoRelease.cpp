@@ -5,6 +5,7 @@
 
 #include "cargo/ClassMesh.h"
 #include "platform/BoundedText.h"
+#include "platform/ClassFiles.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -143,16 +144,15 @@ CargoReleaseResult CargoManager::ReleaseCargo(int slot) {
     char className[kReleaseClassChars];
     platform::FormatText(className, sizeof className, "%s%s", kCargoClassPrefix, s.cargoName);
     // The simulator ends when a vessel's class has no file, or when the mesh its file
-    // names does not load; where it looks for the file, and the one it takes.
-    char classFile[kReleaseClassChars + 24];
-    platform::FormatText(classFile, sizeof classFile, "Config\\Vessels\\%s.cfg", className);
-    char legacyFile[kReleaseClassChars + 24];
-    platform::FormatText(legacyFile, sizeof legacyFile, "Config\\%s.cfg", className);
-    const char* readFile = platform::FileExists(classFile)    ? classFile
-                           : platform::FileExists(legacyFile) ? legacyFile
-                                                              : nullptr;
-    if (!readFile) return CargoReleaseResult::NoClassFile;
-    if (ReadClassMeshStatus(readFile) == ClassMeshStatus::DoesNotLoad)
+    // names does not load; it takes the first of its places that holds the file.
+    char classFile[kReleaseClassChars + 24] = "";
+    for (int place = 0; place < platform::kClassFilePlaceCount && !classFile[0]; ++place) {
+        if (!platform::ClassFilePath(className, place, classFile, sizeof classFile) ||
+            !platform::FileExists(classFile))
+            classFile[0] = '\0';
+    }
+    if (!classFile[0]) return CargoReleaseResult::NoClassFile;
+    if (ReadClassMeshStatus(classFile) == ClassMeshStatus::DoesNotLoad)
         return CargoReleaseResult::NoClassMesh;
 
     const OBJHANDLE released = onGround ? CreateReleasedOnGround(s, name, className)

@@ -6,6 +6,7 @@
 #include "CheckMeshes.h"
 #include "CheckParts.h"
 #include "crew/CrewVessel.h"
+#include "platform/ClassFiles.h"
 #include "platform/Paths.h"
 #include "sim/Host.h"
 #include "sim/ModuleLoader.h"
@@ -33,6 +34,13 @@ constexpr int kClean = 0;
 constexpr int kProblems = 1;
 constexpr int kBadUsage = 2;
 constexpr const char* kProbeName = "StationCheck";
+
+// The file of a class at the first place the simulator looks for it.
+std::string ClassFile(const char* className) {
+    char path[512] = "";
+    platform::ClassFilePath(className, 0, path, sizeof path);
+    return path;
+}
 
 int Usage(const std::string& reason) {
     std::fprintf(stderr, "station-sim check: %s\n%s", reason.c_str(), CheckUsageText());
@@ -107,11 +115,11 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
     std::string error;
     ShuttlePB* probe = nullptr;
     if (!probeScenario.Path().empty() && host.LoadScenario(probeScenario.Path(), &error) &&
-        host.Spawn(kProbeName, "KorvaneStation", "Earth", _V(7.0e6, 0, 0), &error))
+        host.Spawn(kProbeName, kStationClassName, "Earth", _V(7.0e6, 0, 0), &error))
         probe = StationProbe(host, kProbeName);
     if (!probe) {
         if (error.empty()) host.Delete(kProbeName);
-        const std::string classFile = "Config\\Vessels\\KorvaneStation.cfg";
+        const std::string classFile = ClassFile(kStationClassName);
         std::string written;
         const int line = NearKeyLine(classFile, "Module", &written);
         const std::string consequence =
@@ -130,8 +138,8 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
         else
             report.Add(ShownPath(classFile), 0,
                        error.empty() ? "the station's class file names no vessel module (a "
-                                       "line \"Module = KorvaneStation\"): " +
-                                           consequence
+                                       "line \"Module = " +
+                                           std::string(kStationModule) + "\"): " + consequence
                                      : "the check cannot make a station: " + error);
         CheckCargoFiles(nullptr, report);
         return;
@@ -151,7 +159,7 @@ void CheckCrewAndCargoParts(CheckReport& report) {
     } else {
         sim::VesselClass crewClass;
         if (!sim::LoadVesselClass(kCrewVesselClass, &crewClass, nullptr))
-            report.Add(ShownPath(std::string("Config\\Vessels\\") + kCrewVesselClass + ".cfg"), 0,
+            report.Add(ShownPath(ClassFile(kCrewVesselClass)), 0,
                        "the crew vessel's class file is missing: every EVA and transfer fails "
                        "with \"Misc error with VASK ...\"; install it (with the line \"Module "
                        "= Vask\")");
@@ -194,7 +202,7 @@ int RunCheck(int argc, char** argv) {
     }
 
     sim::Host host;
-    host.RegisterModule("KorvaneStation", &ovcInit, &ovcExit);
+    host.RegisterModule(kStationModule, &ovcInit, &ovcExit);
     std::string error;
     if (!host.Open(root, &error)) return Usage(error);
     if (scenarios.empty()) scenarios = AllScenarios();

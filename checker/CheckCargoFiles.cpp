@@ -68,7 +68,8 @@ std::string MissingEntries(const CargoFileReport& found) {
     if (!found.meshLine) missing.push_back("MeshName");
     if (!found.descriptionLine) missing.push_back("ZoDescription");
     if (!found.massLine) missing.push_back("Mass");
-    if (!found.markerLine) missing.push_back("cargo marker line (P ... ZOLBCG)");
+    if (!found.markerLine)
+        missing.push_back("cargo marker line (P ... " + std::string(kCargoMarkerId) + ")");
     std::string text;
     for (size_t i = 0; i < missing.size(); ++i)
         text += (i == 0 ? "" : (i + 1 == missing.size() ? " and " : ", ")) + missing[i];
@@ -118,7 +119,8 @@ void ReportMissingMarker(const std::string& shown, const std::vector<std::string
                          CheckReport& report) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        if (line.find("ZOLBCG") == std::string::npos || (!line.empty() && line[0] == ';')) continue;
+        if (line.find(kCargoMarkerId) == std::string::npos || (!line.empty() && line[0] == ';'))
+            continue;
         report.Add(shown, static_cast<int>(i) + 1,
                    "the cargo marker line must start with P in the first column: the station "
                    "refuses the cargo; remove what comes before the P");
@@ -126,7 +128,8 @@ void ReportMissingMarker(const std::string& shown, const std::vector<std::string
     }
     report.Add(shown, 0,
                "no cargo marker line: the station refuses the cargo; add \"P  0 0 0  0 1 0  0 0 "
-               "1  ZOLBCG\" between BEGIN_ATTACHMENT and END_ATTACHMENT");
+               "1  " +
+                   std::string(kCargoMarkerId) + "\" between BEGIN_ATTACHMENT and END_ATTACHMENT");
 }
 
 // The value of the last entry `key` (case-sensitive, first column) and its line, as the
@@ -342,7 +345,8 @@ CargoRefusal ExplainCargoRefusal(const std::string& cargoName, CargoLoadResult l
 }
 
 void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
-    const std::vector<std::string> names = FindNames(kCataloguePattern);
+    const std::vector<std::string> names =
+        FindNames((std::string(kCargoFolder) + kCatalogueFiles).c_str());
     if (names.size() > static_cast<size_t>(kCatalogueEntries))
         report.Add(ShownPath(kCargoFolder), 0,
                    std::to_string(names.size()) +

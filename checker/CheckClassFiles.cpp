@@ -18,8 +18,6 @@ namespace checker {
 
 namespace {
 
-constexpr const char* kStationModuleName = "KorvaneStation";
-
 // The line of a key in a class file that the simulator takes, the first (keys there are
 // matched without regard to case), or 0.
 int KeyLine(const std::vector<std::string>& lines, const std::string& key) {
@@ -183,7 +181,7 @@ void CheckClassFiles(CheckReport& report) {
         // A cargo file is a class file that the cargo system reads too.
         const bool cargoFile =
             FindTextNoCase(className.c_str(), kCargoClassPrefix) == className.c_str();
-        const bool station = sim::EqualNoCase(cls.module, kStationModuleName);
+        const bool station = sim::EqualNoCase(cls.module, kStationModule);
         const bool tankMissed = CheckClassKeys(shown, lines, cargoFile, station, report);
         for (const sim::ClassFileProblem& problem : problems)
             report.AddOnce(shown, problem.line, problem.text);

@@ -14,6 +14,11 @@ class ShuttlePB;
 
 namespace checker {
 
+// The station's vessel module, as a class file's Module line names it, and the station's
+// class, whose file is Config\Vessels\<class>.cfg.
+constexpr const char* kStationModule = "KorvaneStation";
+constexpr const char* kStationClassName = "KorvaneStation";
+
 // The station made as `name` by the module code linked into the checker, or null when the
 // vessel of that name is none (its class names another module or none).
 ShuttlePB* StationProbe(sim::Host& host, const std::string& name);

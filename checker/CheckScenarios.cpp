@@ -12,7 +12,7 @@
 #include "sim/ScenarioFile.h"
 #include "sim/Text.h"
 #include "sim/VesselClass.h"
-#include "station/LifeSupport.h"
+#include "station/Reserve.h"
 #include "station/ShuttlePB.h"
 
 #include <cstdlib>
@@ -25,7 +25,6 @@ namespace checker {
 namespace {
 
 constexpr const char* kProbeName = "StationCheck";
-constexpr const char* kStationModule = "KorvaneStation";
 
 struct BlockLine {
     int number;       // in the file, from 1

@@ -7,7 +7,7 @@
 
 # The folders the graph rules. STATION_FOLDER_USES_<folder> lists the folders <folder> may
 # include, itself among them.
-set(STATION_RULED_FOLDERS simapi platform crew cargo sound ui station sim checker tools winhost)
+set(STATION_RULED_FOLDERS simapi platform crew cargo sound ui station sim checker runner winhost)
 set(STATION_FOLDER_USES_simapi simapi)
 set(STATION_FOLDER_USES_platform simapi platform)
 set(STATION_FOLDER_USES_crew simapi platform crew)
@@ -20,12 +20,12 @@ set(STATION_FOLDER_USES_sim simapi platform sim)
 # checker/, the installation check: it reads an installation's files with the module's
 # own code and the host's readers.
 set(STATION_FOLDER_USES_checker simapi platform crew cargo sound ui station sim checker)
-# tools/, the runner: on the headless host; it draws the HUD with the HUD's measures and
-# asks the dialogs what their boxes take (ui/, whose headers bring crew/ and cargo/), and
-# runs the checker for `station-sim check`.
-set(STATION_FOLDER_USES_tools simapi platform crew cargo ui sim checker tools)
+# runner/, station-sim: on the headless host; it draws the HUD with the HUD's measures and
+# asks the dialogs what their boxes take (ui/, whose interface shows nothing of crew/ or
+# cargo/), and runs the checker for `station-sim check`.
+set(STATION_FOLDER_USES_runner simapi platform ui sim checker runner)
 # winhost/: the stand-in simulator of the Windows build, which runs the runner's code.
-set(STATION_FOLDER_USES_winhost simapi platform sim tools winhost)
+set(STATION_FOLDER_USES_winhost simapi platform sim runner winhost)
 
 # Tests, benchmarks and fuzz targets may include any folder, but no private header.
 set(STATION_OPEN_FOLDERS tests bench fuzz)

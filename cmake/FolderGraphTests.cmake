@@ -8,15 +8,15 @@
 set(probe_dir ${CMAKE_BINARY_DIR}/folder-graph-probes)
 file(WRITE ${probe_dir}/ui_includes_station.cpp "#include \"station/ShuttlePB.h\"\n")
 file(WRITE ${probe_dir}/ui_includes_crew.cpp "#include \"crew/CrewManager.h\"\n")
-file(WRITE ${probe_dir}/tools_includes_oscalls.cpp "#include \"sim/OsCalls.h\"\n")
-foreach(probe IN ITEMS ui_includes_station ui_includes_crew tools_includes_oscalls)
+file(WRITE ${probe_dir}/runner_includes_oscalls.cpp "#include \"sim/OsCalls.h\"\n")
+foreach(probe IN ITEMS ui_includes_station ui_includes_crew runner_includes_oscalls)
   string(REGEX REPLACE "_.*" "" folder ${probe})
   add_library(probe_${probe} OBJECT EXCLUDE_FROM_ALL ${probe_dir}/${probe}.cpp)
   station_folder_defaults(probe_${probe} ${folder})
   add_test(NAME FolderGraph.Probe_${probe}
            COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target probe_${probe})
 endforeach()
-set_tests_properties(FolderGraph.Probe_ui_includes_station FolderGraph.Probe_tools_includes_oscalls
+set_tests_properties(FolderGraph.Probe_ui_includes_station FolderGraph.Probe_runner_includes_oscalls
                      PROPERTIES WILL_FAIL TRUE)
 
 set(tree ${probe_dir}/tree)
@@ -28,14 +28,14 @@ file(WRITE ${tree}/crew/CrewManager.h "")
 file(WRITE ${tree}/ui/Relative.cpp "#include \"../station/ShuttlePB.h\"\n")
 file(WRITE ${tree}/ui/Allowed.cpp "#include \"crew/CrewManager.h\"\n")
 file(WRITE ${tree}/sound/Upward.cpp "#include \"station/ShuttlePB.h\"\n")
-file(WRITE ${tree}/tools/Internal.cpp "#include \"sim/OsCalls.h\"\n")
+file(WRITE ${tree}/runner/Internal.cpp "#include \"sim/OsCalls.h\"\n")
 file(WRITE ${tree}/bench/Internal.cpp "#include \"sim/World.h\"\n")
 add_test(NAME FolderGraph.CheckNamesEveryForbiddenInclude
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -DRULES=${STATION_FOLDER_GRAPH}
                  -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake)
 set_tests_properties(FolderGraph.CheckNamesEveryForbiddenInclude PROPERTIES
   PASS_REGULAR_EXPRESSION
-  "sound/Upward.cpp: sound/ may not include station/.*ui/Relative.cpp: ui/ may not include station/.*tools/Internal.cpp: \"sim/OsCalls.h\" is private to sim/.*bench/Internal.cpp: \"sim/World.h\" is private to sim/"
+  "sound/Upward.cpp: sound/ may not include station/.*ui/Relative.cpp: ui/ may not include station/.*runner/Internal.cpp: \"sim/OsCalls.h\" is private to sim/.*bench/Internal.cpp: \"sim/World.h\" is private to sim/"
   FAIL_REGULAR_EXPRESSION "ui/Allowed.cpp")
 
 add_test(NAME FolderGraph.DocsShowTheGraph

@@ -41,6 +41,27 @@ if(STATION_PACKAGE_MODULE_FILE)
 else()
   set(station_module_file "$<TARGET_FILE:${STATION_PACKAGE_MODULE_TARGET}>")
 endif()
+# The player's module carries no debug sections (the compiler's static runtime brings
+# some even into a Release build): the package takes a copy without them,
+# package/${station_module_name}, whose debug link names the symbol file kept beside it in
+# the build, package/${station_module_name}.debug, for reading a crash report.
+if(CMAKE_OBJCOPY)
+  set(station_packaged_module ${CMAKE_BINARY_DIR}/package/${station_module_name})
+  set(station_module_symbols ${station_packaged_module}.debug)
+  add_custom_command(OUTPUT ${station_packaged_module} ${station_module_symbols}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug "${station_module_file}" ${station_module_symbols}
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${station_module_symbols}
+            "${station_module_file}" ${station_packaged_module}
+    DEPENDS "${station_module_file}"
+    COMMENT "The packaged module without debug sections, its symbols beside it"
+    VERBATIM)
+  add_custom_target(package_module ALL DEPENDS ${station_packaged_module})
+  if(NOT STATION_PACKAGE_MODULE_FILE)
+    add_dependencies(package_module ${STATION_PACKAGE_MODULE_TARGET})
+  endif()
+  set(station_module_file ${station_packaged_module})
+endif()
 install(FILES "${station_module_file}" DESTINATION Modules RENAME ${station_module_name}
         COMPONENT addon)
 

@@ -73,7 +73,7 @@ function(station_windows_finish)
   # The host DLL exports all of its own functions, as the shared object does on Linux,
   # for the runner and the tests that drive it; never the static libraries inside it
   # (each module keeps its own platform layer, with its own instance handle).
-  target_link_options(stationhost PRIVATE -Wl,--export-all-symbols
+  target_link_options(stationsim PRIVATE -Wl,--export-all-symbols
     -Wl,--exclude-libs=libplatform.a -Wl,--exclude-libs=libgcc.a)
 
   # The panel bitmap is a resource of the module DLL, and of every program that links

@@ -6,6 +6,7 @@
 #include "crew/CrewLine.h"
 
 #include "platform/BoundedText.h"
+#include "platform/ClassFiles.h"
 #include "platform/Paths.h"
 
 #include <cmath>
@@ -27,12 +28,7 @@ CrewStartResult CheckCrewModule() {
 }
 
 bool CrewClassFileExists() {
-    for (const char* path : kCrewClassFiles)
-        if (FILE* file = platform::OpenFile(path, "r")) {
-            std::fclose(file);
-            return true;
-        }
-    return false;
+    return platform::ClassFileExists(kCrewVesselClass);
 }
 
 void MakeDisplayName(const CrewMember& member, char* out, size_t size) {

@@ -16,9 +16,7 @@ constexpr const char* kCrewModuleFile = "modules\\Vask.dll";
 // Started when the crew vessel module's file is installed, ModuleMissing otherwise.
 CrewStartResult CheckCrewModule();
 
-// The class files the simulator looks for, in its order, when it creates a crew vessel.
-constexpr const char* kCrewClassFiles[] = {"config\\vessels\\Vask.cfg", "config\\Vask.cfg"};
-// Whether one of them is there.
+// Whether the crew vessel's class has a file where the simulator looks for one.
 bool CrewClassFileExists();
 
 // Crew vessels: their class, the name prefixes that tell an EVA vessel from one sent to

@@ -38,7 +38,7 @@
 #include "sim/Text.h"
 #include "station/ShuttlePB.h"
 #include "support/StationInvariants.h"
-#include "tools/KeyNames.h"
+#include "runner/KeyNames.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "sim/Host.h"
 
 #include "platform/Paths.h"
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"

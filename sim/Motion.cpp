@@ -2,7 +2,7 @@
 // forces, ground contact and landing, landed vessels turning with the body's surface, and
 // docked and attached vessels moving with their root.
 #include "sim/Bodies.h"
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/World.h"
 #include "sim/VesselCalls.h"
 

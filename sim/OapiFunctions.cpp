@@ -4,7 +4,7 @@
 #include "simapi/VesselInterface.h"
 #include "platform/Bitmap.h"
 #include "platform/BoundedText.h"
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/OsCalls.h"
 #include "sim/Text.h"
 #include "sim/World.h"

@@ -3,7 +3,7 @@
 // still answers from its last state.
 #include "simapi/VesselInterface.h"
 #include "platform/BoundedText.h"
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/World.h"
 #include "sim/VesselCalls.h"
 

@@ -12,7 +12,7 @@
 //
 // As in the simulator, a vessel read from a scenario starts with every tank empty and
 // takes its levels from PRPLEVEL alone; a save names only the tanks holding something.
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/Text.h"
 #include "sim/World.h"
 #include "sim/VesselCalls.h"

@@ -4,7 +4,7 @@
 
 #include "platform/Paths.h"
 #include "sim/ClassFileItems.h"
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 #include "sim/GenericVessel.h"
 #include "sim/MeshFile.h"
 #include "sim/Text.h"
@@ -83,12 +83,6 @@ std::unique_ptr<Vessel> World::Leave(size_t index) {
 Vessel* World::FindByName(std::string_view name) const {
     const auto found = byName_.find(LowerCase(name));
     return found == byName_.end() ? nullptr : found->second;
-}
-
-int World::IndexOf(const Vessel* v) const {
-    for (size_t i = 0; i < vessels.size(); ++i)
-        if (vessels[i].get() == v) return static_cast<int>(i);
-    return -1;
 }
 
 Vessel* World::CreateVessel(const std::string& name, const std::string& className,
@@ -360,14 +354,6 @@ Mesh* World::ClassMesh(const char* name) {
 MESHHANDLE World::LoadMesh(const char* name) {
     ownedMeshes.push_back(std::make_unique<Mesh>(ReadMesh(name, MeshPath(name ? name : ""))));
     return ownedMeshes.back().get();
-}
-
-Mesh* World::FindMesh(MESHHANDLE mesh) const {
-    for (const auto& m : ownedMeshes)
-        if (m.get() == mesh) return m.get();
-    for (const auto& m : meshes)
-        if (m.get() == mesh) return m.get();
-    return nullptr;
 }
 
 bool World::DeleteMesh(MESHHANDLE mesh) {

@@ -66,7 +66,6 @@ class World {
     Vessel* FindByName(std::string_view name) const;
     bool IsBody(OBJHANDLE handle) const { return handle == static_cast<const void*>(&body); }
     OBJHANDLE BodyHandle() { return &body; }
-    int IndexOf(const Vessel* v) const;
 
     // Vessels. CreateVessel runs ovcInit and clbkSetClassCaps; the caller goes on with
     // loading or with StartVessel (clbkPostCreation and the visual).
@@ -135,7 +134,6 @@ class World {
     // is missing.
     Mesh* ClassMesh(const char* name);
     bool DeleteMesh(MESHHANDLE mesh);
-    Mesh* FindMesh(MESHHANDLE mesh) const;
     void CreateVisual(Vessel* v);
     void DestroyVisual(Vessel* v);
 
@@ -217,7 +215,7 @@ class World {
     void Enter(std::unique_ptr<Vessel> v);
     std::unique_ptr<Vessel> Leave(size_t index);
 
-    // The parts of a step (sim/Frame.cpp). The loops call every vessel in the list, as
+    // The parts of a step (sim/FrameLoop.cpp). The loops call every vessel in the list, as
     // it stands at each call: one created in the loop is called too, one marked for
     // deletion still is.
     void CallPreSteps(double simt, double simdt, double mjd);

@@ -16,7 +16,7 @@
 
 #ifdef _WIN32
 // The host library that defines these functions exports them; everyone else imports.
-#ifdef stationhost_EXPORTS
+#ifdef stationsim_EXPORTS
 #define OAPIFUNC __declspec(dllexport)
 #else
 #define OAPIFUNC __declspec(dllimport)

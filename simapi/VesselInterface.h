@@ -11,7 +11,7 @@
 #include "Sketchpad.h"
 
 #ifdef _WIN32
-#ifdef stationhost_EXPORTS
+#ifdef stationsim_EXPORTS
 #define VESSELAPI __declspec(dllexport)
 #else
 #define VESSELAPI __declspec(dllimport)

@@ -25,8 +25,6 @@ class StationSound {
 
     // The engine's identifier for this station; negative when there is no engine.
     int Id() const { return id_; }
-    // The wave slot of the message sound last played; 0 until one is played.
-    int SlotCounter() const { return slotCounter_; }
 
   private:
     void RegisterStockSounds();

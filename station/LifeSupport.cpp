@@ -1,40 +1,8 @@
-// Food and oxygen consumption, the low-reserve warnings, crew death and the crash check.
-#include "station/LifeSupport.h"
+// The station's life support step: food and oxygen consumed by the living crew, the
+// low-reserve warnings, crew death, and the crash check.
 #include "station/ShuttlePB.h"
 
 #include "platform/BoundedText.h"
-
-#include <algorithm>
-#include <cmath>
-
-void Reserve::Start() {
-    SetMonths(kDefaultConsumptionMonths);
-    level_ = kReserveFullPercent;
-    usedLastStep_ = 0;
-    warningUntil_ = 0;
-}
-
-// The one rule from a setting in months to its rate, for the dialogs, the start and the
-// load. A setting below what the save writes as 0.00 is taken as 0, consumption off:
-// that is how the saved scenario loads again, and a rate divided by a tinier, perhaps
-// denormal, value would grow beyond every number and make the reserve NaN.
-void Reserve::SetMonths(double months) {
-    if (std::isnan(months)) return;
-    months = std::clamp(months, 0.0, kMaxConsumptionMonths);
-    if (months < kLeastConsumptionMonths) months = 0;
-    months_ = months;
-    rate_ = months > 0 ? ratePerMonth_ / months : 0;
-}
-
-void Reserve::ClampAfterLoad() {
-    level_ = std::clamp(level_, 0.0, kReserveFullPercent);
-    SetMonths(months_);
-}
-
-void Reserve::EndStep(double stepLength, int livingCrew) {
-    usedLastStep_ = rate_ * stepLength * livingCrew;
-    level_ = std::clamp(level_, 0.0, kReserveFullPercent);
-}
 
 namespace {
 
@@ -72,26 +40,13 @@ void KillCrewForLackOf(ShuttlePB& station, const char* death) {
     station.PostMessage("%s", death);
 }
 
-void ConsumeReserve(ShuttlePB& station, Reserve& reserve, const ReserveTexts& texts, double t,
-                    double dt) {
-    if (!reserve.Consumes()) return; // disabled: neither consumed nor clamped
-
-    const double before = reserve.Drain(dt, station.LivingCrewCount());
-    if (before >= kWarningLevel && reserve.Level() < kWarningLevel)
-        WarnLowReserve(station, reserve, texts.warning, t);
-    // Exactly 0 is still breathable; only a reserve that went below it kills. The dead
-    // are no longer counted, so the message is not repeated on later steps, and the use
-    // of this step is counted with the crew already dead.
-    if (reserve.Level() < 0 && station.LivingCrewCount() > 0)
-        KillCrewForLackOf(station, texts.death);
-    reserve.EndStep(dt, station.LivingCrewCount());
-}
-
-// Keeps a running warning on the debug line and empties the line once when it ends.
+// Keeps a running warning on the debug line and empties the line once when it ends. A
+// steady step has none running (0) and looks no further.
 void ShowWarning(double t, Reserve& reserve, const char* warning) {
+    if (!(reserve.WarningUntil() > 0)) return;
     if (t < reserve.WarningUntil()) {
         platform::CopyText(oapiDebugString(), kDebugStringChars, warning);
-    } else if (reserve.WarningUntil() > 0) {
+    } else {
         oapiDebugString()[0] = '\0';
         reserve.EndWarning();
     }
@@ -99,9 +54,31 @@ void ShowWarning(double t, Reserve& reserve, const char* warning) {
 
 } // namespace
 
+// A steady step only lowers the reserve and looks at its level once.
+void ShuttlePB::ConsumeReserve(Reserve& reserve, double t, double dt) {
+    if (!reserve.Consumes()) return; // disabled: neither consumed nor clamped
+
+    const double before = reserve.Drain(dt, livingCrewCount_);
+    if (reserve.Level() < kWarningLevel) ReserveRunsLow(reserve, t, dt, before);
+    reserve.ClampLevel();
+}
+
+// Below the warning level: the reserve may have crossed it in this step, or run out.
+void ShuttlePB::ReserveRunsLow(Reserve& reserve, double t, double dt, double before) {
+    const ReserveTexts& texts = &reserve == &oxygen_ ? kOxygenTexts : kFoodTexts;
+    if (before >= kWarningLevel) WarnLowReserve(*this, reserve, texts.warning, t);
+    // Exactly 0 is still breathable; only a reserve that went below it kills. The dead
+    // are no longer counted, so the message is not repeated on later steps, and the use
+    // of this step is counted with the crew already dead.
+    if (reserve.Level() < 0 && livingCrewCount_ > 0) {
+        KillCrewForLackOf(*this, texts.death);
+        reserve.NoteUse(dt, livingCrewCount_);
+    }
+}
+
 void ShuttlePB::StepLifeSupport(double t, double dt) {
-    ConsumeReserve(*this, oxygen_, kOxygenTexts, t, dt);
-    ConsumeReserve(*this, food_, kFoodTexts, t, dt);
+    ConsumeReserve(oxygen_, t, dt);
+    ConsumeReserve(food_, t, dt);
     // Oxygen last, so that its warning is the one left when both run.
     ShowWarning(t, food_, kFoodWarning);
     ShowWarning(t, oxygen_, kOxygenWarning);

@@ -3,6 +3,7 @@
 #include "station/ShuttlePB.h"
 
 #include "platform/BoundedText.h"
+#include "station/DisplayLines.h"
 #include "ui/Hud.h"
 #include "ui/Keys.h"
 
@@ -20,11 +21,11 @@ void ShuttlePB::PostMessageV(const char* format, va_list args) {
 }
 
 void ShuttlePB::RebuildCrewLines() {
-    livingCrewCount_ = ::RebuildCrewLines(crewLines_, crew_);
+    livingCrewCount_ = FormatCrewLines(crewLines_, crew_);
 }
 
 void ShuttlePB::RebuildCargoLines() {
-    ::RebuildCargoLines(cargoLines_, cargo_);
+    FormatCargoLines(cargoLines_, cargo_);
 }
 
 void ShuttlePB::LoadHelpText(const char* path, HelpTextReport* report) {

@@ -141,7 +141,9 @@ void PostTransferReturned(ShuttlePB& station) {
 void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     lastStepLength_ = simdt;
     StepLifeSupport(simt, simdt);
-    ContinueAddCrewDialog(*this, addCrewDialog_);
+    // What a steady step need not look at is skipped at one test each: an idle dialog,
+    // cargo notices that have ended.
+    if (addCrewDialog_.state != DialogIdle) ContinueAddCrewDialog(*this, addCrewDialog_);
 
     const InboundResult inbound = crew_.ProcessInboundCrew();
     if (inbound == InboundResult::Entered || inbound == InboundResult::Transferred)
@@ -150,7 +152,7 @@ void ShuttlePB::clbkPostStep(double simt, double simdt, double) {
     if (crew_.AdvancePendingTransfer(simdt) == PendingResult::Returned) PostTransferReturned(*this);
 
     CheckCrash();
-    cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
+    if (cargo_.HasCargoNotices()) cargo_.ShowCargoNotices(kStationAddonName, kDownloadSiteAddress);
 }
 
 void ShuttlePB::clbkVisualCreated(VISHANDLE vis, int) {

@@ -8,7 +8,7 @@
 #include "simapi/VesselInterface.h"
 #include "station/DockPorts.h"
 #include "station/KeptScenarioLines.h"
-#include "station/LifeSupport.h"
+#include "station/Reserve.h"
 #include "station/SaveVarTable.h"
 #include "sound/StationSound.h"
 #include "station/ScenarioLineReport.h"
@@ -144,6 +144,11 @@ class ShuttlePB final : public VESSEL3, public StationControls {
     const Reserve& ReserveOf(ReserveKind reserve) const {
         return reserve == ReserveKind::Oxygen ? oxygen_ : food_;
     }
+    // One reserve's part of the life support step; the rare turn of a reserve that is
+    // below its warning level after the step (warned once, the crew dead when it ran
+    // out) is a function of its own, which the steady step never calls.
+    void ConsumeReserve(Reserve& reserve, double t, double dt);
+    void ReserveRunsLow(Reserve& reserve, double t, double dt, double before);
 
     // Members in declaration order.
     int32_t dockIndex_[kMaxDockPorts];

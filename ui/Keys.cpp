@@ -4,6 +4,8 @@
 // no row is left to the simulator untouched.
 #include "ui/Keys.h"
 
+#include "cargo/CargoResults.h"
+#include "crew/CrewResults.h"
 #include "ui/Dialogs.h"
 
 namespace {

@@ -6,16 +6,20 @@
 // themselves, and read plain values back.
 #pragma once
 
-#include "cargo/CargoResults.h"
-#include "crew/CrewResults.h"
 #include "simapi/SimulatorInterface.h"
 #include "platform/BoundedText.h"
 #include "ui/AddCrewDialog.h"
-#include "ui/HudText.h"
+#include "ui/HudLines.h"
 #include "ui/HudPage.h"
 #include "ui/StationSettings.h"
 
 #include <cstdarg>
+
+// What sending a member out came to (crew/CrewResults.h): named here only, so that what
+// includes the interface sees nothing of the crew system.
+enum class EvaResult : int;
+// What releasing a slot's cargo came to (cargo/CargoResults.h), named here alike.
+enum class CargoReleaseResult : int;
 
 // The station's two reserves, each consumed by the living crew.
 enum class ReserveKind { Oxygen, Food };

@@ -3,7 +3,7 @@
 #define STATION_BRIDGE_LIBRARY
 #include "winhost/BridgeApi.h"
 
-#include "tools/Runner.h"
+#include "runner/Runner.h"
 
 #include <new>
 

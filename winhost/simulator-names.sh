@@ -72,7 +72,7 @@ case $cmd in
     echo "LIBRARY \"orbiter.exe\""
     echo "EXPORTS"
     while IFS=$'\t' read -r dll name; do
-      [[ ${dll,,} == libstationhost.dll ]] || continue
+      [[ ${dll,,} == libstationsim.dll ]] || continue
       gcc=$name
       declaration=$(c++filt <<<"$gcc" | normalize)
       ms=$(awk -F'\t' -v d="$declaration" '$2 == d { print $1 }' <<<"$table")

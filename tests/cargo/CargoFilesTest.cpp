@@ -1,5 +1,5 @@
 // The cargo file readers and the text helpers, on small real files.
-#include "CargoTestFiles.h"
+#include "CargoInstallTest.h"
 
 #include "cargo/CargoFiles.h"
 

@@ -1,6 +1,6 @@
 // The cargo aboard in the station's scenario block: the "ZOLB" lines written on save and
 // read back on load, with the rules that stop the reading of a line.
-#include "CargoHost.h"
+#include "CargoTest.h"
 
 #include <sstream>
 #include <string>
@@ -10,10 +10,10 @@ namespace {
 
 const std::string kMarker = "BEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\nEND_ATTACHMENT\n";
 
-class CargoScenario : public CargoHost {
+class CargoScenario : public CargoTest {
   protected:
     void SetUp() override {
-        CargoHost::SetUp();
+        CargoTest::SetUp();
         WriteCargo("Fuel.cfg",
                    "ZoDescription = Fuel\nMass = 500\nMeshName = CargoFuelTank\n" + kMarker);
         WriteCargo("Odd.cfg",

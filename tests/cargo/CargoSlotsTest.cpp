@@ -1,15 +1,15 @@
 // Cargo slots: setting the system up, declarations, the queries, putting cargo into
 // slots, and the station's empty mass staying at its base plus the cargo aboard.
-#include "CargoHost.h"
+#include "CargoTest.h"
 
 #include <cstring>
 
 namespace {
 
-class CargoSlots : public CargoHost {
+class CargoSlots : public CargoTest {
   protected:
     void SetUp() override {
-        CargoHost::SetUp();
+        CargoTest::SetUp();
         // Small cargo files of the tests' own, beside the demo's.
         const std::string marker = "BEGIN_ATTACHMENT\nP 0 0 0 0 1 0 0 0 1 ZOLBCG\nEND_ATTACHMENT\n";
         WriteCargo("Light.cfg", "ZoDescription = Light box\nMass = 100\nMeshName = "

@@ -1,5 +1,5 @@
 // Cargo meshes turned by their slots' rotations, and the cargo system's debug-line texts.
-#include "CargoHost.h"
+#include "CargoTest.h"
 
 #include "ui/StationSettings.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class CargoVisualsAndNotices : public CargoHost {};
+class CargoVisualsAndNotices : public CargoTest {};
 
 void ExpectRotation(const MESHGROUP_TRANSFORM& t, int mesh, VECTOR3 axis, double degrees) {
     EXPECT_EQ(t.transform, MESHGROUP_TRANSFORM::ROTATE);

@@ -1,10 +1,10 @@
 // The crew and the cargo system change the same empty mass of the station: the crew by
 // its members' weights, the cargo by the cargo aboard. Neither may undo the other.
-#include "CargoHost.h"
+#include "CargoTest.h"
 
 namespace {
 
-class CargoWithCrew : public CargoHost {
+class CargoWithCrew : public CargoTest {
   protected:
     double StationEmptyMass() const { return host.Find("ISS")->emptyMass; }
 };

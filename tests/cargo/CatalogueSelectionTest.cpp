@@ -1,6 +1,6 @@
 // The catalogue of cargo files: listed once when the station starts, stepped through
 // with its display line, and the selected cargo added to the first free usable slot.
-#include "CargoOpsHost.h"
+#include "CargoOperationsTest.h"
 
 #include "platform/FileSearch.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-class Catalogue : public CargoOpsHost {
+class Catalogue : public CargoOperationsTest {
   protected:
     // Only the test's own cargo files, none of the demo's.
     void ClearCargoFolder() { Remove("Config/Vessels/ZOLB/Cargos"); }

@@ -1,14 +1,14 @@
 // Using up cargo by its content: floating cargo first, closest first, then cargo aboard
 // slot by slot; the 45 kg rule that ends a request; what the station and the cargo
 // vessels weigh afterwards.
-#include "CargoOpsHost.h"
+#include "CargoOperationsTest.h"
 
 namespace {
 
-class Consume : public CargoOpsHost {
+class Consume : public CargoOperationsTest {
   protected:
     void SetUp() override {
-        CargoOpsHost::SetUp();
+        CargoOperationsTest::SetUp();
         WriteMarkedCargo("Oxy100", "Oxygen bottles", 100);
         WriteMarkedCargo("Oxy120", "Oxygen bottles", 120);
         WriteMarkedCargo("Oxy30", "Oxygen bottles", 30);

@@ -1,12 +1,12 @@
 // The demo installation's cargo files: each loads into a slot, names the content the
 // station's resupply looks for, and flies as a cargo vessel of the host.
-#include "CargoHost.h"
+#include "CargoTest.h"
 
 #include <string>
 
 namespace {
 
-class DemoCargo : public CargoHost {};
+class DemoCargo : public CargoTest {};
 
 TEST_F(DemoCargo, EveryDemoCargoLoadsAndFliesAsACargoVessel) {
     struct Case {

@@ -1,13 +1,13 @@
 // Grappling cargo vessels near the station: the 50 m range, which vessels count as free
 // cargo, the slot checks that come before any search, and the mass a cargo brings aboard.
-#include "CargoOpsHost.h"
+#include "CargoOperationsTest.h"
 
 namespace {
 
-class Grapple : public CargoOpsHost {
+class Grapple : public CargoOperationsTest {
   protected:
     void SetUp() override {
-        CargoOpsHost::SetUp();
+        CargoOperationsTest::SetUp();
         WriteMarkedCargo("Box", "Spare parts", 500);
         WriteMarkedCargo("LowerMark", "Spare parts", 500, "", "zolbcg");
     }

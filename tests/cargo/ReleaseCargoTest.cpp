@@ -1,7 +1,7 @@
 // Releasing cargo as vessels of their own: the free numbered name, the place, attitude
 // and push in space, the landed vessel beside a station on the ground, what the station
 // loses, and the slots that release nothing.
-#include "CargoOpsHost.h"
+#include "CargoOperationsTest.h"
 #include "support/ExpectNear.h"
 
 #include <cmath>
@@ -22,10 +22,10 @@ MATRIX3 AxisTurn(int axis, double degrees) {
 
 using testsupport::ExpectNear;
 
-class Release : public CargoOpsHost {
+class Release : public CargoOperationsTest {
   protected:
     void SetUp() override {
-        CargoOpsHost::SetUp();
+        CargoOperationsTest::SetUp();
         WriteMarkedCargo("Plain", "Spare parts", 200); // no zoForceName: "CARG" names
         WriteMarkedCargo("Heavy", "Heavy girder", 10000);
     }

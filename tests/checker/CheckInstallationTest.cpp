@@ -1,9 +1,8 @@
 // `station-sim check` as an add-on maker runs it: an installation with one mistake of each
 // kind gives one line per mistake at its file and line, with the reason, and exit code 1;
 // the demo installation gives none and exit code 0.
-#include "support/HostFixture.h"
 #include "support/ModuleFiles.h"
-#include "support/RunStationSim.h"
+#include "support/StationSimTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +12,8 @@
 
 namespace {
 
-struct CheckRun {
-    int code = -1;
-    std::string out, err;
-    std::vector<std::string> lines;
-};
+// What a check hands back: its exit code, its output line by line and its errors.
+using CheckRun = testsupport::StationSimRun;
 
 // The run says this once, on a line that begins with the place.
 void ExpectOnce(const CheckRun& r, const std::string& place, const std::string& says) {
@@ -27,22 +23,11 @@ void ExpectOnce(const CheckRun& r, const std::string& place, const std::string& 
     EXPECT_EQ(found, 1) << place << says << "\n" << r.out;
 }
 
-class CheckTest : public ::testing::Test {
+class CheckTest : public testsupport::StationSimTest {
   protected:
-    void SetUp() override { install.CopyDemo(); }
-
     // Checks the installation (or `root`) from the work folder.
     CheckRun Check(const std::string& args = "", const std::string& root = "") {
-        CheckRun r;
-        const std::string folder = root.empty() ? install.Root() : root;
-        r.code = testsupport::RunStationSim(work.Root(), "check --root '" + folder + "' " + args,
-                                            work.Path("stdout.txt"), work.Path("stderr.txt"));
-        r.out = work.Read("stdout.txt");
-        r.err = work.Read("stderr.txt");
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);)
-            r.lines.push_back(line);
-        return r;
+        return Run("check --root '" + (root.empty() ? install.Root() : root) + "' " + args);
     }
 
     // A cargo file as the demo writes them, with one entry replaced.
@@ -59,9 +44,6 @@ class CheckTest : public ::testing::Test {
         ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
         install.Write(file, text.replace(at, from.size(), to));
     }
-
-    testsupport::TempInstall install;
-    testsupport::TempInstall work;
 };
 
 // The output lines of the add-on maker's guide's example of the check.

@@ -1,6 +1,6 @@
 // The crew's scenario lines: which lines are taken and how, the seat limit on load, and
 // rosters that are saved and loaded again.
-#include "CrewStation.h"
+#include "CrewStationTest.h"
 
 #include <algorithm>
 

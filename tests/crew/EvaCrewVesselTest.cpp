@@ -2,7 +2,7 @@
 // takes its member from the exchange file and shows him only once it has left the
 // door; a crew vessel from a scenario shows him at once and saves him again; the keys
 // move the crew vessel that has the focus; its HUD shows the way to the airlock box.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 // crew vessel at the door with the station's state, the exchange record, the roster and
 // the empty mass, the names of namesakes, the push of a turning station, the door turn,
 // the limits of what is sent, and the refusals that keep the member aboard.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 
 #include "crew/DoorRotation.h"
 

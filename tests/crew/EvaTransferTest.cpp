@@ -1,6 +1,6 @@
 // A member sent to the vessel docked at the active port: two stations docked to each
 // other, and docked vessels whose airlock points refuse him in their different ways.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 
 namespace crewtest {
 namespace {

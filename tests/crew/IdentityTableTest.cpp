@@ -1,7 +1,7 @@
 // The crew identity table: file names split into entries, the table built from a real
 // identity folder, and the two lookups (mesh without regard to case, description exact).
 #include "crew/CrewIdentity.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/TempInstall.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Crew coming aboard through the airlock: the round trip of an EVA, the strict box, one
 // member per scan, the closed airlock, a full station, names and codes from the crew
 // vessel's name, and the vessels the scan passes over.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 
 namespace crewtest {
 namespace {

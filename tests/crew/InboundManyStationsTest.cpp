@@ -3,7 +3,7 @@
 // vessel taken aboard by one station is passed over by the others; the list follows the
 // vessel list as it changes, and a list too small for every crew vessel still lets the
 // scans find them all.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 
 #include "crew/InboundCandidates.h"
 

@@ -1,7 +1,7 @@
 // Crew coming aboard in a scripted run of station-sim on the demo's crew scenario, with
 // the modules as they are installed: the crew vessel is placed into the airlock box by
 // the script and is aboard in the scenario saved afterwards.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The receiving side of a transfer when the exchange file is missing, short or holds
 // bytes no station wrote, and a transfer into a station that filled up meanwhile.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 #include "support/StationTestAccess.h"
 
 namespace crewtest {

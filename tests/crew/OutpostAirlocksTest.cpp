@@ -2,7 +2,7 @@
 // outpost (class Outpost, three docks, each airlock given in its class file). A member
 // leaves at the door of the outpost's active dock, comes home only into that dock's box,
 // crosses to the ISS and back, and many outposts scan in one step as the ISS does.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 
 namespace crewtest {
 namespace {

@@ -1,6 +1,6 @@
 // The roster of a started station: what is stored for each member, refusals, removal,
 // the station's empty mass and the free seats published on the airlock point.
-#include "CrewStation.h"
+#include "CrewStationTest.h"
 
 #include <numeric>
 

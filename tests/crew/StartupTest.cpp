@@ -1,6 +1,6 @@
 // Crew start-up: a station without the crew vessel module, the identity table shared by
 // the stations of one loaded module, and many stations each keeping their own airlock.
-#include "CrewStation.h"
+#include "CrewStationTest.h"
 #include "support/ModuleFiles.h"
 
 #include <algorithm>

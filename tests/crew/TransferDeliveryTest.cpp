@@ -1,7 +1,7 @@
 // Where a transfer ends: at the station it was sent to even when another one's name is
 // alike as far as a vessel name holds it; back aboard the sender when nobody takes the
 // member; and never with a record that another member's transfer left behind.
-#include "EvaStation.h"
+#include "EvaStationTest.h"
 #include "support/StationTestAccess.h"
 
 namespace crewtest {

@@ -4,7 +4,7 @@
 // Windows with the real GDI calls, and the panel bitmap found through the module's own
 // instance handle.
 #include "sim/ModuleLoader.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "support/ExchangeRecord.h"
 #include "station/ShuttlePB.h"
 #include "support/BusyScenario.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/StationInvariants.h"
 
 #include <gtest/gtest.h>

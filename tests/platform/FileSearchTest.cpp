@@ -1,7 +1,7 @@
 // The file search stand-in: wildcard patterns in a folder matched without regard to
 // case, names in ascending order whatever order the folder keeps them in.
 #include "platform/FileSearch.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include "platform/BoundedText.h"
 

@@ -1,7 +1,7 @@
 // The path resolver: Windows-style relative paths found in a case-sensitive folder
 // tree, module names, and paths that would leave the installation.
 #include "platform/Paths.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 

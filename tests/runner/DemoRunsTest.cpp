@@ -1,7 +1,7 @@
 // The demo as a user runs it: the tour and the script of every demo scenario through
 // station-sim, on a fresh copy of the demo installation, with what each of them shows.
-#include "support/HostFixture.h"
-#include "support/RunStationSim.h"
+#include "support/StationSimTest.h"
+#include "sim/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -93,29 +93,16 @@ const DemoRun kRuns[] = {
       "480.00kg of oxygen added to ISS tank"}},
 };
 
-class DemoTest : public ::testing::Test {
-  protected:
-    void SetUp() override { install.CopyDemo(); }
-
-    // Runs a script of the demo's source folder and answers its standard output.
-    std::string Run(const std::string& script, const std::string& scenario, int* code) {
-        *code = testsupport::RunStationSim(
-            work.Root(),
-            {"--root", install.Root(), "--script", STATION_SOURCE_DIR "/demo/" + script, scenario},
-            work.Path("out.txt"), work.Path("err.txt"));
-        return work.Read("out.txt");
-    }
-
-    testsupport::TempInstall install;
-    testsupport::TempInstall work;
-};
+class DemoTest : public testsupport::StationSimTest {};
 
 TEST_F(DemoTest, TourAndScenarioScriptsShowWhatTheySay) {
     for (const DemoRun& run : kRuns) {
         SCOPED_TRACE(run.script);
-        int code = -1;
-        const std::string out = WithoutEscapes(Run(run.script, run.scenario, &code));
-        ASSERT_EQ(code, 0) << work.Read("err.txt");
+        // A script of the demo's source folder.
+        const testsupport::StationSimRun r = RunIn(
+            {"--script", STATION_SOURCE_DIR "/demo/" + std::string(run.script), run.scenario});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string out = WithoutEscapes(r.out);
         size_t at = 0;
         for (const char* text : run.shows) {
             const size_t found = out.find(text, at);

@@ -2,13 +2,13 @@
 // their defaults, the exit codes, the page each key of the player's guide shows, and what
 // the cargo keys say without the cargo system. Where a claim is a table of a guide, the
 // table is read from the guide, so that the guide and the test cannot part.
-#include "support/HostFixture.h"
-#include "support/RunStationSim.h"
+#include "support/HostTest.h"
 #include "support/Scenario.h"
-#include "tools/EventLog.h"
-#include "tools/Options.h"
-#include "tools/Script.h"
-#include "tools/SessionHelp.h"
+#include "support/StationSimTest.h"
+#include "runner/EventLog.h"
+#include "runner/Options.h"
+#include "runner/Script.h"
+#include "runner/SessionHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -79,33 +79,17 @@ std::vector<std::string> Split(const std::string& text, const std::string& by) {
     }
 }
 
-class GuideClaims : public ::testing::Test {
+class GuideClaims : public testsupport::StationSimTest {
   protected:
-    void SetUp() override { install.CopyDemo(); }
-
-    struct Run {
-        int code = -1;
-        std::string out, err;
-    };
+    using Run = testsupport::StationSimRun;
 
     // station-sim with these words; the script, when given, is written to a file first.
     Run StationSim(const std::string& words, const std::string& script = "") {
-        std::string args = words;
-        if (!script.empty()) {
-            work.Write("run.script", script);
-            args = "--script run.script " + args;
-        }
-        Run r;
-        r.code = testsupport::RunStationSim(work.Root(), args, work.Path("out.txt"),
-                                            work.Path("err.txt"));
-        r.out = work.Read("out.txt");
-        r.err = work.Read("err.txt");
-        return r;
+        if (script.empty()) return StationSimTest::Run(words);
+        work.Write("run.script", script);
+        return StationSimTest::Run("--script run.script " + words);
     }
     std::string Root() const { return "--root '" + install.Root() + "' "; }
-
-    testsupport::TempInstall install;
-    testsupport::TempInstall work;
 };
 
 // The options of --help (and the runner reference's table), each doing what it says.

@@ -1,8 +1,8 @@
 // The bytes a terminal sends, read as simulator keys by the interactive session, the
 // screen's fitting of the HUD picture to the rows it has, and the resume command's words.
-#include "tools/ScreenText.h"
-#include "tools/ShellWord.h"
-#include "tools/TerminalKeys.h"
+#include "runner/ScreenText.h"
+#include "runner/ShellWord.h"
+#include "runner/TerminalKeys.h"
 
 #include <gtest/gtest.h>
 

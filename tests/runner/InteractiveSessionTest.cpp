@@ -5,7 +5,7 @@
 // every way of leaving puts the terminal back, keeps the scenario and says how to resume.
 #ifndef _WIN32 // a POSIX terminal; the Windows build has no interactive session
 #include "PtyRunner.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 

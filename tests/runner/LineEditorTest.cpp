@@ -1,6 +1,6 @@
 // The session's line editor: the command history that Up and Down go through, and the
 // entry's limits and editing keys.
-#include "tools/LineEditor.h"
+#include "runner/LineEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,9 @@
 // runs of station-sim: each member or cargo arrives exactly once, nobody is made up, the
 // vessels behind one that is not taken come aboard, and a save loads back to itself.
 #include "support/ExchangeRecord.h"
-#include "support/HostFixture.h"
 #include "support/ModuleFiles.h"
-#include "support/RunStationSim.h"
 #include "support/Scenario.h"
+#include "support/StationSimTest.h"
 
 #include <gtest/gtest.h>
 
@@ -73,21 +72,22 @@ std::vector<std::string> FortyFuelTanks() {
     return ships;
 }
 
-class NobodyLost : public ::testing::Test {
+class NobodyLost : public testsupport::StationSimTest {
   protected:
-    // Runs station-sim in the installation; the exit code, with its output in out.txt.
+    // Runs station-sim in the installation, so that what it saves lands there; the exit
+    // code, with the run's output in Out() and Err().
     int Run(const std::vector<std::string>& args) {
         std::vector<std::string> all = {"--root", install.Root()};
         all.insert(all.end(), args.begin(), args.end());
-        return testsupport::RunStationSim(install.Root(), all, install.Path("out.txt"),
-                                          install.Path("err.txt"));
+        last_ = testsupport::RunStationSimIn(install.Root(), all);
+        return last_.code;
     }
     int RunScript(const std::string& script, const std::string& scenario) {
         install.Write("run.txt", script);
         return Run({"--script", "run.txt", scenario});
     }
-    std::string Out() const { return install.Read("out.txt"); }
-    std::string Err() const { return install.Read("err.txt"); }
+    const std::string& Out() const { return last_.out; }
+    const std::string& Err() const { return last_.err; }
 
     // The save loaded and saved again is the same save.
     void ExpectSaveLoadsBackToItself(const std::string& saved) {
@@ -111,7 +111,7 @@ class NobodyLost : public ::testing::Test {
         }
     }
 
-    testsupport::TempInstall install;
+    testsupport::StationSimRun last_;
 };
 
 struct RunCase {

@@ -1,8 +1,7 @@
 // The runner station-sim as a user runs it: scripts with their outputs, the event log,
 // exit codes with their one-line reasons, and a saved scenario that loads again.
-#include "support/HostFixture.h"
-#include "support/RunStationSim.h"
 #include "support/Scenario.h"
+#include "support/StationSimTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,7 @@
 
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string out, err;
-};
+using RunResult = testsupport::StationSimRun;
 
 // x<TAB>y<TAB>RRGGBB<TAB>L|C|R<TAB>text
 bool IsHudLine(const std::string& line) {
@@ -33,25 +29,15 @@ bool IsHudLine(const std::string& line) {
            (fields[3] == "L" || fields[3] == "C" || fields[3] == "R");
 }
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public testsupport::StationSimTest {
   protected:
     void SetUp() override {
-        install.CopyDemo();
+        StationSimTest::SetUp();
         install.Write("Scenarios/Test.scn", testsupport::StationScenario({"RVEL 0 0 1"}));
     }
 
     // Runs station-sim from the work folder with the installation as root.
-    RunResult Run(const std::string& args) {
-        RunResult r;
-        r.code = testsupport::RunStationSim(work.Root(), "--root '" + install.Root() + "' " + args,
-                                            work.Path("stdout.txt"), work.Path("stderr.txt"));
-        r.out = work.Read("stdout.txt");
-        r.err = work.Read("stderr.txt");
-        return r;
-    }
-
-    testsupport::TempInstall install; // the installation
-    testsupport::TempInstall work;    // where the user runs it from
+    RunResult Run(const std::string& args) { return RunIn(args); }
 };
 
 TEST_F(RunnerTest, ScriptWritesVesselsHudAndPrints) {
@@ -162,10 +148,9 @@ TEST_F(RunnerTest, HelpListsEveryOptionAndOutsideAnInstallationTheRootIsHinted) 
         EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
     // From a folder that is no installation, without --root.
-    const int code = testsupport::RunStationSim(work.Root(), "Scenarios/Crewed.scn",
-                                                work.Path("stdout.txt"), work.Path("stderr.txt"));
-    EXPECT_EQ(code, 3);
-    EXPECT_EQ(work.Read("stderr.txt"),
+    const RunResult bare = StationSimTest::Run("Scenarios/Crewed.scn");
+    EXPECT_EQ(bare.code, 3);
+    EXPECT_EQ(bare.err,
               "station-sim: scenario Scenarios/Crewed.scn cannot be read\n"
               "station-sim: . is no installation (it has no Config or Modules folder); name one "
               "with --root DIR, e.g. --root build/demo\n");

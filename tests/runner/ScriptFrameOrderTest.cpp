@@ -2,7 +2,7 @@
 // a deletion from one of the simulator's dialogs, carried out at the end of the next
 // frame's world update and so before that frame's keys, entries and HUD; what the
 // station deletes from its own keys keeps the frame's end.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // The script commands that the demo leans on: echo, "-" as standard output, and dock,
 // with the reasons they give when they cannot do what is asked.
-#include "support/HostFixture.h"
-#include "support/RunStationSim.h"
+#include "support/StationSimTest.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +10,24 @@
 
 namespace {
 
-class ScriptCommandsTest : public ::testing::Test {
+class ScriptCommandsTest : public testsupport::StationSimTest {
   protected:
     void SetUp() override {
-        install.CopyDemo();
+        StationSimTest::SetUp();
         install.Write(
             "Scenarios/Two.scn",
             testsupport::Scenario(testsupport::OrbitingShip("ISS", "KorvaneStation") +
                                   testsupport::OrbitingShip("Tender", "Tender", {}, 0, 300)));
     }
 
+    // The script on Scenarios/Two.scn; its output and errors in `out` and `err`.
     int Run(const std::string& script) {
-        work.Write("s.txt", script);
-        const int code = testsupport::RunStationSim(
-            work.Root(), {"--root", install.Root(), "--script", "s.txt", "Scenarios/Two.scn"},
-            work.Path("out.txt"), work.Path("err.txt"));
-        out = work.Read("out.txt");
-        err = work.Read("err.txt");
-        return code;
+        const testsupport::StationSimRun r = RunScript(script, {"Scenarios/Two.scn"});
+        out = r.out;
+        err = r.err;
+        return r.code;
     }
 
-    testsupport::TempInstall install, work;
     std::string out, err;
 };
 

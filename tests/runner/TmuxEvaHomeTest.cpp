@@ -4,7 +4,7 @@
 // of the airlock box and back with its keys, and is aboard again: on the screen, and in
 // the state saved at the end. Skipped when tmux is not installed.
 #ifndef _WIN32 // a POSIX terminal; the Windows build has no interactive session
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 

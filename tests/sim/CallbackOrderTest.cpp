@@ -1,6 +1,6 @@
 // The order in which the host calls a vessel module: at load, per step, for a vessel
 // created while running, on save, on deletion and at the end.
-#include "ProbeFixture.h"
+#include "ProbeTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The class file a module's clbkSetClassCaps is handed, read with the item readers as the
 // simulator reads it: each call from the file's start, the first line of the item in any
 // case, ';' comments, END_PARSE, an empty value as none, and the value read as the type.
-#include "ProbeFixture.h"
+#include "ProbeTest.h"
 
 #include <cmath>
 

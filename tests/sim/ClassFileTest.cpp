@@ -2,7 +2,7 @@
 // what ends the simulator: a class's mesh that is missing or no mesh file.
 #include "Probe.h"
 #include "sim/VesselClass.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 

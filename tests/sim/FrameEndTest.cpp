@@ -1,7 +1,7 @@
 // The simulator's frame as the host runs it: the clock and the positions a vessel sees in
 // its step callbacks, vessels deleted during a frame that stay in the list until its end
 // (then the last vessel takes the slot), vessels created during a loop.
-#include "ProbeFixture.h"
+#include "ProbeTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Frames and motion of the host: the vessel frame's transforms, the step under gravity
 // with a one-step force, spin, and touching the ground.
-#include "ProbeFixture.h"
+#include "ProbeTest.h"
 #include "sim/Bodies.h"
 #include "support/ExpectNear.h"
 

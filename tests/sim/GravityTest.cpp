@@ -3,7 +3,7 @@
 // vessel that turns with the surface and reports its place as the simulator does.
 #include "sim/Bodies.h"
 #include "support/ExpectNear.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>

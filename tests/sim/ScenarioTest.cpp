@@ -1,6 +1,6 @@
 // Scenario files through the host: what a vessel module is handed, what the host keeps
 // of lines nobody knows, the host's own vessel lines, class files, and broken files.
-#include "ProbeFixture.h"
+#include "ProbeTest.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The host's services to a module: meshes and visuals, input boxes, time and time
 // acceleration, random numbers, the debug line, the HUD canvas and the event log.
-#include "ProbeFixture.h"
+#include "ProbeTest.h"
 #include "sim/Hotkeys.h"
 
 #include <gtest/gtest.h>

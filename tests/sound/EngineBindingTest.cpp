@@ -2,7 +2,7 @@
 // connection with which entry, identifiers per vessel, and the wrappers' range checks.
 #include "sound/SoundLink.h"
 #include "sound/SoundTestKit.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the connection failures that write to it.
 #include "sound/SoundLink.h"
 #include "sound/SoundTestKit.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include <gtest/gtest.h>
 

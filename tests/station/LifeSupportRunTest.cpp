@@ -1,6 +1,6 @@
 // The oxygen warning as a user of the runner sees it in the event log: a scenario saved
 // with eight crew aboard and a reserve just above 10 %, run at time acceleration 10.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/RunStationSim.h"
 #include "support/Scenario.h"
 

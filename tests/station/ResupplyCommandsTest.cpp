@@ -1,7 +1,7 @@
 // Refilling oxygen, food and propellant from cargo: the 20 kg threshold, the mass taken
 // into the reserve or tank, the trash left by food cargo used up aboard, and every
 // message of the three commands.
-#include "cargo/CargoOpsHost.h"
+#include "cargo/CargoOperationsTest.h"
 
 #include <string>
 
@@ -10,10 +10,10 @@ namespace {
 using testsupport::CargoEntry;
 using testsupport::CargoLine;
 
-class Resupply : public CargoOpsHost {
+class Resupply : public CargoOperationsTest {
   protected:
     void SetUp() override {
-        CargoOpsHost::SetUp();
+        CargoOperationsTest::SetUp();
         WriteMarkedCargo("Food100", "Food rations", 100);
     }
 

@@ -3,7 +3,7 @@
 //
 //   StationTest   a HostTest whose installation is the demo's, copied when the test
 //                 starts (a test may change its files before it loads). LoadScenario
-//                 writes a scenario text as kTestScenario (HostFixture.h) and loads it
+//                 writes a scenario text as kTestScenario (HostTest.h) and loads it
 //                 with the stations of the module code chosen; LoadStation loads
 //                 the one station "ISS" in orbit with the lines a test gives in its block.
 //                 After a load `station` is ISS (null when the scenario has none), and
@@ -29,7 +29,7 @@
 #pragma once
 
 #include "station/ShuttlePB.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/Scenario.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The input dialogs as a person drives them through the runner: a script that adds a
 // member with one refused entry on the way, abandons a second dialog with escape and sets
 // the oxygen consumption, then saves; the event log shows every box as it opens and closes.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The active-dock keys: stepping through the five ports without wrapping, the camera set
 // up for the port every time, the message, and the keys refused with SHIFT or CTRL.
-#include "StationHud.h"
+#include "StationHudTest.h"
 #include "support/StationTestAccess.h"
 
 #include "platform/BoundedText.h"

@@ -3,7 +3,7 @@
 // position, colour, alignment and background mode. A change that alters a page on
 // purpose rewrites the files with `cmake --build build --target update-golden`.
 #include "StagedReserves.h"
-#include "StationHud.h"
+#include "StationHudTest.h"
 #include "support/GoldenFile.h"
 #include "support/StationTestAccess.h"
 

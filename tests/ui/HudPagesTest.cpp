@@ -2,7 +2,7 @@
 // HUD heights, the colour's edge at a low oxygen level, the room for crew lines, text
 // buffers without their end, and frames the station does not draw.
 #include "StagedReserves.h"
-#include "StationHud.h"
+#include "StationHudTest.h"
 #include "support/StationTestAccess.h"
 
 #include "sim/Canvas.h"

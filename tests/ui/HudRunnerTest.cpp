@@ -1,8 +1,7 @@
 // The HUD as the runner writes it: the plain dump, the SVG picture and the ANSI text of
 // the same frames, from a script that walks the pages.
 #include "support/GoldenFile.h"
-#include "support/HostFixture.h"
-#include "support/RunStationSim.h"
+#include "support/StationSimTest.h"
 #include "support/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +52,10 @@ bool AmpersandsAreEscapes(const std::string& svg) {
     return true;
 }
 
-class HudRunner : public ::testing::Test {
+class HudRunner : public testsupport::StationSimTest {
   protected:
     void SetUp() override {
-        install.CopyDemo();
+        StationSimTest::SetUp();
         // A docked vessel whose name holds characters that neither XML nor a terminal
         // takes as they are.
         install.Write("Config/Vessels/Tug.cfg",
@@ -79,16 +78,10 @@ class HudRunner : public ::testing::Test {
                                 "hud-ansi consumables.ansi\n"
                                 "key F8\n"
                                 "hud-svg config.svg\n");
-        const int code =
-            testsupport::RunStationSim(work.Root(),
-                                       {"--root", install.Root(), "--hud-size", "1024x600",
-                                        "--script", "pages.txt", "Scenarios/Test.scn"},
-                                       work.Path("stdout.txt"), work.Path("stderr.txt"));
-        ASSERT_EQ(code, 0) << work.Read("stderr.txt");
+        const testsupport::StationSimRun r =
+            RunIn({"--hud-size", "1024x600", "--script", "pages.txt", "Scenarios/Test.scn"});
+        ASSERT_EQ(r.code, 0) << r.err;
     }
-
-    testsupport::TempInstall install;
-    testsupport::TempInstall work;
 };
 
 // The `hud` dumps of the help page (the demo's help text) and of the crew page (dock 3

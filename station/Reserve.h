@@ -4,6 +4,8 @@
 
 #include "ui/StationSettings.h"
 
+#include <algorithm>
+
 // Percent of a full reserve per second per living crew member, divided by the setting in
 // months.
 constexpr double kOxygenRatePerMonth = 4.75e-6;
@@ -35,17 +37,21 @@ class Reserve {
     // The use of one step, as a step that used this much leaves it.
     void SetUsedLastStep(double percent) { usedLastStep_ = percent; }
 
-    // One step of consumption by `livingCrew` members, in two halves: Drain lowers the
-    // level and answers the level before it; EndStep records the step's use by the crew
-    // still living after it and brings the level back into 0..100. A reserve switched
-    // off takes part in neither.
+    // One step of consumption by `livingCrew` members: Drain lowers the level, notes the
+    // step's use and answers the level before it; ClampLevel then brings the level back
+    // into 0..100. When crew die of the step, NoteUse counts the step's use again with
+    // the crew still living. A reserve switched off takes part in none of them.
     bool Consumes() const { return months_ > 0; }
     double Drain(double stepLength, int livingCrew) {
         const double before = level_;
         level_ = before - rate_ * stepLength * livingCrew;
+        usedLastStep_ = rate_ * stepLength * livingCrew;
         return before;
     }
-    void EndStep(double stepLength, int livingCrew);
+    void NoteUse(double stepLength, int livingCrew) {
+        usedLastStep_ = rate_ * stepLength * livingCrew;
+    }
+    void ClampLevel() { level_ = std::clamp(level_, 0.0, kReserveFullPercent); }
 
     // The low-reserve warning on the debug line runs until this simulation time; 0 = none.
     void StartWarning(double until) { warningUntil_ = until; }

@@ -1,4 +1,4 @@
-// The cargo operation tests' fixture on CargoHost: a station "ISS" in orbit with cargo
+// The cargo operation tests' fixture on CargoTest: a station "ISS" in orbit with cargo
 // vessels placed around it, small cargo files written per test, and a parent vessel
 // class "Crane" with one point for a child, to carry cargo on.
 //
@@ -7,13 +7,13 @@
 //   SpawnCargo("O1", "Oxy100", _V(10, 0, 0));   // 10 m along the station's x axis
 #pragma once
 
-#include "CargoHost.h"
+#include "CargoTest.h"
 
 #include <string>
 
-class CargoOpsHost : public CargoHost {
+class CargoOperationsTest : public CargoTest {
   protected:
-    CargoOpsHost() {
+    CargoOperationsTest() {
         Write("Config/Vessels/Crane.cfg", "Mass = 2000\nSize = 5\nBEGIN_ATTACHMENT\n"
                                           "C 0 0 0 0 1 0 0 0 1 HOOK\nEND_ATTACHMENT\n");
     }

@@ -12,7 +12,7 @@
 //   Station()->Cargo().GetCargoCount();
 #pragma once
 
-#include "CargoTestFiles.h"
+#include "CargoInstallTest.h"
 #include "support/Scenario.h"
 
 #include "cargo/CargoManager.h"
@@ -42,9 +42,9 @@ inline std::string Ship(const std::string& name, const std::string& className,
     return testsupport::OrbitingShip(name, className, all, 0, 0, x);
 }
 
-class CargoHost : public CargoInstallTest {
+class CargoTest : public CargoInstallTest {
   protected:
-    CargoHost() : CargoInstallTest(true) {
+    CargoTest() : CargoInstallTest(true) {
         Write("Config/Vessels/Carrier.cfg", "Mass = 450000\nSize = 20\n");
         UseLinkedStation();
     }

@@ -3,7 +3,7 @@
 // stepping until a station's inbound scan has run.
 #pragma once
 
-#include "CrewStation.h"
+#include "CrewStationTest.h"
 #include "support/ExchangeRecord.h"
 #include "support/ExpectNear.h"
 #include "support/Scenario.h"

@@ -1,6 +1,6 @@
 // The installation behind StationHudTest: a station class with a chosen number of
 // docking ports, a small generic vessel that can dock to it, and one scenario.
-#include "StationHud.h"
+#include "StationHudTest.h"
 #include "support/ModuleFiles.h"
 #include "support/Scenario.h"
 

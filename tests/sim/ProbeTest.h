@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Probe.h"
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 namespace probe {
 

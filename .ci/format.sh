@@ -2,8 +2,8 @@
 # Applies the repository's .clang-format to every C++ source and header of the tree, or
 # with --check lists the files it would change and fails when there are any.
 #
-#   tools/format.sh            reformat in place
-#   tools/format.sh --check    change nothing; exit 1 if a file is not formatted
+#   .ci/format.sh            reformat in place
+#   .ci/format.sh --check    change nothing; exit 1 if a file is not formatted
 #
 # CLANG_FORMAT names the program (default clang-format-14, the version the tree is
 # formatted with: another version may lay out the same code otherwise).
@@ -17,7 +17,7 @@ check=no
 case "${1:-}" in
   --check) check=yes ;;
   "") ;;
-  *) echo "usage: tools/format.sh [--check]" >&2; exit 2 ;;
+  *) echo "usage: .ci/format.sh [--check]" >&2; exit 2 ;;
 esac
 
 # The tracked sources only: build folders and files not in git are left alone.
@@ -34,7 +34,7 @@ for file in "${files[@]}"; do
   "$clang_format" --style=file --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
 done
 if ((${#unformatted[@]})); then
-  echo "Not formatted with $clang_format (run tools/format.sh):" >&2
+  echo "Not formatted with $clang_format (run .ci/format.sh):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
   exit 1
 fi

@@ -1,5 +1,5 @@
 // Test support: the host fixture.
-#include "support/HostFixture.h"
+#include "support/HostTest.h"
 
 #include "crew/CrewIdentity.h"
 #include "platform/DeletedVessels.h"

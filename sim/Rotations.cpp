@@ -1,5 +1,5 @@
 // Rotation and frame arithmetic of the host.
-#include "sim/Frames.h"
+#include "sim/Rotations.h"
 
 #include <algorithm>
 #include <cmath>
