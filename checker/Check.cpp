@@ -102,8 +102,11 @@ std::string FirstLine(const std::string& windowsPath) {
 }
 
 // The checks that need one station: the cargo files it would load, the help text it
-// reads, and the parts of the installation that switch its crew or cargo off.
-void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, CheckReport& report) {
+// reads, and the parts of the installation that switch its crew or cargo off. Gives the
+// meshes the module adds to a station as made, before any cargo came aboard.
+std::vector<std::string> CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario,
+                                          CheckReport& report) {
+    std::vector<std::string> stationMeshes;
     std::string error;
     ShuttlePB* probe = nullptr;
     if (!probeScenario.Path().empty() && host.LoadScenario(probeScenario.Path(), &error) &&
@@ -134,10 +137,13 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
                                            consequence
                                      : "the check cannot make a station: " + error);
         CheckCargoFiles(nullptr, report);
-        return;
+        return stationMeshes;
     }
+    for (const sim::MeshSlot& slot : host.Find(kProbeName)->meshes)
+        if (slot.present && !slot.name.empty()) stationMeshes.push_back(slot.name);
     CheckCargoFiles(probe, report);
     CheckHelpText(*probe, report);
+    return stationMeshes;
 }
 
 // The parts of the installation that switch the station's crew or cargo off, or make
@@ -211,9 +217,9 @@ int RunCheck(int argc, char** argv) {
     // The cargo files first: where the host's class reader passes over a line of one
     // too, the cargo system's reason is the one given.
     CheckCrewAndCargoParts(report);
-    CheckWithStation(host, probeScenario, report);
+    const std::vector<std::string> stationMeshes = CheckWithStation(host, probeScenario, report);
     CheckClassFiles(report);
-    CheckMeshFiles(host.Find(kProbeName), report);
+    CheckMeshFiles(stationMeshes, "KorvaneStation", report);
     CheckIdentityFiles(report);
     for (const std::string& scenario : scenarios)
         CheckScenario(host, scenario, probeScenario.Path(), report);
