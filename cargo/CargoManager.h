@@ -72,6 +72,12 @@ struct CargoLineReport {
     int slotDeclared; // 1 when the slot is one of the station's
     int loadResult;   // for NotLoaded: a CargoLoadResult
     char name[kCargoNameChars + 1];
+    // 1 when the field refused (slot or flag) holds no digits at all: no number was read.
+    int noNumber;
+    // The first entry (from 1) whose usable flag or mass held no digits: such a flag is
+    // read as 1, the slot's default, and such a mass as the cargo file's; 0 when none.
+    int usableNoNumberEntry;
+    int massNoNumberEntry;
 };
 
 struct CargoSlot {

@@ -44,7 +44,8 @@ int MeshNameEntry(const std::string& windowsPath, std::string* mesh) {
         std::string_view text = lines[i];
         text = text.substr(0, text.find(';'));
         const size_t eq = text.find('=');
-        if (eq == std::string_view::npos || !sim::EqualNoCase(sim::Trim(text.substr(0, eq)), "MeshName"))
+        if (eq == std::string_view::npos ||
+            !sim::EqualNoCase(sim::Trim(text.substr(0, eq)), "MeshName"))
             continue;
         const std::vector<std::string> words = sim::SplitWords(text.substr(eq + 1));
         if (words.empty()) continue;
@@ -97,8 +98,8 @@ std::vector<MeshUse> MeshUses(const std::vector<std::string>& stationMeshes,
 
 } // namespace
 
-void CheckMeshFiles(const std::vector<std::string>& stationMeshes,
-                    const std::string& stationClass, CheckReport& report) {
+void CheckMeshFiles(const std::vector<std::string>& stationMeshes, const std::string& stationClass,
+                    CheckReport& report) {
     // Each mesh file once, with every file that names it.
     struct MeshFileUses {
         std::string native, shown;

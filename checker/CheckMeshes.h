@@ -13,7 +13,7 @@ namespace checker {
 // `stationMeshes` are the meshes the station's module adds to a station of the class
 // `stationClass` (none when no station could be made). Runs with the installation as the
 // working folder.
-void CheckMeshFiles(const std::vector<std::string>& stationMeshes,
-                    const std::string& stationClass, CheckReport& report);
+void CheckMeshFiles(const std::vector<std::string>& stationMeshes, const std::string& stationClass,
+                    CheckReport& report);
 
 } // namespace checker

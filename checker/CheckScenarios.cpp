@@ -226,6 +226,16 @@ void ReportCargoMasses(const std::string& line, const std::string& shown, int nu
 
 void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int number,
                      CheckReport& report) {
+    if (cargo.usableNoNumberEntry)
+        report.Add(shown, number,
+                   "cargo entry " + std::to_string(cargo.usableNoNumberEntry) +
+                       ": the usable flag is no number: the station takes it as 1, usable; "
+                       "write 0 or 1");
+    if (cargo.massNoNumberEntry)
+        report.Add(shown, number,
+                   "cargo entry " + std::to_string(cargo.massNoNumberEntry) +
+                       ": the mass is no number: the station takes the cargo file's mass; write "
+                       "the mass in whole kilograms");
     if (cargo.fault == CargoLineFault::None || cargo.fault == CargoLineFault::NotCargoLine) return;
     const std::string entry = "cargo entry " + std::to_string(cargo.entry) +
                               (cargo.slot >= 0 ? " (slot " + std::to_string(cargo.slot) + ")" : "");
@@ -235,17 +245,22 @@ void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int
     std::string text;
     switch (cargo.fault) {
     case CargoLineFault::BadSlot:
-        text = "the slot number " + std::to_string(cargo.value) + " is outside 0 to " +
-               std::to_string(kCargoSlots - 1) +
-               ": this entry and the ones after it on the line are not read";
+        text = (cargo.noNumber ? std::string("the slot number is no number")
+                               : "the slot number " + std::to_string(cargo.value) +
+                                     " is outside 0 to " + std::to_string(kCargoSlots - 1)) +
+               ": this entry and the ones after it on the line are not read" + form;
         break;
     case CargoLineFault::BadUsable:
-        text =
-            "the usable flag " + std::to_string(cargo.value) + " is neither 0 nor 1" + rest + form;
+        text = (cargo.noNumber
+                    ? std::string("no usable flag after the slot number")
+                    : "the usable flag " + std::to_string(cargo.value) + " is neither 0 nor 1") +
+               rest + form;
         break;
     case CargoLineFault::BadOccupied:
-        text = "the occupied flag " + std::to_string(cargo.value) + " is neither 0 nor 1" + rest +
-               form;
+        text = (cargo.noNumber
+                    ? std::string("the occupied flag is no number")
+                    : "the occupied flag " + std::to_string(cargo.value) + " is neither 0 nor 1") +
+               rest + form;
         break;
     case CargoLineFault::NoMass:
         text = "no mass after the occupied flag" + rest + form;
