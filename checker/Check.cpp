@@ -104,8 +104,11 @@ std::string FirstLine(const std::string& windowsPath) {
 // The checks that need one station: the cargo files it would load, the help text it
 // reads, and the parts of the installation that switch its crew or cargo off. Gives the
 // meshes the module adds to a station as made, before any cargo came aboard.
+// A station that cannot be made for a reason of its class file (its module or mesh file
+// missing) leaves `stationError`, to be said only when the class file's own check did
+// not say why.
 std::vector<std::string> CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario,
-                                          CheckReport& report) {
+                                          std::string* stationError, CheckReport& report) {
     std::vector<std::string> stationMeshes;
     std::string error;
     ShuttlePB* probe = nullptr;
@@ -113,7 +116,8 @@ std::vector<std::string> CheckWithStation(sim::Host& host, const ProbeScenario& 
         host.Spawn(kProbeName, "KorvaneStation", "Earth", _V(7.0e6, 0, 0), &error))
         probe = StationProbe(host, kProbeName);
     if (!probe) {
-        if (error.empty()) host.Delete(kProbeName);
+        // A vessel made in part still holds its name until the frame's end.
+        if (host.Delete(kProbeName)) host.Step();
         const std::string classFile = "Config\\Vessels\\KorvaneStation.cfg";
         std::string written;
         const int line = NearKeyLine(classFile, "Module", &written);
@@ -130,12 +134,13 @@ std::vector<std::string> CheckWithStation(sim::Host& host, const ProbeScenario& 
             report.Add(ShownPath(classFile), line,
                        "\"" + written + "\" is no key that the simulator reads, so the station's " +
                            "class names no vessel module: " + consequence + "; write Module");
-        else
+        else if (error.empty())
             report.Add(ShownPath(classFile), 0,
-                       error.empty() ? "the station's class file names no vessel module (a "
-                                       "line \"Module = KorvaneStation\"): " +
-                                           consequence
-                                     : "the check cannot make a station: " + error);
+                       "the station's class file names no vessel module (a line \"Module = "
+                       "KorvaneStation\"): " +
+                           consequence);
+        else
+            *stationError = "the check cannot make a station: " + error;
         CheckCargoFiles(nullptr, report);
         return stationMeshes;
     }
@@ -217,9 +222,14 @@ int RunCheck(int argc, char** argv) {
     // The cargo files first: where the host's class reader passes over a line of one
     // too, the cargo system's reason is the one given.
     CheckCrewAndCargoParts(report);
-    const std::vector<std::string> stationMeshes = CheckWithStation(host, probeScenario, report);
+    std::string stationError;
+    const std::vector<std::string> stationMeshes =
+        CheckWithStation(host, probeScenario, &stationError, report);
     CheckClassFiles(report);
     CheckMeshFiles(stationMeshes, "KorvaneStation", report);
+    const std::string stationClass = ShownPath("Config\\Vessels\\KorvaneStation.cfg");
+    if (!stationError.empty() && !report.HasFile(stationClass))
+        report.Add(stationClass, 0, stationError);
     CheckIdentityFiles(report);
     for (const std::string& scenario : scenarios)
         CheckScenario(host, scenario, probeScenario.Path(), report);

@@ -330,10 +330,16 @@ struct PartsOff {
 };
 
 void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::string& shown,
-                       std::vector<std::string>* unread, PartsOff* offSaid, CheckReport& report) {
+                       const std::string& classFile, std::vector<std::string>* unread,
+                       PartsOff* offSaid, CheckReport& report) {
     std::string error;
     if (!host.Spawn(kProbeName, ship.className, "Earth", _V(7.0e6, 0, 0), &error)) {
-        report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
+        // A vessel made in part still holds the name until the frame's end.
+        if (host.Delete(kProbeName)) host.Step();
+        // The class file's own problem (its module or mesh) is said there, and the
+        // scenario's load at this vessel.
+        if (!report.HasFile(classFile) && !report.Has(shown, ship.lineNumber))
+            report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
         return;
     }
     ShuttlePB* probe = StationProbe(host, kProbeName);
@@ -468,6 +474,17 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
     const bool loaded = host.LoadScenario(path, &error);
     if (!loaded) {
         SplitLineError(error, &number, &reason);
+        // A vessel whose class file cannot make one: the class file's problem is said
+        // there, in the words of this platform; here only what it costs.
+        for (size_t s = 0; s < file.ships.size(); ++s) {
+            const std::string classFile = ShownPath(classes[s].path);
+            if (file.ships[s].lineNumber != number || classes[s].path.empty() ||
+                !report.HasFile(classFile))
+                continue;
+            reason = "vessel " + file.ships[s].name + ": no vessel of its class " +
+                     file.ships[s].className + " can be made (the problem of " + classFile +
+                     " is given above)";
+        }
         if (!report.Has(shown, number))
             report.Add(shown, number, reason + ": the scenario does not load");
     } else {
@@ -484,7 +501,8 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
         const sim::ShipBlock& ship = file.ships[s];
         if (classes[s].path.empty()) continue;
         if (IsStationClass(classes[s])) {
-            CheckStationBlock(host, ship, shown, &unread[s], &offSaid, report);
+            CheckStationBlock(host, ship, shown, ShownPath(classes[s].path), &unread[s], &offSaid,
+                              report);
             continue;
         }
         // Another vessel: its lines that the host did not take, in order. The station's
