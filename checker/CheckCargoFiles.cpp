@@ -333,6 +333,10 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
         const std::string shown = ShownPath(windowsPath);
         report.FileRead();
         const std::vector<std::string> lines = FileLines(windowsPath);
+        if (const int line = BareCarriageReturnLine(lines))
+            report.Add(shown, line,
+                       BareCarriageReturnText("the station reads the whole file as one line, "
+                                              "with only its first entry"));
 
         CargoFileEntries entries;
         CargoFileReport found;
