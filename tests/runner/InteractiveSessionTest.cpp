@@ -90,7 +90,7 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
                   "is typed 07");
     Expect("\x7f"
            "42\r",
-           "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax): _");
+           "Enter function (Surg,Cmdr,Bot,Rob,Capt,Ast,Sec,Vip,Sci,Bio,Doc,");
     Expect("Sci\r", "Crew \"Tamsy Orl\" aged 42 added to vessel");
     Expect("s", "1 souls aboard ISS, 7 seats available");
     Expect("C", "Cargo not released (empty slot?)"); // Shift by upper case
@@ -148,6 +148,8 @@ TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
     const std::string tail = "0123456789abcdefghij";
     Expect(std::string(40, 'x') + tail, tail + "_");
     Expect("\r", "(not accepted (60 characters): the box takes at most 38 characters; mend it");
+    // A reason longer than the row goes on in the row above it, whole.
+    Expect("\x15x\r", "press Enter, or Escape)");
     Expect("\x15", "Enter new crew's name (or escape): _"); // Ctrl+U empties the entry
 
     // The name, age and function typed ahead in one go, as pasted: each goes to its box.
