@@ -271,6 +271,7 @@ TEST_F(GuideClaims, TheInputBoxesTakeWhatThePlayersGuideSays) {
           "(type 07 for seven: a single character is refused)",
           "the first\n   four are the "
           "function code",
+          "the brackets listing the function codes that have a\n   description",
           "at most four\ncharacters; the whole number at the start counts (2.5 gives 2, text "
           "gives 0)",
           "Every scenario starts on the help page"})
