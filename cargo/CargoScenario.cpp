@@ -140,11 +140,19 @@ int CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
             break;
         }
         int occupied = 0;
-        const bool occupiedNumber = ReadField(&at, &occupied);
-        if (!occupiedNumber) r.noNumber = 1;
-        if (occupied != 1 || !occupiedNumber) {
+        if (!ReadField(&at, &occupied)) {
+            // A flag that is no number: the entry is what follows it, a cargo when a mass
+            // and a name with its comma come before the next entry, else an empty slot.
+            const char* next = std::strstr(at, "@@");
+            int commas = 0;
+            for (const char* c = at; *c != '\0' && c != next; ++c)
+                if (*c == ',') ++commas;
+            occupied = commas >= 3 ? 1 : 0;
+            if (!r.occupiedNoNumberEntry) r.occupiedNoNumberEntry = r.entry;
+        }
+        if (occupied != 1) {
             leaveEmpty(slot);
-            if (occupied != 0 || !occupiedNumber) {
+            if (occupied != 0) {
                 stop(CargoLineFault::BadOccupied, occupied);
                 break;
             }

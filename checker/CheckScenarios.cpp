@@ -295,6 +295,12 @@ void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int
                    "cargo entry " + std::to_string(cargo.usableNoNumberEntry) +
                        ": the usable flag is no number: the station takes it as 1, usable; "
                        "write 0 or 1");
+    if (cargo.occupiedNoNumberEntry)
+        report.Add(shown, number,
+                   "cargo entry " + std::to_string(cargo.occupiedNoNumberEntry) +
+                       ": the occupied flag is no number: the station reads the entry as a "
+                       "cargo when a mass and a name follow, else as an empty slot; write 0 "
+                       "or 1");
     if (cargo.massNoNumberEntry)
         report.Add(shown, number,
                    "cargo entry " + std::to_string(cargo.massNoNumberEntry) +
@@ -322,7 +328,7 @@ void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int
         break;
     case CargoLineFault::BadOccupied:
         text = (cargo.noNumber
-                    ? std::string("the occupied flag is no number")
+                    ? std::string("no occupied flag after the usable flag")
                     : "the occupied flag " + std::to_string(cargo.value) + " is neither 0 nor 1") +
                rest + form;
         break;

@@ -469,11 +469,23 @@ std::string GuideBlock(const std::string& guide, const std::string& label) {
     return block;
 }
 
+// Runs of blanks and line ends as one blank, so that a claim is found however the
+// guide's lines are broken.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
 std::string GuideText(const std::string& guide) {
     std::ifstream in(STATION_SOURCE_DIR "/docs/" + guide);
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    return OneLine(text.str());
 }
 
 } // namespace
@@ -582,9 +594,12 @@ TEST_F(CheckTest, TheAddOnGuidesClaimsAreWhatTheCheckReports) {
          "cargo entry 1: the usable flag is no number: the station takes it as 1"},
         {"and as the cargo\n  file's mass", "Scenarios/Claims.scn:10: ",
          "cargo entry 2: the mass is no number: the station takes the cargo file's mass"},
-        {"a slot\n  or occupied flag that is no number",
+        {"a slot\n  number that is no number",
          "Scenarios/Claims.scn:11: ", "cargo entry 1: the slot number is no number"},
-        {"", "Scenarios/Claims.scn:12: ", "cargo entry 1 (slot 2): the occupied flag is no number"},
+        {"an occupied flag that is no number (read as what the\n  entry holds)",
+         "Scenarios/Claims.scn:12: ",
+         "cargo entry 1: the occupied flag is no number: the station reads the entry as a "
+         "cargo when a mass and a name follow"},
         {"a vessel name without\n  `VaskT`", "Scenarios/Claims.scn:15: ",
          "the transfer vessel's name \"Other\" does not begin with VaskT"},
         {"a name with blanks",
@@ -593,7 +608,7 @@ TEST_F(CheckTest, TheAddOnGuidesClaimsAreWhatTheCheckReports) {
          "Scenarios/Claims.scn:20: ", "the class \" Tender\" holds a blank around it"},
     };
     for (const Claim& c : claims) {
-        EXPECT_NE(guide.find(c.guideSays), std::string::npos) << c.guideSays;
+        EXPECT_NE(guide.find(OneLine(c.guideSays)), std::string::npos) << c.guideSays;
         ExpectOnce(r, c.place, c.says);
     }
     // Nothing else: the tetrahedron of the guide loads, and no cargo's mesh is the station's.
