@@ -451,13 +451,13 @@ TEST_F(CheckTest, BadUsageGivesTwoAndAFolderThatIsNoInstallationOne) {
 
 namespace {
 
-// A fenced block of a guide that follows the line `<!-- label -->`.
+// The first fenced block of a guide after the line that holds `label`.
 std::string GuideBlock(const std::string& guide, const std::string& label) {
     std::ifstream in(STATION_SOURCE_DIR "/docs/" + guide);
     std::string block;
     bool marked = false, inBlock = false;
     for (std::string line; std::getline(in, line);) {
-        if (line == "<!-- " + label + " -->") {
+        if (!marked && line.find(label) != std::string::npos) {
             marked = true;
         } else if (marked && line.rfind("```", 0) == 0) {
             if (inBlock) break;
@@ -510,7 +510,8 @@ TEST_F(CheckTest, TheAddOnGuidesClaimsAreWhatTheCheckReports) {
     install.Write("Config/Vessels/LongMesh.cfg", longLine + "Mass = 10\nMeshName = Missing2\n");
     // A mesh without material and texture lists loads; one without a group does not, and
     // is said once with both files that name it.
-    install.Write("Meshes/CargoTetra.msh", GuideBlock("add-on-guide.md", "mesh example"));
+    install.Write("Meshes/CargoTetra.msh",
+                  GuideBlock("add-on-guide.md", "<!-- demo/Meshes/CargoTetra.msh -->"));
     install.Write(cargo + "Tetra.cfg", "ZoDescription = Tetra\nMass = 100\nMeshName = "
                                        "CargoTetra\n" +
                                            marker);
