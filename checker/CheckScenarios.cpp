@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 namespace checker {
 
@@ -419,6 +420,10 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
     }
     const bool cargoSystem = platform::FileExists(kCargoMarkerFile);
     bool sentTaken = false; // a VASKSENT line of this block was taken
+    // How many times each line is left to nobody: one look-up a line, whatever its count.
+    std::unordered_map<std::string, int> unreadCount;
+    for (const std::string& text : *unread)
+        ++unreadCount[text];
     for (const BlockLine& line : PreparedLines(ship)) {
         ScenarioLineReport r;
         const ScenarioLineReader reader = probe->ReadScenarioLine(line.text.c_str(), &r);
@@ -466,12 +471,10 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
         }
         // Nobody of the station took it: the host has it next.
         bool unknown = false;
-        for (auto it = unread->begin(); it != unread->end(); ++it)
-            if (*it == line.text) {
-                unread->erase(it);
-                unknown = true;
-                break;
-            }
+        if (auto it = unreadCount.find(line.text); it != unreadCount.end() && it->second > 0) {
+            --it->second;
+            unknown = true;
+        }
         const std::string crewText = CrewFaultText(r.crew, line.text);
         if (sim::EqualNoCase(key, kPendingTransferKey)) {
             report.Add(shown, line.number, PendingTransferText(line.text, sentTaken));
