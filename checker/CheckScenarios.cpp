@@ -524,6 +524,13 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
                    ByteOrderMarkText(first, "the simulator takes the mark as part of line 1 "
                                             "and does not know the line"));
     }
+    for (size_t at = text.str().find('\r'); at != std::string::npos;
+         at = text.str().find('\r', at + 1))
+        if (at + 1 >= text.str().size() || text.str()[at + 1] != '\n') {
+            report.Add(shown, 1,
+                       BareCarriageReturnText("the simulator reads the whole file as one line"));
+            break;
+        }
     sim::ScenarioFile file;
     std::string error;
     int number = 0;

@@ -528,6 +528,7 @@ TEST_F(CheckTest, TheAddOnGuidesClaimsAreWhatTheCheckReports) {
                                          std::string("BEGIN_ATTACHMENT\r") + "END_ATTACHMENT\r");
     install.Write("Sound/ZAZUROZ/InGameHelp.txt", "HELP\nKeys:\tE for EVA\nO" + nul + "xygen\n");
     install.Write("Config/VASKIdConfig/vaskA-cook-Cook.txt", "");
+    install.Write("Scenarios/Mac.scn", "BEGIN_SHIPS\rISS:KorvaneStation\rEND\rEND_SHIPS\r");
     install.Write("Scenarios/Claims.scn", "BEGIN_FOCUS\n"                                     // 1
                                           "  Ship iss\n"                                      // 2
                                           "END_FOCUS\n"                                       // 3
@@ -576,6 +577,7 @@ TEST_F(CheckTest, TheAddOnGuidesClaimsAreWhatTheCheckReports) {
         {"line ends of a carriage return alone",
          cargo + "Mac.cfg:1: ", "the lines end in a carriage return alone (<0D>)"},
         {"", cargo + "Mac.cfg: ", "no MeshName entry"},
+        {"", "Scenarios/Mac.scn:1: ", "the lines end in a carriage return alone (<0D>)"},
         {"", cargo + "Mac.cfg: ", "no Mass entry"},
         {"", cargo + "Mac.cfg: ", "no cargo marker line"},
         {"", cargo + "Mac.cfg:1: ", "the description ends at the control byte <0D>"},
