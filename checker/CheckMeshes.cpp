@@ -37,12 +37,14 @@ struct MeshUse {
 
 // The first MeshName entry of a class file as the simulator takes it: the key before
 // the first "=" trimmed and matched whole in any case, ";" starting a comment, an empty
-// value counting as none; its line (0 when there is none) and its first word.
+// value counting as none, END_PARSE ending the search; its line (0 when there is none)
+// and its first word.
 int MeshNameEntry(const std::string& windowsPath, std::string* mesh) {
     const std::vector<std::string> lines = FileLines(windowsPath);
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view text = lines[i];
         text = text.substr(0, text.find(';'));
+        if (sim::EqualNoCase(sim::Trim(text), "END_PARSE")) break;
         const size_t eq = text.find('=');
         if (eq == std::string_view::npos ||
             !sim::EqualNoCase(sim::Trim(text.substr(0, eq)), "MeshName"))
