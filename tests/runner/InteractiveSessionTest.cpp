@@ -175,6 +175,26 @@ TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
               std::string::npos);
 }
 
+// At 40 columns the status goes on in a second row instead of losing its end at the
+// terminal's edge; the HUD begins below it.
+TEST_F(InteractiveTest, NarrowTerminalBreaksTheStatusIntoRows) {
+    ASSERT_TRUE(pty.Start(work.Root(), {"--root", install.Root(), "Scenarios/ISS.scn"}, 40, 24));
+    ASSERT_TRUE(pty.WaitFor("any key goes on", 0));
+    const size_t mark = pty.Mark();
+    pty.Type("s");
+    ASSERT_TRUE(pty.WaitFor("[F5]=Help", mark));
+    const std::string frame = pty.Output().substr(pty.Output().rfind("\x1b[H"));
+    auto row = [&](int n) {
+        const size_t at = frame.find("\x1b[" + std::to_string(n) + ";1H");
+        const size_t end = frame.find("\x1b[" + std::to_string(n + 1) + ";1H");
+        return at == std::string::npos ? std::string() : frame.substr(at, end - at);
+    };
+    EXPECT_NE(row(1).find("ISS"), std::string::npos) << frame;
+    EXPECT_NE(row(2).find("warp 1x"), std::string::npos) << frame;
+    pty.Type(kCtrlQ);
+    ASSERT_TRUE(WIFEXITED(pty.Wait()));
+}
+
 TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {
     Start(80, 24, {"--plugin", "Tembrel"});
     ASSERT_TRUE(pty.WaitFor("[F5]=Help", 0));
