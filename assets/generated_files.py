@@ -4,16 +4,25 @@ with --check, comparing the committed one with it.
     make-X.py [--check] ROOT
 """
 
+import os
 import sys
 
 
 def command_line(argv, doc):
     """The installation root and whether to check only; None (after the usage line) when
-    the arguments are not one root with an optional --check."""
+    the arguments are not one existing folder with an optional --check. -h or --help
+    prints the whole description and ends the program with 0."""
+    if "-h" in argv or "--help" in argv:
+        sys.stdout.write(doc.strip() + "\n")
+        sys.exit(0)
     check = "--check" in argv
     rest = [a for a in argv if a != "--check"]
-    if len(rest) != 1:
-        sys.stderr.write(doc.split("\n\n")[1] + "\n")
+    usage = doc.split("\n\n")[1].strip()
+    if len(rest) != 1 or rest[0].startswith("-"):
+        sys.stderr.write(usage + "\n")
+        return None
+    if not os.path.isdir(rest[0]):
+        sys.stderr.write("%s is no folder: name an installation, e.g. demo\n%s\n" % (rest[0], usage))
         return None
     return rest[0], check
 

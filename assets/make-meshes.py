@@ -350,12 +350,16 @@ def mesh_text(mesh):
 
 
 def class_size(root, class_file):
-    """The Size of a class file of the installation, or None."""
-    with open(os.path.join(root, class_file), encoding="latin-1") as f:
-        for line in f:
-            key, _, value = line.partition("=")
-            if key.strip().lower() == "size" and value.split():
-                return float(value.split()[0])
+    """The Size of a class file of the installation, or None (also when there is no such
+    file, or its Size is no number)."""
+    try:
+        with open(os.path.join(root, class_file), encoding="latin-1") as f:
+            for line in f:
+                key, _, value = line.partition("=")
+                if key.strip().lower() == "size" and value.split():
+                    return float(value.split()[0])
+    except (OSError, ValueError):
+        return None
     return None
 
 

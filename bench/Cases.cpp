@@ -48,6 +48,7 @@ void RegisterAllCases() {
     RegisterScenarioCases();
     RegisterScanCases();
     RegisterFileSearchCases();
+    RegisterCheckCases();
     RegisterSoakCases();
 }
 

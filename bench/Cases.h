@@ -237,5 +237,6 @@ void RegisterScenarioCases();
 void RegisterScanCases();
 void RegisterSoakCases();
 void RegisterFileSearchCases();
+void RegisterCheckCases();
 
 } // namespace bench

@@ -21,16 +21,17 @@ bool IsWordSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-// Reads a file piece by piece: fgets with room for `pieceChars` characters, so that a
-// longer physical line arrives as several pieces.
+// Reads a file piece by piece, with room for `pieceChars` characters, so that a longer
+// physical line arrives as several pieces. A NUL byte ends a piece's text as any control
+// byte ends a value, but neither ends its line nor joins the next one to it.
 class PieceReader {
   public:
     PieceReader(FILE* file, char* buffer, int pieceChars)
         : file_(file), buffer_(buffer), size_(pieceChars + 1) {}
     bool Next() {
         if (lineEnded_) ++line_;
-        if (!std::fgets(buffer_, size_, file_)) return false;
-        const size_t length = std::strlen(buffer_);
+        const size_t length = platform::ReadLinePiece(file_, buffer_, static_cast<size_t>(size_));
+        if (length == 0) return false;
         lineEnded_ = length > 0 && buffer_[length - 1] == '\n';
         return true;
     }

@@ -52,6 +52,16 @@ struct CargoLineReport {
     int slotDeclared;           // 1 when the slot is one of the station's
     CargoLoadResult loadResult; // for NotLoaded
     char name[kCargoNameChars + 1];
+    // 1 when the field refused (the slot number, or a flag the line ends before) holds no
+    // digits at all: no number was read.
+    int noNumber;
+    // The first entry (from 1) whose usable flag, occupied flag or mass held no digits,
+    // 0 when none: such a usable flag is read as 1, the slot's default, such an occupied
+    // flag as what the entry holds (a cargo when a mass and a name follow), and such a
+    // mass as the cargo file's.
+    int usableNoNumberEntry;
+    int occupiedNoNumberEntry;
+    int massNoNumberEntry;
 };
 
 struct CargoSlot {

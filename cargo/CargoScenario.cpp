@@ -33,6 +33,14 @@ const char* AfterComma(const char* at) {
     return comma ? comma + 1 : nullptr;
 }
 
+// A field's leading integer, and whether it held any digit: a field that holds none
+// ("x", or nothing before the comma) is no number rather than 0.
+bool ReadField(const char** at, int* value) {
+    const char* start = *at;
+    *value = platform::ReadLeadingInteger(start, at);
+    return *at > start && (*at)[-1] >= '0' && (*at)[-1] <= '9';
+}
+
 } // namespace
 
 void CargoManager::SaveCargoState(FILEHANDLE scn) {
@@ -94,8 +102,11 @@ bool CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
         ++r.entry;
         r.slot = -1;
         r.name[0] = '\0';
-        const int slot = platform::ReadLeadingInteger(at + 2, &at);
-        if (!IsValidSlot(slot)) {
+        at += 2;
+        int slot = 0;
+        const bool slotNumber = ReadField(&at, &slot);
+        if (!slotNumber || !IsValidSlot(slot)) {
+            r.noNumber = slotNumber ? 0 : 1;
             stop(CargoLineFault::BadSlot, slot);
             break;
         }
@@ -104,12 +115,19 @@ bool CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
         r.slotDeclared = s.declared;
 
         if (!(at = AfterComma(at))) {
+            r.noNumber = 1;
             stop(CargoLineFault::BadUsable, 0);
             break;
         }
         // A flag other than 0 or 1 is not kept: saved again, it would end the reading of
-        // its line at the next load, and the slots after it would lose their cargo.
-        const int usable = platform::ReadLeadingInteger(at, &at);
+        // its line at the next load, and the slots after it would lose their cargo. A
+        // flag that is no number at all is the slot's default, usable: read as 0 it would
+        // leave a cargo that can never be released, and the save would keep it so.
+        int usable = 1;
+        if (!ReadField(&at, &usable)) {
+            usable = 1;
+            if (!r.usableNoNumberEntry) r.usableNoNumberEntry = r.entry;
+        }
         if (usable != 0 && usable != 1) {
             stop(CargoLineFault::BadUsable, usable);
             break;
@@ -117,10 +135,21 @@ bool CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
         s.usable = usable;
 
         if (!(at = AfterComma(at))) {
+            r.noNumber = 1;
             stop(CargoLineFault::BadOccupied, 0);
             break;
         }
-        const int occupied = platform::ReadLeadingInteger(at, &at);
+        int occupied = 0;
+        if (!ReadField(&at, &occupied)) {
+            // A flag that is no number: the entry is what follows it, a cargo when a mass
+            // and a name with its comma come before the next entry, else an empty slot.
+            const char* next = std::strstr(at, "@@");
+            int commas = 0;
+            for (const char* c = at; *c != '\0' && c != next; ++c)
+                if (*c == ',') ++commas;
+            occupied = commas >= 3 ? 1 : 0;
+            if (!r.occupiedNoNumberEntry) r.occupiedNoNumberEntry = r.entry;
+        }
         if (occupied != 1) {
             leaveEmpty(slot);
             if (occupied != 0) {
@@ -136,7 +165,9 @@ bool CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
             stop(CargoLineFault::NoMass, 0);
             break;
         }
-        const int savedMass = platform::ReadLeadingInteger(at, &at);
+        int savedMass = 0;
+        const bool massNumber = ReadField(&at, &savedMass);
+        if (!massNumber && !r.massNoNumberEntry) r.massNoNumberEntry = r.entry;
         if (savedMass < 0 || savedMass > kCargoMaxMassKg) {
             leaveEmpty(slot);
             stop(CargoLineFault::BadMass, savedMass);
@@ -164,8 +195,9 @@ bool CargoManager::LoadCargoState(const char* line, CargoLineReport* report) {
             stop(CargoLineFault::NotLoaded, 0);
             break;
         }
-        // A cargo partly used up keeps the mass it was saved with.
-        if (s.mass != savedMass) {
+        // A cargo partly used up keeps the mass it was saved with; a mass that is no
+        // number leaves the cargo file's.
+        if (massNumber && s.mass != savedMass) {
             s.mass = savedMass;
             RecountCargo();
             UpdateStationMass();

@@ -110,15 +110,22 @@ std::string FirstLine(const std::string& windowsPath) {
 }
 
 // The checks that need one station: the cargo files it would load, the help text it
-// reads, and the parts of the installation that switch its crew or cargo off.
-void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, CheckReport& report) {
+// reads, and the parts of the installation that switch its crew or cargo off. Gives the
+// meshes the module adds to a station as made, before any cargo came aboard.
+// A station that cannot be made for a reason of its class file (its module or mesh file
+// missing) leaves `stationError`, to be said only when the class file's own check did
+// not say why.
+std::vector<std::string> CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario,
+                                          std::string* stationError, CheckReport& report) {
+    std::vector<std::string> stationMeshes;
     std::string error;
     ShuttlePB* probe = nullptr;
     if (!probeScenario.Path().empty() && host.LoadScenario(probeScenario.Path(), &error) &&
         host.Spawn(kProbeName, kStationClassName, "Earth", _V(7.0e6, 0, 0), &error))
         probe = StationProbe(host, kProbeName);
     if (!probe) {
-        if (error.empty()) host.Delete(kProbeName);
+        // A vessel made in part still holds its name until the frame's end.
+        if (host.Delete(kProbeName)) host.Step();
         const std::string classFile = ClassFile(kStationClassName);
         std::string written;
         const int line = NearKeyLine(classFile, "Module", &written);
@@ -135,17 +142,20 @@ void CheckWithStation(sim::Host& host, const ProbeScenario& probeScenario, Check
             report.Add(ShownPath(classFile), line,
                        "\"" + written + "\" is no key that the simulator reads, so the station's " +
                            "class names no vessel module: " + consequence + "; write Module");
-        else
+        else if (error.empty())
             report.Add(ShownPath(classFile), 0,
-                       error.empty() ? "the station's class file names no vessel module (a "
-                                       "line \"Module = " +
-                                           std::string(kStationModule) + "\"): " + consequence
-                                     : "the check cannot make a station: " + error);
+                       "the station's class file names no vessel module (a line \"Module = " +
+                           std::string(kStationModule) + "\"): " + consequence);
+        else
+            *stationError = "the check cannot make a station: " + error;
         CheckCargoFiles(nullptr, report);
-        return;
+        return stationMeshes;
     }
+    for (const sim::MeshSlot& slot : host.Find(kProbeName)->meshes)
+        if (slot.present && !slot.name.empty()) stationMeshes.push_back(slot.name);
     CheckCargoFiles(probe, report);
     CheckHelpText(*probe, report);
+    return stationMeshes;
 }
 
 // The parts of the installation that switch the station's crew or cargo off, or make
@@ -219,9 +229,14 @@ int RunCheck(int argc, char** argv) {
     // The cargo files first: where the host's class reader passes over a line of one
     // too, the cargo system's reason is the one given.
     CheckCrewAndCargoParts(report);
-    CheckWithStation(host, probeScenario, report);
+    std::string stationError;
+    const std::vector<std::string> stationMeshes =
+        CheckWithStation(host, probeScenario, &stationError, report);
     CheckClassFiles(report);
-    CheckMeshFiles(host.Find(kProbeName), report);
+    CheckMeshFiles(stationMeshes, "KorvaneStation", report);
+    const std::string stationClass = ShownPath("Config\\Vessels\\KorvaneStation.cfg");
+    if (!stationError.empty() && !report.HasFile(stationClass))
+        report.Add(stationClass, 0, stationError);
     CheckIdentityFiles(report);
     for (const std::string& scenario : scenarios)
         CheckScenario(host, scenario, probeScenario.Path(), report);

@@ -360,6 +360,10 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
         const std::string shown = ShownPath(windowsPath);
         report.FileRead();
         const std::vector<std::string> lines = FileLines(windowsPath);
+        if (const int line = BareCarriageReturnLine(lines))
+            report.Add(shown, line,
+                       BareCarriageReturnText("the station reads the whole file as one line, "
+                                              "with only its first entry"));
 
         CargoFileEntries entries;
         CargoFileReport found;
@@ -401,13 +405,18 @@ void CheckCargoFiles(ShuttlePB* probe, CheckReport& report) {
                                " kg is outside 0 to 10000: the station refuses the cargo; give a "
                                "mass from 0 to 10000 kg");
         } else if (loaded == CargoLoadResult::Incomplete) {
-            report.Add(shown, found.meshLine,
-                       entries.meshName[0] == '\0'
-                           ? std::string("MeshName names no mesh: the station refuses the "
-                                         "cargo; name a mesh file of Meshes/")
-                           : RefusedMesh(entries, windowsPath) +
-                                 ": the station refuses the cargo; add the mesh or "
-                                 "correct MeshName");
+            // A cargo whose own mesh loads is refused for the mesh of its first MeshName
+            // line, which the class files' mesh check reports at that line.
+            const bool ownMeshLoads =
+                entries.meshName[0] != '\0' && MeshFileLoads(entries.meshName);
+            if (!ownMeshLoads)
+                report.Add(shown, found.meshLine,
+                           entries.meshName[0] == '\0'
+                               ? std::string("MeshName names no mesh: the station refuses the "
+                                             "cargo; name a mesh file of Meshes/")
+                               : RefusedMesh(entries, windowsPath) +
+                                     ": the station refuses the cargo; add the mesh or "
+                                     "correct MeshName");
         } else if (loaded != CargoLoadResult::Loaded) {
             const CargoRefusal refusal = ExplainCargoRefusal(name, loaded);
             report.Add(shown, 0,

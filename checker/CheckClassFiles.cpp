@@ -178,6 +178,10 @@ void CheckClassFiles(CheckReport& report) {
             continue;
         }
         const std::vector<std::string> lines = FileLines(windowsPath);
+        if (const int line = BareCarriageReturnLine(lines))
+            report.AddOnce(shown, line,
+                           BareCarriageReturnText("the simulator reads the whole file as one "
+                                                  "line, with only its first key"));
         // A cargo file is a class file that the cargo system reads too.
         const bool cargoFile =
             FindTextNoCase(className.c_str(), kCargoClassPrefix) == className.c_str();

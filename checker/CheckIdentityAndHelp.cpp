@@ -5,8 +5,12 @@
 #include "InstallationFiles.h"
 
 #include "crew/CrewIdentity.h"
+#include "platform/Paths.h"
+#include "sim/Text.h"
 #include "station/ShuttlePB.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace checker {
@@ -62,6 +66,22 @@ void CheckIdentityFiles(CheckReport& report) {
                            ", which the station finds first: this file is "
                            "never used; give it another code or remove it");
     }
+    // Files the station's search for "*.cfg" passes over.
+    for (const std::string& name : FindNames((folder + "*").c_str())) {
+        char native[4096];
+        std::error_code error;
+        const std::string path = folder + name;
+        if (name.size() >= 4 && sim::EqualNoCase(name.substr(name.size() - 4), ".cfg")) continue;
+        if (!platform::ResolvePath(path.c_str(), native, sizeof native) ||
+            !std::filesystem::is_regular_file(native, error))
+            continue;
+        const size_t dot = name.rfind('.');
+        report.Add(ShownPath(path), 0,
+                   "the station reads only the .cfg files of this folder: this file is passed "
+                   "over; rename it " +
+                       name.substr(0, dot == std::string::npos || dot == 0 ? name.size() : dot) +
+                       ".cfg");
+    }
     if (fitting >= kIdentityFilesWithoutBuiltIns)
         report.Add(ShownPath("config\\VASKIdConfig"), 0,
                    std::to_string(fitting) +
@@ -84,6 +104,28 @@ void CheckHelpText(ShuttlePB& probe, CheckReport& report) {
         report.Add(shown, 1,
                    ByteOrderMarkText(lines[0], "the help page shows the mark as the first "
                                                "characters of its first line"));
+    if (const int line = BareCarriageReturnLine(lines))
+        report.Add(shown, line,
+                   BareCarriageReturnText("the help page shows the whole text as one line"));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        // Any byte below 32 but the carriage return (said above), and 127.
+        const auto control = std::find_if(line.begin(), line.end(), [](char c) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            return (byte < 32 && byte != '\r') || byte == 127;
+        });
+        const size_t at =
+            control == line.end() ? std::string::npos : static_cast<size_t>(control - line.begin());
+        if (at == std::string::npos) continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "<%02X>", static_cast<unsigned char>(line[at]));
+        report.Add(shown, static_cast<int>(i) + 1,
+                   std::string(line[at] == '\t' ? "a tab (" : "the control byte (") + hex +
+                       (line[at] == '\0'
+                            ? "): the help page shows a blank in its place; remove it"
+                            : "): the help page cannot show it and draws another sign in its "
+                              "place; write spaces"));
+    }
     if (help.firstLongLine)
         report.Add(shown, help.firstLongLine,
                    "a line longer than 499 characters goes on in the next help line; break it");

@@ -2,14 +2,15 @@
 #include "CheckMeshes.h"
 
 #include "CheckParts.h"
+#include "InstallationFiles.h"
 #include "sim/MeshFile.h"
 #include "platform/Paths.h"
-#include "sim/VesselClass.h"
+#include "sim/Text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,23 +35,26 @@ struct MeshUse {
     std::string remedy; // for a missing file
 };
 
-// The line of the last "MeshName =" of a class file (its keys are matched without
-// regard to case), or 0.
-int MeshNameLine(const std::string& windowsPath) {
-    FILE* file = platform::OpenFile(windowsPath.c_str(), "r");
-    if (!file) return 0;
-    int found = 0, number = 0;
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, file)) {
-        ++number;
-        std::string line(buffer);
-        const size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || Lower(line.substr(start, 8)) != "meshname") continue;
-        const size_t after = line.find_first_not_of(" \t", start + 8);
-        if (after != std::string::npos && line[after] == '=') found = number;
+// The first MeshName entry of a class file as the simulator takes it: the key before
+// the first "=" trimmed and matched whole in any case, ";" starting a comment, an empty
+// value counting as none, END_PARSE ending the search; its line (0 when there is none)
+// and its first word.
+int MeshNameEntry(const std::string& windowsPath, std::string* mesh) {
+    const std::vector<std::string> lines = FileLines(windowsPath);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view text = lines[i];
+        text = text.substr(0, text.find(';'));
+        if (sim::EqualNoCase(sim::Trim(text), "END_PARSE")) break;
+        const size_t eq = text.find('=');
+        if (eq == std::string_view::npos ||
+            !sim::EqualNoCase(sim::Trim(text.substr(0, eq)), "MeshName"))
+            continue;
+        const std::vector<std::string> words = sim::SplitWords(text.substr(eq + 1));
+        if (words.empty()) continue;
+        *mesh = words[0];
+        return static_cast<int>(i) + 1;
     }
-    std::fclose(file);
-    return found;
+    return 0;
 }
 
 // Every class below Config/Vessels, as a class name ("ZOLB\Cargos\FuelTank").
@@ -74,23 +78,20 @@ std::vector<std::string> ClassNames() {
     return names;
 }
 
-std::vector<MeshUse> MeshUses(const sim::Vessel* station) {
+std::vector<MeshUse> MeshUses(const std::vector<std::string>& stationMeshes,
+                              const std::string& stationClass) {
     std::vector<MeshUse> uses;
-    if (station) {
-        const std::string shown = ShownPath("Config\\Vessels\\" + station->className + ".cfg");
-        for (const sim::MeshSlot& slot : station->meshes)
-            if (slot.present && !slot.name.empty())
-                uses.push_back({slot.name, shown, 0,
-                                "the station's module shows it, and the station is drawn "
-                                "without it",
-                                "install the add-on again"});
-    }
+    const std::string shown = ShownPath("Config\\Vessels\\" + stationClass + ".cfg");
+    for (const std::string& mesh : stationMeshes)
+        uses.push_back({mesh, shown, 0,
+                        "the station's module shows it, and the station is drawn without it",
+                        "install the add-on again"});
     for (const std::string& className : ClassNames()) {
-        sim::VesselClass cls;
-        std::string reason;
-        if (!sim::LoadVesselClass(className, &cls, &reason) || cls.meshName.empty()) continue;
         const std::string windowsPath = "Config\\Vessels\\" + className + ".cfg";
-        uses.push_back({cls.meshName, ShownPath(windowsPath), MeshNameLine(windowsPath),
+        std::string mesh;
+        const int line = MeshNameEntry(windowsPath, &mesh);
+        if (line == 0) continue;
+        uses.push_back({mesh, ShownPath(windowsPath), line,
                         "the simulator stops when it makes a vessel of this class",
                         "add the mesh or correct MeshName"});
     }
@@ -99,10 +100,18 @@ std::vector<MeshUse> MeshUses(const sim::Vessel* station) {
 
 } // namespace
 
-void CheckMeshFiles(const sim::Vessel* station, CheckReport& report) {
-    std::set<std::string> read;    // each mesh file once, whoever names it
-    std::set<std::string> missing; // each missing mesh once per class file
-    for (const MeshUse& use : MeshUses(station)) {
+void CheckMeshFiles(const std::vector<std::string>& stationMeshes, const std::string& stationClass,
+                    CheckReport& report) {
+    // Each mesh file once, with every file that names it.
+    struct MeshFileUses {
+        std::string native, shown;
+        std::vector<const MeshUse*> uses;
+    };
+    std::vector<MeshFileUses> files;
+    std::map<std::string, size_t> fileIndex; // lower-case native path -> files
+    std::set<std::string> missing;           // each missing mesh once per class file
+    const std::vector<MeshUse> uses = MeshUses(stationMeshes, stationClass);
+    for (const MeshUse& use : uses) {
         const std::string windowsPath = "Meshes\\" + use.mesh + ".msh";
         const std::string shown = ShownPath(windowsPath);
         char native[4096];
@@ -115,14 +124,34 @@ void CheckMeshFiles(const sim::Vessel* station, CheckReport& report) {
                                    use.remedy);
             continue;
         }
-        if (!read.insert(Lower(native)).second) continue;
+        const auto [at, added] = fileIndex.emplace(Lower(native), files.size());
+        if (added) files.push_back({native, shown, {}});
+        std::vector<const MeshUse*>& named = files[at->second].uses;
+        const bool again = std::any_of(named.begin(), named.end(), [&](const MeshUse* u) {
+            return u->classFile == use.classFile;
+        });
+        if (!again) named.push_back(&use);
+    }
+    for (const MeshFileUses& file : files) {
         report.FileRead();
         sim::MeshData mesh;
         sim::MeshFault fault;
-        if (!sim::ReadMeshFile(native, &mesh, &fault))
-            report.Add(shown, fault.line,
-                       fault.text + ": the simulator cannot load this mesh of " + use.classFile +
-                           " (" + use.consequence + "); write it in the simulator's mesh format");
+        if (sim::ReadMeshFile(file.native, &mesh, &fault)) continue;
+        std::string namedBy;
+        for (size_t i = 0; i < file.uses.size(); ++i)
+            namedBy += (i == 0 ? "" : (i + 1 == file.uses.size() ? " and " : ", ")) +
+                       file.uses[i]->classFile;
+        // A class's vessel ends the simulator, which outweighs a station drawn without it.
+        const MeshUse* worst = file.uses[0];
+        for (const MeshUse* u : file.uses)
+            if (u->line > 0) worst = u;
+        const bool classes = std::count_if(file.uses.begin(), file.uses.end(),
+                                           [](const MeshUse* u) { return u->line > 0; }) > 1;
+        report.Add(file.shown, fault.line,
+                   fault.text + ": the simulator cannot load this mesh of " + namedBy + " (" +
+                       (classes ? "the simulator stops when it makes a vessel of these classes"
+                                : worst->consequence) +
+                       "); write it in the simulator's mesh format");
     }
 }
 

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "CheckReport.h"
-#include "sim/Vessel.h"
+#include <string>
+#include <vector>
 
 namespace checker {
 
-// `station` is a station made for the check, whose meshes are the module's; null when
-// none could be made. Runs with the installation as the working folder.
-void CheckMeshFiles(const sim::Vessel* station, CheckReport& report);
+// `stationMeshes` are the meshes the station's module adds to a station of the class
+// `stationClass` (none when no station could be made). Runs with the installation as the
+// working folder.
+void CheckMeshFiles(const std::vector<std::string>& stationMeshes, const std::string& stationClass,
+                    CheckReport& report);
 
 } // namespace checker

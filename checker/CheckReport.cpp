@@ -34,18 +34,16 @@ std::string ByteOrderMarkText(const std::string& firstLine, const std::string& w
 
 void CheckReport::Add(const std::string& file, int line, const std::string& text) {
     problems_.push_back(Problem{file, line, text});
+    lines_.emplace(file, line);
+    files_.insert(file);
 }
 
 bool CheckReport::Has(const std::string& file, int line) const {
-    for (const Problem& p : problems_)
-        if (p.file == file && p.line == line) return true;
-    return false;
+    return lines_.count({file, line}) > 0;
 }
 
 bool CheckReport::HasFile(const std::string& file) const {
-    for (const Problem& p : problems_)
-        if (p.file == file) return true;
-    return false;
+    return files_.count(file) > 0;
 }
 
 void CheckReport::Print(FILE* out) const {
@@ -54,9 +52,7 @@ void CheckReport::Print(FILE* out) const {
     std::stable_sort(sorted.begin(), sorted.end(), [](const Problem& a, const Problem& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
-    std::set<std::string> files;
     for (const Problem& p : sorted) {
-        files.insert(p.file);
         if (p.line > 0)
             std::fprintf(out, "%s:%d: %s\n", VisibleText(p.file).c_str(), p.line,
                          VisibleText(p.text).c_str());
@@ -67,7 +63,7 @@ void CheckReport::Print(FILE* out) const {
         std::fprintf(out, "check: no problems in %d files\n", filesRead_);
     else
         std::fprintf(out, "check: %d problem%s in %zu file%s\n", Count(), Count() == 1 ? "" : "s",
-                     files.size(), files.size() == 1 ? "" : "s");
+                     files_.size(), files_.size() == 1 ? "" : "s");
 }
 
 } // namespace checker

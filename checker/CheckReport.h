@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace checker {
@@ -48,6 +50,10 @@ class CheckReport {
         std::string text;
     };
     std::vector<Problem> problems_;
+    // The places given so far, so that asking about one costs the same however many
+    // problems were found before it.
+    std::set<std::pair<std::string, int>> lines_;
+    std::set<std::string> files_;
     int filesRead_ = 0;
 };
 

@@ -3,10 +3,12 @@
 // as loading offers it, and the lines that nothing reads once the scenario is loaded.
 #include "CheckParts.h"
 
+#include "InstallationFiles.h"
 #include "ScenarioLineKeys.h"
 
 #include "cargo/CargoManager.h"
 #include "crew/CrewLimits.h"
+#include "crew/CrewLine.h"
 #include "crew/CrewManager.h"
 #include "platform/Paths.h"
 #include "sim/ScenarioFile.h"
@@ -15,10 +17,12 @@
 #include "station/Reserve.h"
 #include "station/ShuttlePB.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 namespace checker {
 
@@ -142,6 +146,56 @@ std::string CrewFaultText(const CrewLineReport& crew, const std::string& line) {
     return "";
 }
 
+// The age, pulse and weight of a crew value that the station reads only in part: it
+// takes the digits a field begins with ("4x7" is 4).
+void ReportCrewNumbers(const std::string& line, const std::string& shown, int number,
+                       CheckReport& report) {
+    const std::string value = FirstWord(ValueOf(line));
+    static const char* const kFields[] = {"age", "pulse", "weight"};
+    size_t dash = value.find('-');
+    for (int field = -1; field < 3 && dash != std::string::npos; ++field) {
+        const size_t next = value.find('-', dash + 1);
+        const std::string text =
+            value.substr(dash + 1, next == std::string::npos ? next : next - dash - 1);
+        dash = next;
+        if (field < 0) continue; // the name
+        size_t digits = text.find_first_not_of(" \t+");
+        digits =
+            digits == std::string::npos ? digits : text.find_first_not_of("0123456789", digits);
+        if (digits == std::string::npos || digits == 0 ||
+            !std::isdigit(static_cast<unsigned char>(text[digits - 1])))
+            continue;
+        report.Add(shown, number,
+                   std::string("the ") + kFields[field] + " " + Quoted(text) + " is read as " +
+                       std::to_string(std::atoi(text.c_str())) + ": the number ends before " +
+                       Quoted(text.substr(digits)) + "; write it in digits");
+    }
+}
+
+// Why the station dropped a VASKSENT line: a second one (one transfer at a time), a
+// transfer vessel's name that is none, or a member's value it cannot read.
+std::string PendingTransferText(const std::string& line, bool sentTaken) {
+    const std::string dropped = ": the station drops the line, and the member is in no roster";
+    const std::string form = "; write it as in VASKSENT VaskTISS2 Sci-Brannoc_Vey-39-72-81";
+    if (sentTaken)
+        return "a second member in transfer: the station keeps one transfer at a time" + dropped +
+               "; keep one VASKSENT line per station and make the other member a VASKCREW line";
+    const std::vector<std::string> words = sim::SplitWords(line);
+    const std::string vessel = words.size() > 1 ? words[1] : "";
+    if (vessel.rfind(kTransferVesselPrefix, 0) != 0)
+        return "the transfer vessel's name " + Quoted(vessel) + " does not begin with " +
+               kTransferVesselPrefix + dropped + form;
+    if (words.size() > 3)
+        return "the member's crew value holds a blank (a name with blanks?)" + dropped +
+               "; write the name's spaces as \"_\"";
+    CrewMember member;
+    CrewLineReport crew;
+    ReadCrewLine((std::string(kCrewScenarioKey) + " " + (words.size() > 2 ? words[2] : "")).c_str(),
+                 member, &crew);
+    const std::string why = CrewFaultText(crew, "VASKCREW " + (words.size() > 2 ? words[2] : ""));
+    return why.empty() ? "the station drops the line" + form : "the member's crew value: " + why;
+}
+
 void ReportCrewLine(const CrewLineReport& crew, const std::string& shown, int number,
                     CheckReport& report) {
     if (crew.nameCut)
@@ -173,6 +227,17 @@ void ReportRegistryLine(const SaveVarLineReport& registry, const std::string& li
     const std::string range =
         months ? "the months as a number from 0 to " + Number(max) + " (0 turns consumption off)"
                : "the level in percent, a number from 0 to " + Number(max);
+    if (registry.number) {
+        // The station reads the number the value begins with and stops at anything else.
+        const std::string value = ValueOf(line);
+        char* end = nullptr;
+        std::strtod(value.c_str(), &end);
+        const std::string rest = end ? end : "";
+        if (!rest.empty() && rest.find_first_not_of(" \t") == 0)
+            report.Add(shown, number,
+                       name + ": " + Quoted(value) + " is read as " + Number(registry.value) +
+                           ": the number ends before " + Quoted(rest) + "; write " + range);
+    }
     if (!registry.number) {
         const std::string value = ValueOf(line);
         report.Add(shown, number,
@@ -225,6 +290,22 @@ void ReportCargoMasses(const std::string& line, const std::string& shown, int nu
 
 void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int number,
                      CheckReport& report) {
+    if (cargo.usableNoNumberEntry)
+        report.Add(shown, number,
+                   "cargo entry " + std::to_string(cargo.usableNoNumberEntry) +
+                       ": the usable flag is no number: the station takes it as 1, usable; "
+                       "write 0 or 1");
+    if (cargo.occupiedNoNumberEntry)
+        report.Add(shown, number,
+                   "cargo entry " + std::to_string(cargo.occupiedNoNumberEntry) +
+                       ": the occupied flag is no number: the station reads the entry as a "
+                       "cargo when a mass and a name follow, else as an empty slot; write 0 "
+                       "or 1");
+    if (cargo.massNoNumberEntry)
+        report.Add(shown, number,
+                   "cargo entry " + std::to_string(cargo.massNoNumberEntry) +
+                       ": the mass is no number: the station takes the cargo file's mass; write "
+                       "the mass in whole kilograms");
     if (cargo.fault == CargoLineFault::None || cargo.fault == CargoLineFault::NotCargoLine) return;
     const std::string entry = "cargo entry " + std::to_string(cargo.entry) +
                               (cargo.slot >= 0 ? " (slot " + std::to_string(cargo.slot) + ")" : "");
@@ -234,17 +315,22 @@ void ReportCargoLine(const CargoLineReport& cargo, const std::string& shown, int
     std::string text;
     switch (cargo.fault) {
     case CargoLineFault::BadSlot:
-        text = "the slot number " + std::to_string(cargo.value) + " is outside 0 to " +
-               std::to_string(kCargoSlots - 1) +
-               ": this entry and the ones after it on the line are not read";
+        text = (cargo.noNumber ? std::string("the slot number is no number")
+                               : "the slot number " + std::to_string(cargo.value) +
+                                     " is outside 0 to " + std::to_string(kCargoSlots - 1)) +
+               ": this entry and the ones after it on the line are not read" + form;
         break;
     case CargoLineFault::BadUsable:
-        text =
-            "the usable flag " + std::to_string(cargo.value) + " is neither 0 nor 1" + rest + form;
+        text = (cargo.noNumber
+                    ? std::string("no usable flag after the slot number")
+                    : "the usable flag " + std::to_string(cargo.value) + " is neither 0 nor 1") +
+               rest + form;
         break;
     case CargoLineFault::BadOccupied:
-        text = "the occupied flag " + std::to_string(cargo.value) + " is neither 0 nor 1" + rest +
-               form;
+        text = (cargo.noNumber
+                    ? std::string("no occupied flag after the usable flag")
+                    : "the occupied flag " + std::to_string(cargo.value) + " is neither 0 nor 1") +
+               rest + form;
         break;
     case CargoLineFault::NoMass:
         text = "no mass after the occupied flag" + rest + form;
@@ -314,10 +400,16 @@ struct PartsOff {
 };
 
 void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::string& shown,
-                       std::vector<std::string>* unread, PartsOff* offSaid, CheckReport& report) {
+                       const std::string& classFile, std::vector<std::string>* unread,
+                       PartsOff* offSaid, CheckReport& report) {
     std::string error;
     if (!host.Spawn(kProbeName, ship.className, "Earth", _V(7.0e6, 0, 0), &error)) {
-        report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
+        // A vessel made in part still holds the name until the frame's end.
+        if (host.Delete(kProbeName)) host.Step();
+        // The class file's own problem (its module or mesh) is said there, and the
+        // scenario's load at this vessel.
+        if (!report.HasFile(classFile) && !report.Has(shown, ship.lineNumber))
+            report.Add(shown, ship.lineNumber, "vessel " + ship.name + ": " + error);
         return;
     }
     ShuttlePB* probe = StationProbe(host, kProbeName);
@@ -326,11 +418,17 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
         return;
     }
     const bool cargoSystem = platform::FileExists(kCargoMarkerFile);
+    bool sentTaken = false; // a VASKSENT line of this block was taken
+    // How many times each line is left to nobody: one look-up a line, whatever its count.
+    std::unordered_map<std::string, int> unreadCount;
+    for (const std::string& text : *unread)
+        ++unreadCount[text];
     for (const BlockLine& line : PreparedLines(ship)) {
         ScenarioLineReport r;
         const ScenarioLineReader reader = probe->ReadScenarioLine(line.text.c_str(), &r);
         const std::string key = FirstWord(line.text);
         if (reader == ScenarioLineReader::Crew) {
+            sentTaken = sentTaken || sim::EqualNoCase(key, kPendingTransferKey);
             if (!sim::EqualNoCase(key, kCrewScenarioKey) &&
                 !sim::EqualNoCase(key, kPendingTransferKey))
                 report.Add(shown, line.number,
@@ -338,6 +436,7 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
                                " (the station compares only its first 8 letters); write " +
                                kCrewScenarioKey);
             ReportCrewLine(r.crew, shown, line.number, report);
+            ReportCrewNumbers(line.text, shown, line.number, report);
             continue;
         }
         if (reader == ScenarioLineReader::Registry) {
@@ -371,14 +470,14 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
         }
         // Nobody of the station took it: the host has it next.
         bool unknown = false;
-        for (auto it = unread->begin(); it != unread->end(); ++it)
-            if (*it == line.text) {
-                unread->erase(it);
-                unknown = true;
-                break;
-            }
+        if (auto it = unreadCount.find(line.text); it != unreadCount.end() && it->second > 0) {
+            --it->second;
+            unknown = true;
+        }
         const std::string crewText = CrewFaultText(r.crew, line.text);
-        if (!crewText.empty() && !sim::EqualNoCase(key, kCrewScenarioKey)) {
+        if (sim::EqualNoCase(key, kPendingTransferKey)) {
+            report.Add(shown, line.number, PendingTransferText(line.text, sentTaken));
+        } else if (!crewText.empty() && !sim::EqualNoCase(key, kCrewScenarioKey)) {
             report.Add(shown, line.number,
                        "the key " + key + " is read as " + kCrewScenarioKey +
                            ", the rest of the word as the start of the crew value (the station "
@@ -424,6 +523,13 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
                    ByteOrderMarkText(first, "the simulator takes the mark as part of line 1 "
                                             "and does not know the line"));
     }
+    for (size_t at = text.str().find('\r'); at != std::string::npos;
+         at = text.str().find('\r', at + 1))
+        if (at + 1 >= text.str().size() || text.str()[at + 1] != '\n') {
+            report.Add(shown, 1,
+                       BareCarriageReturnText("the simulator reads the whole file as one line"));
+            break;
+        }
     sim::ScenarioFile file;
     std::string error;
     int number = 0;
@@ -439,11 +545,49 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
         const sim::ShipBlock& ship = file.ships[s];
         if (sim::LoadVesselClass(ship.className, &classes[s], nullptr)) continue;
         const bool cargoClass = sim::EqualNoCase(ship.className.substr(0, 12), kCargoClassPrefix);
+        const std::string_view trimmed = sim::Trim(ship.className);
+        if (!trimmed.empty() && trimmed != ship.className) {
+            report.Add(shown, ship.lineNumber,
+                       "vessel " + ship.name + ": the class " + Quoted(ship.className) +
+                           " holds a blank around it, which the simulator takes as part of the "
+                           "class name, so it finds no class file: the scenario does not load; "
+                           "write " +
+                           ship.name + ":" + std::string(trimmed));
+            continue;
+        }
         report.Add(
             shown, ship.lineNumber,
             "vessel " + ship.name + ": " + (cargoClass ? "no cargo file " : "no class file ") +
                 ShownPath("Config\\Vessels\\" + ship.className + ".cfg") + " for its class " +
                 ship.className + ": the scenario does not load; add the file or correct the class");
+    }
+
+    // The focus vessel is found by its name with case.
+    if (!file.focus.empty()) {
+        const sim::ShipBlock* exact = nullptr;
+        const sim::ShipBlock* nearly = nullptr;
+        for (const sim::ShipBlock& ship : file.ships) {
+            if (ship.name == file.focus) exact = &ship;
+            if (sim::EqualNoCase(ship.name, file.focus)) nearly = &ship;
+        }
+        if (!exact && nearly) {
+            int focusLine = 0;
+            std::istringstream lines(text.str());
+            int at = 0;
+            for (std::string l; std::getline(lines, l);) {
+                ++at;
+                const std::vector<std::string> words = sim::SplitWords(l);
+                if (words.size() == 2 && sim::EqualNoCase(words[0], "Ship") &&
+                    words[1] == file.focus)
+                    focusLine = at;
+            }
+            report.Add(shown, focusLine,
+                       "the focus vessel " + Quoted(file.focus) +
+                           " is found by its name with case, and no vessel is named so (there "
+                           "is " +
+                           Quoted(nearly->name) + "), so the focus does not go to it; write Ship " +
+                           nearly->name);
+        }
     }
 
     // The scenario as the simulator loads it, the station with it: what it cannot load,
@@ -452,6 +596,17 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
     const bool loaded = host.LoadScenario(path, &error);
     if (!loaded) {
         SplitLineError(error, &number, &reason);
+        // A vessel whose class file cannot make one: the class file's problem is said
+        // there, in the words of this platform; here only what it costs.
+        for (size_t s = 0; s < file.ships.size(); ++s) {
+            const std::string classFile = ShownPath(classes[s].path);
+            if (file.ships[s].lineNumber != number || classes[s].path.empty() ||
+                !report.HasFile(classFile))
+                continue;
+            reason = "vessel " + file.ships[s].name + ": no vessel of its class " +
+                     file.ships[s].className + " can be made (the problem of " + classFile +
+                     " is given above)";
+        }
         if (!report.Has(shown, number))
             report.Add(shown, number, reason + ": the scenario does not load");
     } else {
@@ -468,7 +623,8 @@ void CheckScenario(sim::Host& host, const std::string& path, const std::string& 
         const sim::ShipBlock& ship = file.ships[s];
         if (classes[s].path.empty()) continue;
         if (IsStationClass(classes[s])) {
-            CheckStationBlock(host, ship, shown, &unread[s], &offSaid, report);
+            CheckStationBlock(host, ship, shown, ShownPath(classes[s].path), &unread[s], &offSaid,
+                              report);
             continue;
         }
         // Another vessel: its lines that the host did not take, in order. The station's

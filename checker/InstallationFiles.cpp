@@ -39,24 +39,43 @@ std::vector<std::string> FindNames(const char* pattern) {
 }
 
 // The lines of a file of the installation without their line ends; empty when it
-// cannot be read.
+// cannot be read. Read byte by byte, so that a NUL byte or a line of any length neither
+// ends a line nor starts one.
 std::vector<std::string> FileLines(const std::string& windowsPath) {
     std::vector<std::string> lines;
-    FILE* file = platform::OpenFile(windowsPath.c_str(), "r");
+    FILE* file = platform::OpenFile(windowsPath.c_str(), "rb");
     if (!file) return lines;
     std::string line;
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, file)) {
-        line += buffer;
-        // A NUL byte at the start of a line leaves nothing of it in the text.
-        if (!line.empty() && line.back() != '\n' && !std::feof(file)) continue;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+    bool pending = false;
+    for (int c = std::getc(file); c != EOF; c = std::getc(file)) {
+        pending = true;
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
         line.clear();
+        pending = false;
+    }
+    if (pending) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
     }
     std::fclose(file);
     return lines;
+}
+
+int BareCarriageReturnLine(const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find('\r') != std::string::npos) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::string BareCarriageReturnText(const std::string& what) {
+    return "the lines end in a carriage return alone (<0D>), which the readers do not take "
+           "for a line end: " +
+           what + "; save the file with LF or CR LF line ends";
 }
 
 std::string Quoted(const std::string& text) {

@@ -58,6 +58,19 @@ int UpperAscii(unsigned char c) {
 }
 } // namespace
 
+size_t ReadLinePiece(FILE* file, char* buffer, size_t size) {
+    if (size == 0) return 0;
+    size_t length = 0;
+    while (length + 1 < size) {
+        const int c = std::getc(file);
+        if (c == EOF) break;
+        buffer[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buffer[length] = '\0';
+    return length;
+}
+
 int ReadLeadingInteger(const char* text, const char** end, bool anyWhitespace) {
     const char* at = text ? text : "";
     while (*at == ' ' || (anyWhitespace && (*at == '\t' || *at == '\n' || *at == '\r' ||

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 
 // MinGW takes a plain "printf" format attribute as the Microsoft runtime's dialect; the
 // formatting here is the C99 one on every platform.
@@ -29,6 +30,12 @@ size_t CopyText(char* buffer, size_t size, const char* source,
 
 // Appends like CopyText at the current end of the buffer.
 size_t AppendText(char* buffer, size_t size, const char* source);
+
+// Reads as fgets does, at most size - 1 bytes up to and with a line feed, and terminates
+// them; returns how many bytes were read, 0 at the end of the file. Unlike strlen after
+// fgets the count includes a NUL byte of the file, so that one cannot hide the line feed
+// after it and join two lines.
+size_t ReadLinePiece(FILE* file, char* buffer, size_t size);
 
 // Length of text within size characters (a buffer that lacks a terminator counts as full).
 size_t BoundedLength(const char* text, size_t size);

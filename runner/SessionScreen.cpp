@@ -149,21 +149,38 @@ std::string PromptRow(const ScreenContent& c, int width) {
     return "\x1b[0;1m" + Row(prompt + shown + "_", width) + "\x1b[0m";
 }
 
-// The last row: the key hint, which rows of the HUD are shown while it scrolls, or why
-// an entry was refused (said under it, until the entry changes).
-std::string HintRow(const ScreenContent& c, int width, int scroll, int scrollRows,
-                    size_t lineCount) {
+// The last rows: the key hint, which rows of the HUD are shown while it scrolls, or why
+// an entry was refused (said under it, until the entry changes). A reason longer than the
+// row goes on in rows above the last, at most `mostRows`.
+std::vector<std::string> HintRows(const ScreenContent& c, int width, int scroll, int scrollRows,
+                                  size_t lineCount, int mostRows) {
     std::string hint = kHints;
     if (!c.overlay.empty()) {
         hint = kOverlayHints;
     } else if (c.prompt != Prompt::None && c.running.empty() && !c.notice.empty()) {
-        return "\x1b[0;1m" + Row("(" + c.notice + ")", width) + "\x1b[0m";
+        std::vector<std::string> rows;
+        for (const std::string& row : WrapText(PrintableText("(" + c.notice + ")"), width)) {
+            if (static_cast<int>(rows.size()) >= std::max(1, mostRows)) break;
+            rows.push_back("\x1b[0;1m" + Row(row, width) + "\x1b[0m");
+        }
+        return rows;
     } else if (static_cast<int>(lineCount) > scrollRows) {
         hint = "HUD rows " + std::to_string(scroll + 1) + "-" +
                std::to_string(std::min<int>(static_cast<int>(lineCount), scroll + scrollRows)) +
                " of " + std::to_string(lineCount) + " " + kScrollHints;
     }
-    return "\x1b[0;2m" + Row(hint, width) + "\x1b[0m";
+    return {"\x1b[0;2m" + Row(hint, width) + "\x1b[0m"};
+}
+
+// The status rows: the status broken at blanks into rows of the terminal's width, at
+// most `mostRows`, so that nothing of it is cut at the right edge.
+std::vector<std::string> StatusRows(const ScreenContent& c, int mostRows) {
+    std::vector<std::string> rows;
+    for (const std::string& row : WrapText(PrintableText(StatusText(c)), c.columns)) {
+        if (static_cast<int>(rows.size()) >= std::max(1, mostRows)) break;
+        rows.push_back("\x1b[0;7m" + Row(row, c.columns) + "\x1b[0m");
+    }
+    return rows;
 }
 
 } // namespace
@@ -172,13 +189,26 @@ std::string ComposeScreen(const ScreenContent& c, int* scroll) {
     std::string frame = "\x1b[H";
     auto rowAt = [&](int row) { frame += "\x1b[" + std::to_string(row) + ";1H"; };
 
-    rowAt(1);
-    frame += "\x1b[0;7m" + Row(StatusText(c), c.columns) + "\x1b[0m";
-    rowAt(2);
+    // Rows the status and a long reason take beyond one each, while the HUD keeps most.
+    const int spareRows = std::max(0, (c.rows - kRowsAroundHud) / 4);
+    const std::vector<std::string> status = StatusRows(c, 1 + spareRows / 2);
+    int row = 1;
+    for (const std::string& statusRow : status) {
+        rowAt(row++);
+        frame += statusRow;
+    }
+    rowAt(row++);
     frame += "\x1b[0;33m" + Row(c.debug.empty() ? "" : "debug: " + c.debug, c.columns) + "\x1b[0m";
 
+    // One column is left free so that the terminal never scrolls at the last cell.
+    const int width = std::max(1, c.columns - 1);
+    const int hintRowsMost = 1 + spareRows - static_cast<int>(status.size() - 1);
+    // The hint's rows depend on the HUD's scroll only in their text, not in their count.
+    const size_t hintCount = HintRows(c, width, 0, 0, 0, hintRowsMost).size();
+
     // The HUD, or the text shown instead of it.
-    const int hudRows = std::max(0, c.rows - kRowsAroundHud);
+    const int hudRows = std::max(0, c.rows - kRowsAroundHud - static_cast<int>(status.size()) + 1 -
+                                        static_cast<int>(hintCount) + 1);
     HudArea area;
     if (!c.overlay.empty()) {
         area.lines = OverlayLines(c);
@@ -191,7 +221,7 @@ std::string ComposeScreen(const ScreenContent& c, int* scroll) {
     const int maxScroll = std::max(0, static_cast<int>(area.lines.size()) - scrollRows);
     *scroll = std::min(*scroll, maxScroll);
     for (int r = 0; r < hudRows; ++r) {
-        rowAt(3 + r);
+        rowAt(row + r);
         if (r < scrollRows) {
             const size_t index = static_cast<size_t>(*scroll + r);
             if (index < area.lines.size()) frame += ClipAnsiLine(area.lines[index], c.columns);
@@ -201,12 +231,14 @@ std::string ComposeScreen(const ScreenContent& c, int* scroll) {
         frame += "\x1b[0m\x1b[K";
     }
 
-    // One column is left free so that the terminal never scrolls at the last cell.
-    const int width = std::max(1, c.columns - 1);
-    rowAt(c.rows - 1);
+    const std::vector<std::string> hint =
+        HintRows(c, width, *scroll, scrollRows, area.lines.size(), hintRowsMost);
+    rowAt(c.rows - static_cast<int>(hint.size()));
     frame += PromptRow(c, width);
-    rowAt(c.rows);
-    frame += HintRow(c, width, *scroll, scrollRows, area.lines.size());
+    for (size_t h = 0; h < hint.size(); ++h) {
+        rowAt(c.rows - static_cast<int>(hint.size()) + 1 + static_cast<int>(h));
+        frame += hint[h];
+    }
     return frame;
 }
 

@@ -74,29 +74,41 @@ class Parser {
             return Fail("the file does not begin with MSHX1");
         lines_.Advance();
         long groups = 0;
+        const int groupsLine = lines_.Number();
         if (!Counted("GROUPS", &groups)) return false;
+        // The simulator's mesh manager takes a mesh without a group for no mesh at all.
+        if (groups == 0) return FailAt(groupsLine, "the mesh has no group (GROUPS 0)");
         std::vector<int> groupLines;
         int material = 0, texture = 0;
         for (long g = 0; g < groups; ++g) {
             groupLines.push_back(lines_.Number());
             if (!Group(static_cast<int>(g) + 1, &material, &texture)) return false;
         }
+        // The material and texture lists are optional: a mesh without them is drawn in
+        // the default material, untextured.
         long materials = 0;
-        if (!Counted("MATERIALS", &materials)) return false;
-        for (long m = 0; m < materials; ++m) {
-            if (lines_.AtEnd()) return Fail("the material list ends early");
-            mesh_->materials.push_back(lines_.Words()[0]);
-            lines_.Advance();
+        if (!lines_.AtEnd() && lines_.Words()[0] == "MATERIALS") {
+            if (!Counted("MATERIALS", &materials)) return false;
+            for (long m = 0; m < materials; ++m) {
+                if (lines_.AtEnd()) return Fail("the material list ends early");
+                mesh_->materials.push_back(lines_.Words()[0]);
+                lines_.Advance();
+            }
+            for (long m = 0; m < materials; ++m)
+                if (!MaterialBlock()) return false;
         }
-        for (long m = 0; m < materials; ++m)
-            if (!MaterialBlock()) return false;
         long textures = 0;
-        if (!Counted("TEXTURES", &textures)) return false;
-        for (long t = 0; t < textures; ++t) {
-            if (lines_.AtEnd()) return Fail("the texture list ends early");
-            mesh_->textures.push_back(lines_.Words()[0]);
-            lines_.Advance();
+        if (!lines_.AtEnd() && lines_.Words()[0] == "TEXTURES") {
+            if (!Counted("TEXTURES", &textures)) return false;
+            for (long t = 0; t < textures; ++t) {
+                if (lines_.AtEnd()) return Fail("the texture list ends early");
+                mesh_->textures.push_back(lines_.Words()[0]);
+                lines_.Advance();
+            }
         }
+        if (!lines_.AtEnd())
+            return Fail("\"" + lines_.Words()[0] +
+                        "\" is no line of a mesh after its groups (MATERIALS or TEXTURES)");
         for (size_t g = 0; g < mesh_->groups.size(); ++g) {
             const MeshGroup& group = mesh_->groups[g];
             if (group.material > materials)

@@ -8,6 +8,7 @@
 //   MATERIALS m        m names, then m blocks: MATERIAL name, four colour lines
 //   TEXTURES t         t file names
 //
+// The two lists are optional; a mesh without a group is none.
 // A fault names the line and what is wrong there: a missing header, a count that the
 // lines do not hold, a number that is none, an index out of range.
 #pragma once

@@ -9,6 +9,7 @@
 // that ends takes itself out of it.
 #include "ui/Dialogs.h"
 
+#include "crew/CrewIdentity.h"
 #include "crew/CrewLimits.h"
 #include "platform/BoundedText.h"
 
@@ -30,7 +31,10 @@ constexpr int kNewCrewWeightKg = 70;
 // The simulator takes the titles as writable texts; it only reads them.
 char nameBoxTitle[] = "Enter new crew's name (or escape)";
 char ageBoxTitle[] = "Enter crew's age";
-char functionBoxTitle[] = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
+// The function box offers the codes that have a description (the identity files' and
+// the built-in ones), written when the box opens; a list too long for it ends in "...".
+constexpr size_t kFunctionTitleChars = 160;
+char functionBoxTitle[kFunctionTitleChars] = "Enter function";
 char oxygenBoxTitle[] = "Enter 02 consumption in month (0= disable to 100 month max)";
 char foodBoxTitle[] = "Enter Food consumption in month (0= disable to 100 month max)";
 static_assert(kMaxConsumptionMonths == 100.0, "the consumption boxes' titles name 100 months");
@@ -141,6 +145,28 @@ void OpenStationBox(StationControls& station, BoxPurpose purpose, char* title, i
     oapiOpenInputBox(title, StationBoxEntry, nullptr, width, &gOpenBox);
 }
 
+void WriteFunctionBoxTitle() {
+    EnsureIdentityTable();
+    const CrewIdentityTable& table = GetCrewIdentityTable();
+    constexpr const char* kMore = ",...)";
+    const size_t room = sizeof functionBoxTitle - std::strlen(kMore);
+    size_t length =
+        platform::CopyText(functionBoxTitle, sizeof functionBoxTitle, "Enter function (");
+    bool first = true;
+    for (int i = 0; i < table.count && i < kMaxIdentities; ++i) {
+        const CrewIdentity& entry = table.entries[i];
+        if (entry.code[0] == '\0' || entry.description[0] == '\0') continue;
+        if (length + std::strlen(entry.code) + 2 > room) {
+            platform::AppendText(functionBoxTitle, sizeof functionBoxTitle, kMore);
+            return;
+        }
+        if (!first) length = platform::AppendText(functionBoxTitle, sizeof functionBoxTitle, ",");
+        length = platform::AppendText(functionBoxTitle, sizeof functionBoxTitle, entry.code);
+        first = false;
+    }
+    platform::AppendText(functionBoxTitle, sizeof functionBoxTitle, ")");
+}
+
 void OpenCrewBox(StationControls& station, AddCrewDialog& dialog, char* title,
                  AddCrewDialogState openState) {
     OpenStationBox(station, BoxPurpose::Crew, title, kCrewBoxWidth);
@@ -163,6 +189,7 @@ void ContinueAddCrewDialog(StationControls& station, AddCrewDialog& dialog) {
         OpenCrewBox(station, dialog, ageBoxTitle, DialogAgeOpen);
         break;
     case DialogAgeReceived:
+        WriteFunctionBoxTitle();
         OpenCrewBox(station, dialog, functionBoxTitle, DialogFunctionOpen);
         break;
     case DialogFunctionReceived: {

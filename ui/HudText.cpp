@@ -24,13 +24,15 @@ void LoadHelpText(HelpLines& helpText, const char* path, HelpTextReport* report)
     bool endOfFile = false;
     bool lineEnded = true;
     for (auto& line : helpText) {
-        if (!std::fgets(line, kHelpReadChars + 1, file)) {
-            line[0] = '\0';
+        size_t length = platform::ReadLinePiece(file, line, kHelpReadChars + 1);
+        if (length == 0) {
             endOfFile = true;
             break;
         }
         if (lineEnded) ++physicalLine;
-        size_t length = platform::BoundedLength(line, kHelpLineChars);
+        // A NUL byte would hide the rest of its line: it is shown as a blank.
+        for (size_t i = 0; i < length; ++i)
+            if (line[i] == '\0') line[i] = ' ';
         // A read that filled up on the CR of a CR LF pair: text mode would have read the
         // pair as one line feed within this piece, so take the LF into it.
         if (length == kHelpReadChars && line[length - 1] == '\r') {

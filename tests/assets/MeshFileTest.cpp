@@ -49,6 +49,14 @@ TEST(MeshFile, ReadsGroupsMaterialsAndTheMaterialCarriedToTheNextGroup) {
     for (const char* c = kTriangle; *c; ++c)
         crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
     EXPECT_TRUE(sim::ParseMesh(crlf, &mesh, &fault)) << "Windows line ends";
+
+    // The material and texture lists are optional in the simulator's reader.
+    std::string withoutTextures = kTriangle;
+    withoutTextures.erase(withoutTextures.find("TEXTURES 0\n"));
+    EXPECT_TRUE(sim::ParseMesh(withoutTextures, &mesh, &fault)) << fault.text;
+    EXPECT_TRUE(sim::ParseMesh("MSHX1\nGROUPS 1\nNONORMAL\nGEOM 3 1\n0 0 0\n1 0 0\n0 1 0\n0 1 2\n",
+                               &mesh, &fault))
+        << fault.line << ": " << fault.text;
 }
 
 TEST(MeshFile, RefusesEachKindOfBrokenFileAtItsLine) {
@@ -68,7 +76,8 @@ TEST(MeshFile, RefusesEachKindOfBrokenFileAtItsLine) {
         {"LABEL first\n", "COLOUR red\n", 3, "an unknown group line"},
         {"MATERIAL 1\n", "MATERIAL 2\n", 3, "a material past the list"},
         {"0 0 0 1 10\n", "0 0 0\n", 21, "a colour without alpha"},
-        {"TEXTURES 0\n", "", 22, "the texture list left out"},
+        {"GROUPS 2", "GROUPS 0", 2, "no group: the simulator's mesh manager has no mesh"},
+        {"TEXTURES 0\n", "TEXTURE 0\n", 23, "a line after the lists that is neither"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -159,6 +159,21 @@ TEST_F(CargoFileReaders, LoadingReaderAppliesItsKeyAndValueRules) {
     }
 }
 
+// A NUL byte ends the description as a control byte does; it once hid the line end
+// after it, so that the next line was counted as part of its line and every report
+// after it named the line before.
+TEST_F(CargoFileReaders, ANulByteEndsTheValueButNotTheLine) {
+    WriteCargo("Case.cfg", kMeshLine + std::string("ZoDescription = O\0xygen bottles\n", 32) +
+                               kMassLine + kMarkerLine);
+    CargoFileEntries entries;
+    CargoFileReport found;
+    ASSERT_EQ(ReadCargoFile("Case", &entries, &found), CargoFileStatus::Read);
+    EXPECT_STREQ(entries.description, "O");
+    EXPECT_EQ(found.descriptionLine, 2);
+    EXPECT_EQ(found.massLine, 3);
+    EXPECT_EQ(found.markerLine, 4);
+}
+
 TEST_F(CargoFileReaders, LoadingReaderTakesTheVesselNamePrefixAsOneCutWord) {
     WriteCargo("Case.cfg", kComplete + "zoForceName = SUPPLYSHIP forever\n");
     CargoFileEntries entries;

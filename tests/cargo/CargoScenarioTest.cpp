@@ -164,6 +164,12 @@ TEST_F(CargoScenario, EntriesFollowTheirStopRules) {
         {"ZOLB @@1,1,0,0,@@2,1,1,500,FuelTank,", 1, "00100000", "11111111",
          "an empty slot, then the next entry"},
         {"ZOLB @@1,1,0,0", 1, "00000000", "11111111", "an empty slot at the end of the line"},
+        // A field with no digits is no 0: the entry is read as what it holds.
+        {"ZOLB @@0,x,1,500,FuelTank,@@1,,1,500,FuelTank,", 1, "11000000", "11111111",
+         "a usable flag that is no number, or none, is the slot's default"},
+        {"ZOLB @@2,1,y,500,FuelTank,@@3,1,,@@4,1,1,500,FuelTank,", 1, "00101000", "11111111",
+         "an occupied flag that is no number: a cargo when a mass and name follow"},
+        {"ZOLB @@@,1,1,500,FuelTank,", 1, "00000000", "11111111", "a slot that is no number"},
     };
     for (const Case& c : cases) {
         CargoManager cargo;
@@ -219,6 +225,21 @@ TEST_F(CargoScenario, ARefusedUsableFlagIsNotKept) {
     ASSERT_TRUE(LoadScenario(host.SaveText()));
     EXPECT_STREQ(Station()->Cargo().GetSlot(3)->cargoName, "FuelTank");
     EXPECT_EQ(Station()->Cargo().GetCargoCount(), 1);
+}
+
+// A usable flag or a mass with no digits was read as 0: a slot that can never be
+// released, saved so for good, or a cargo of 0 kg. It is the slot's default and the
+// cargo file's mass, and the next save writes them.
+TEST_F(CargoScenario, AFieldThatIsNoNumberIsReadAsTheCargoItIs) {
+    LoadShips(Ship("ISS", "KorvaneStation", {"ZOLB @@0,x,1,100,Fuel,@@1,1,1,,Odd,"}));
+    const CargoManager& cargo = Station()->Cargo();
+    ASSERT_EQ(cargo.IsCargoSlotOccupied(0), 1);
+    EXPECT_EQ(cargo.GetSlot(0)->usable, 1);
+    EXPECT_EQ(cargo.GetSlot(0)->mass, 100.0);
+    EXPECT_EQ(cargo.GetSlot(1)->mass, 500.7) << "the cargo file's mass";
+    const std::vector<std::string> lines = CargoLines(host.SaveText());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("ZOLB @@0,1,1,100,Fuel,@@1,1,1,500,Odd,", 0), 0u) << lines[0];
 }
 
 TEST_F(CargoScenario, LinesAreReadOnlyOnceTheSlotsAreDeclared) {

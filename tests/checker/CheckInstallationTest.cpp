@@ -430,3 +430,215 @@ TEST_F(CheckTest, BadUsageGivesTwoAndAFolderThatIsNoInstallationOne) {
 }
 
 } // namespace
+
+namespace {
+
+// The first fenced block of a guide after the line that holds `label`.
+std::string GuideBlock(const std::string& guide, const std::string& label) {
+    std::ifstream in(STATION_SOURCE_DIR "/docs/" + guide);
+    std::string block;
+    bool marked = false, inBlock = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!marked && line.find(label) != std::string::npos) {
+            marked = true;
+        } else if (marked && line.rfind("```", 0) == 0) {
+            if (inBlock) break;
+            inBlock = true;
+        } else if (inBlock) {
+            block += line + "\n";
+        }
+    }
+    return block;
+}
+
+// Runs of blanks and line ends as one blank, so that a claim is found however the
+// guide's lines are broken.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+std::string GuideText(const std::string& guide) {
+    std::ifstream in(STATION_SOURCE_DIR "/docs/" + guide);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return OneLine(text.str());
+}
+
+} // namespace
+
+// What the add-on guide says the check reports, each claim with a file that shows the
+// mistake and the report expected at its line; among them the mistakes the check once
+// passed over or gave the wrong reason for.
+TEST_F(CheckTest, TheAddOnGuidesClaimsAreWhatTheCheckReports) {
+    const std::string cargo = "Config/Vessels/ZOLB/Cargos/";
+    const std::string marker = "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n";
+    const std::string longLine = "; " + std::string(3000, 'x') + "\n";
+    const std::string nul(1, '\0');
+    // The simulator takes the first MeshName line, in any case; the cargo system its own.
+    install.Write(cargo + "FirstMesh.cfg", "meshname = NoSuchMesh\nMeshName = CargoFuelTank\n"
+                                           "ZoDescription = Water tank\nMass = 100\n" +
+                                               marker);
+    // Lines after one longer than any read buffer keep their numbers.
+    install.Write(cargo + "Long.cfg", longLine +
+                                          "ZoDescription = Long crate\nMass = 3OO\n"
+                                          "MeshName = CargoFuelTank\n" +
+                                          marker);
+    install.Write("Config/Vessels/LongMesh.cfg", longLine + "Mass = 10\nMeshName = Missing2\n");
+    // A mesh without material and texture lists loads; one without a group does not, and
+    // is said once with both files that name it.
+    install.Write("Meshes/CargoTetra.msh",
+                  GuideBlock("add-on-guide.md", "<!-- demo/Meshes/CargoTetra.msh -->"));
+    install.Write(cargo + "Tetra.cfg", "ZoDescription = Tetra\nMass = 100\nMeshName = "
+                                       "CargoTetra\n" +
+                                           marker);
+    install.Write("Meshes/NoGroup.msh", "MSHX1\nGROUPS 0\n");
+    for (const char* name : {"NoGroup1.cfg", "NoGroup2.cfg"})
+        install.Write(cargo + name,
+                      "ZoDescription = None\nMass = 100\nMeshName = NoGroup\n" + marker);
+    // A NUL byte inside a line ends the description there and no line is lost.
+    install.Write(cargo + "NulInside.cfg", "ZoDescription = O" + nul +
+                                               "xygen bottles 480 kg\nMass = 480\n"
+                                               "MeshName = CargoFuelTank\n" +
+                                               marker);
+    install.Write(cargo + "Mac.cfg", "ZoDescription = Mac\rMass = 480\rMeshName = CargoFuelTank\r" +
+                                         std::string("BEGIN_ATTACHMENT\r") + "END_ATTACHMENT\r");
+    install.Write("Sound/ZAZUROZ/InGameHelp.txt", "HELP\nKeys:\tE for EVA\nO" + nul + "xygen\n");
+    install.Write("Config/VASKIdConfig/vaskA-cook-Cook.txt", "");
+    install.Write("Scenarios/Mac.scn", "BEGIN_SHIPS\rISS:KorvaneStation\rEND\rEND_SHIPS\r");
+    install.Write("Scenarios/Claims.scn", "BEGIN_FOCUS\n"                                     // 1
+                                          "  Ship iss\n"                                      // 2
+                                          "END_FOCUS\n"                                       // 3
+                                          "BEGIN_SHIPS\n"                                     // 4
+                                          "ISS:KorvaneStation\n"                              // 5
+                                          "  FOOD_TANK 5O\n"                                  // 6
+                                          "  VASKCREW Sci-Ana_Ruiz-4x7-70-70\n"               // 7
+                                          "  VASKSENT VaskTISS2 Sci-Bob-30-70-70\n"           // 8
+                                          "  VASKSENT VaskTISS2 Sci-Cy-30-70-70\n"            // 9
+                                          "  ZOLB @@0,x,1,100,FuelTank,@@1,1,1,,FoodCrate,\n" // 10
+                                          "  ZOLB @@@\n"                                      // 11
+                                          "  ZOLB @@2,1,y,100,FuelTank,\n"                    // 12
+                                          "END\n"                                             // 13
+                                          "ISS2:KorvaneStation\n"                             // 14
+                                          "  VASKSENT Other Sci-Dan-30-70-70\n"               // 15
+                                          "END\n"                                             // 16
+                                          "ISS3:KorvaneStation\n"                             // 17
+                                          "  VASKSENT VaskTISS3 Sci-Ed Ho-30-70-70\n"         // 18
+                                          "END\n"                                             // 19
+                                          "OutA: Tender\n"                                    // 20
+                                          "END\n"                                             // 21
+                                          "END_SHIPS\n");
+    const CheckRun r = Check();
+    EXPECT_EQ(r.code, 1) << r.err;
+
+    const std::string guide = GuideText("add-on-guide.md");
+    struct Claim {
+        const char* guideSays; // "" where the case is the check's and the guide is general
+        std::string place;
+        const char* says;
+    } const claims[] = {
+        {"the mesh is the one of the\n  first `MeshName` line in any case",
+         cargo + "FirstMesh.cfg:1: ",
+         "the mesh file Meshes/NoSuchMesh.msh is missing: the simulator stops"},
+        {"", cargo + "FirstMesh.cfg:2: ", "MeshName is given again: the simulator takes the first"},
+        {"`Mass = 3OO` is 3 kg", cargo + "Long.cfg:3: ", "the mass \"3OO\" is read as 3 kg"},
+        {"a vessel module or mesh file that is\n  missing",
+         "Config/Vessels/LongMesh.cfg:3: ", "the mesh file Meshes/Missing2.msh is missing"},
+        {"`GROUPS 0`: a mesh without a group is\n  none), each once, with every class file that "
+         "names it",
+         "Meshes/NoGroup.msh:2: ",
+         "the mesh has no group (GROUPS 0): the simulator cannot load this mesh of "
+         "Config/Vessels/ZOLB/Cargos/NoGroup1.cfg and Config/Vessels/ZOLB/Cargos/NoGroup2.cfg"},
+        {"", cargo + "NoGroup1.cfg:3: ",
+         "the mesh file Meshes/NoGroup.msh is no mesh the simulator loads: the station refuses "
+         "the cargo"},
+        {"", cargo + "NoGroup2.cfg:3: ",
+         "the mesh file Meshes/NoGroup.msh is no mesh the simulator loads: the station refuses "
+         "the cargo"},
+        {"at a NUL or other control byte", cargo + "NulInside.cfg:1: ",
+         "the description ends at the control byte <00>: the station shows \"O\""},
+        {"line ends of a carriage return alone",
+         cargo + "Mac.cfg:1: ", "the lines end in a carriage return alone (<0D>)"},
+        {"", cargo + "Mac.cfg: ", "no MeshName entry"},
+        {"", "Scenarios/Mac.scn:1: ", "the lines end in a carriage return alone (<0D>)"},
+        {"", cargo + "Mac.cfg: ", "no Mass entry"},
+        {"", cargo + "Mac.cfg: ", "no cargo marker line"},
+        {"", cargo + "Mac.cfg:1: ", "the description ends at the control byte <0D>"},
+        {"tabs or control bytes in it",
+         "Sound/ZAZUROZ/InGameHelp.txt:2: ", "a tab (<09>): the help page cannot show it"},
+        {"", "Sound/ZAZUROZ/InGameHelp.txt:3: ",
+         "the control byte (<00>): the help page shows a blank in its place"},
+        {"files that are no `.cfg` (the station passes\n  them over)",
+         "Config/VASKIdConfig/vaskA-cook-Cook.txt: ", "this file is passed over"},
+        {"a focus vessel named in another case than the vessel",
+         "Scenarios/Claims.scn:2: ", "the focus vessel \"iss\" is found by its name with case"},
+        {"`FOOD_TANK 5O` is 5 %", "Scenarios/Claims.scn:6: ", "FOOD_TANK: \"5O\" is read as 5"},
+        {"`4x7` is 4", "Scenarios/Claims.scn:7: ", "the age \"4x7\" is read as 4"},
+        {"a `VASKSENT` line that is dropped (a second one", "Scenarios/Claims.scn:9: ",
+         "a second member in transfer: the station keeps one transfer at a time"},
+        {"a usable flag or mass that is no number (read as usable", "Scenarios/Claims.scn:10: ",
+         "cargo entry 1: the usable flag is no number: the station takes it as 1"},
+        {"and as the cargo\n  file's mass", "Scenarios/Claims.scn:10: ",
+         "cargo entry 2: the mass is no number: the station takes the cargo file's mass"},
+        {"a slot\n  number that is no number",
+         "Scenarios/Claims.scn:11: ", "cargo entry 1: the slot number is no number"},
+        {"an occupied flag that is no number (read as what the\n  entry holds)",
+         "Scenarios/Claims.scn:12: ",
+         "cargo entry 1: the occupied flag is no number: the station reads the entry as a "
+         "cargo when a mass and a name follow"},
+        {"a vessel name without\n  `VaskT`", "Scenarios/Claims.scn:15: ",
+         "the transfer vessel's name \"Other\" does not begin with VaskT"},
+        {"a name with blanks",
+         "Scenarios/Claims.scn:18: ", "the member's crew value holds a blank"},
+        {"a blank after the colon of `NAME: CLASS`",
+         "Scenarios/Claims.scn:20: ", "the class \" Tender\" holds a blank around it"},
+    };
+    for (const Claim& c : claims) {
+        EXPECT_NE(guide.find(OneLine(c.guideSays)), std::string::npos) << c.guideSays;
+        ExpectOnce(r, c.place, c.says);
+    }
+    // Nothing else: the tetrahedron of the guide loads, and no cargo's mesh is the station's.
+    ASSERT_EQ(r.lines.size(), std::size(claims) + 1) << r.out;
+}
+
+// One mistake of the station's class file is said once, at that file, in this platform's
+// file names; each scenario's station of that class points to it.
+TEST_F(CheckTest, AStationClassThatMakesNoStationIsOneMistake) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* removed; // a file taken out, or ""
+        const char* says;
+    } const cases[] = {
+        {"Module = KorvaneStation", "Module = KorvaneStaton", "",
+         "the vessel module KorvaneStaton"},
+        {"Module = KorvaneStation", "Module = KorvaneStation\nMeshName = Korvane_ISS",
+         "Meshes/Korvane_ISS.msh", "the mesh file Meshes/Korvane_ISS.msh is missing"},
+    };
+    const std::string station = install.Read("Config/Vessels/KorvaneStation.cfg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        install.CopyDemo();
+        Edit("Config/Vessels/KorvaneStation.cfg", c.from, c.to);
+        if (c.removed[0]) install.Remove(c.removed);
+        const CheckRun r = Check("Scenarios/Landed.scn Scenarios/Crew.scn");
+        ASSERT_EQ(r.lines.size(), 4u) << r.out;
+        EXPECT_EQ(r.lines[0].rfind("Config/Vessels/KorvaneStation.cfg:", 0), 0u) << r.out;
+        EXPECT_NE(r.lines[0].find(c.says), std::string::npos) << r.out;
+        for (size_t i : {1u, 2u})
+            EXPECT_NE(r.lines[i].find("can be made (the problem of "
+                                      "Config/Vessels/KorvaneStation.cfg is given above): the "
+                                      "scenario does not load"),
+                      std::string::npos)
+                << r.out;
+        EXPECT_EQ(r.out.find("StationCheck"), std::string::npos) << r.out;
+#ifndef _WIN32
+        EXPECT_EQ(r.out.find(".dll"), std::string::npos) << r.out;
+#endif
+    }
+}

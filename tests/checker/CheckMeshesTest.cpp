@@ -49,11 +49,12 @@ TEST(CheckMeshes, ABrokenOrMissingMeshIsReportedForTheStationAndForACargo) {
                         "loads: the station refuses the cargo"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Config/Vessels/ZOLB/Cargos/Lower.cfg:4: the mesh file "
-                        "Meshes/NoSuchMesh.msh is missing (the simulator takes the first "
-                        "MeshName line, in any case, for the cargo's vessel)"),
+    // Said once, at the first MeshName line, which is the one the simulator takes.
+    EXPECT_NE(text.find("Config/Vessels/ZOLB/Cargos/Lower.cfg:1: the mesh file "
+                        "Meshes/NoSuchMesh.msh is missing"),
               std::string::npos)
         << text;
+    EXPECT_EQ(text.find("Lower.cfg:4: the mesh file"), std::string::npos) << text;
 
     install.Remove("Meshes/Korvane_ISS.msh");
     EXPECT_EQ(

@@ -255,6 +255,7 @@ TEST_F(GuideClaims, TheInputBoxesTakeWhatThePlayersGuideSays) {
           "(type 07 for seven: a single character is refused)",
           "the first\n   four are the "
           "function code",
+          "the brackets listing the function codes that have a\n   description",
           "at most four\ncharacters starting with a number; that whole number counts (2.5 gives "
           "2)",
           "an entry without a number (a typo such as\n`abc`) is refused, the box stays open and "

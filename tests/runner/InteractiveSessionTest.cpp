@@ -93,7 +93,7 @@ TEST_F(InteractiveTest, KeysReachTheStationAndAnInputBoxTakesAName) {
            "not accepted (2 characters): the box takes a number");
     Expect("\x7f\x7f"
            "42\r",
-           "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax): _");
+           "Enter function (Surg,Cmdr,Bot,Rob,Capt,Ast,Sec,Vip,Sci,Bio,Doc,");
     Expect("Sci\r", "Crew \"Tamsy Orl\" aged 42 added to vessel");
     Expect("s", "1 souls aboard ISS, 7 seats available");
     Expect("C", "Cargo not released (empty slot?)"); // Shift by upper case
@@ -151,6 +151,8 @@ TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
     const std::string tail = "0123456789abcdefghij";
     Expect(std::string(40, 'x') + tail, tail + "_");
     Expect("\r", "(not accepted (60 characters): the box takes at most 38 characters; mend it");
+    // A reason longer than the row goes on in the row above it, whole.
+    Expect("\x15x\r", "press Enter, or Escape)");
     Expect("\x15", "Enter new crew's name (or escape): _"); // Ctrl+U empties the entry
 
     // The name, age and function typed ahead in one go, as pasted: each goes to its box.
@@ -174,6 +176,26 @@ TEST_F(InteractiveTest, EightyColumnsKeepEntryMessageAndReplyInSight) {
     ASSERT_TRUE(WIFEXITED(pty.Wait()));
     EXPECT_NE(install.Read(kCurrentState).find("VASKCREW Sci-Tamsin_Orlova_Brightwater-42-70-70"),
               std::string::npos);
+}
+
+// At 40 columns the status goes on in a second row instead of losing its end at the
+// terminal's edge; the HUD begins below it.
+TEST_F(InteractiveTest, NarrowTerminalBreaksTheStatusIntoRows) {
+    ASSERT_TRUE(pty.Start(work.Root(), {"--root", install.Root(), "Scenarios/ISS.scn"}, 40, 24));
+    ASSERT_TRUE(pty.WaitFor("any key goes on", 0));
+    const size_t mark = pty.Mark();
+    pty.Type("s");
+    ASSERT_TRUE(pty.WaitFor("[F5]=Help", mark));
+    const std::string frame = pty.Output().substr(pty.Output().rfind("\x1b[H"));
+    auto row = [&](int n) {
+        const size_t at = frame.find("\x1b[" + std::to_string(n) + ";1H");
+        const size_t end = frame.find("\x1b[" + std::to_string(n + 1) + ";1H");
+        return at == std::string::npos ? std::string() : frame.substr(at, end - at);
+    };
+    EXPECT_NE(row(1).find("ISS"), std::string::npos) << frame;
+    EXPECT_NE(row(2).find("warp 1x"), std::string::npos) << frame;
+    pty.Type(kCtrlQ);
+    ASSERT_TRUE(WIFEXITED(pty.Wait()));
 }
 
 TEST_F(InteractiveTest, SmallTerminalScrollsTheHudAndResizingRedraws) {

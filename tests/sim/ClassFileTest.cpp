@@ -115,7 +115,7 @@ TEST_F(ClassFileTest, AClassMeshThatCannotBeLoadedEndsTheSimulator) {
          "Meshes\\Missing.msh: mesh file not found (MeshName of Config\\Vessels\\Box.cfg)"},
         {"Old", "Meshes\\Old.msh: not a mesh file (its first line is not MSHX1)"},
         {"Empty", "Meshes\\Empty.msh: not a mesh file (its first line is not MSHX1)"},
-        {"NoGroup", "Meshes\\NoGroup.msh: the mesh holds no group"},
+        {"NoGroup", "Meshes\\NoGroup.msh: no group of the mesh can be read (the mesh has no group"},
         {"Unreadable", "Meshes\\Unreadable.msh: no group of the mesh can be read (group 1: GEOM"},
         {"HalfRead", ""},
     };

@@ -1,6 +1,7 @@
 // The add-crew dialog: one box per simulation step, the length rule of every entry, the
 // age read from the start of the typed text, escape, a restart with M, and a full roster.
 #include "OperatorTest.h"
+#include "crew/CrewIdentity.h"
 #include "support/StationTestAccess.h"
 
 #include <string>
@@ -12,7 +13,10 @@ using stationtest::OperatorTest;
 
 constexpr const char* kNameBox = "Enter new crew's name (or escape)";
 constexpr const char* kAgeBox = "Enter crew's age";
-constexpr const char* kFunctionBox = "Enter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)";
+// The demo's identity files' codes, then the built-in ones: each has a description.
+constexpr const char* kFunctionBox =
+    "Enter function "
+    "(Surg,Cmdr,Bot,Rob,Capt,Ast,Sec,Vip,Sci,Bio,Doc,Geo,Exo,Clim,APhy,Chem,Eng,Min,Tech,Spe)";
 
 class AddCrewDialogTest : public OperatorTest {
   protected:
@@ -71,6 +75,28 @@ TEST_F(AddCrewDialogTest, OneBoxPerStepThenTheMember) {
     host.Step(3);
     EXPECT_EQ(host.OpenInputBox(), nullptr) << "the dialog is over";
     EXPECT_EQ(station->Crew().GetCrewCount(), 1);
+}
+
+// The function box offers what the identity table describes, and no code it does not.
+TEST_F(AddCrewDialogTest, TheFunctionBoxOffersTheCodesThatHaveADescription) {
+    ASSERT_TRUE(LoadStation());
+    ASSERT_EQ(Press(OAPI_KEY_M), 1);
+    for (const char* entry : {"Bob Stone", "35"}) {
+        host.Step();
+        ASSERT_EQ(host.TypeText(entry), 1);
+    }
+    host.Step();
+    ASSERT_NE(host.OpenInputBox(), nullptr);
+    std::string offered;
+    const CrewIdentityTable& table = GetCrewIdentityTable();
+    for (int i = 0; i < table.count; ++i)
+        if (table.entries[i].code[0] != '\0' && table.entries[i].description[0] != '\0')
+            offered += (offered.empty() ? "" : ",") + std::string(table.entries[i].code);
+    EXPECT_EQ(BoxTitle(), "Enter function (" + offered + ")");
+    for (const char* undescribed : {"Crew,", "Pax"})
+        EXPECT_EQ(BoxTitle().find(undescribed), std::string::npos) << BoxTitle();
+    for (const char* described : {"Surg", "Ast", "Spe"})
+        EXPECT_NE(BoxTitle().find(described), std::string::npos) << BoxTitle();
 }
 
 TEST_F(AddCrewDialogTest, AgeIsTheLeadingIntegerWithinFiveToHundred) {

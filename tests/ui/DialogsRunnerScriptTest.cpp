@@ -90,7 +90,9 @@ TEST_F(DialogScript, AddAbandonAndConfigure) {
         "inputbox-closed",
         "inputbox\tEnter crew's age\t30",
         "inputbox-closed",
-        "inputbox\tEnter function (Capt,Sec,Vip,Sci,Doc,Tech,Crew,Pax)\t30",
+        "inputbox\tEnter function "
+        "(Surg,Cmdr,Bot,Rob,Capt,Ast,Sec,Vip,Sci,Bio,Doc,Geo,Exo,Clim,APhy,Chem,Eng,Min,Tech,Spe)"
+        "\t30",
         "inputbox-closed",
         "inputbox\tEnter new crew's name (or escape)\t30",
         "inputbox-closed",

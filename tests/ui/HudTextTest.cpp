@@ -134,6 +134,10 @@ TEST_F(HudTextTest, HelpTextPieces) {
          {"", "", "third"},
          "empty lines keep their slot; a last line without LF"},
         {false, "", {}, "a missing file leaves every line empty"},
+        {true,
+         std::string("O\0xygen\nnext\n", 13),
+         {"O xygen", "next"},
+         "a NUL byte shows as a blank and neither hides the rest of its line nor joins the next"},
     };
     for (const Case& c : cases) {
         if (c.present)
