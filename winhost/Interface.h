@@ -150,6 +150,8 @@
     M0(DockCount, unsigned int, VESSEL, DockCount)                                                 \
     M(GetDockHandle, DOCKHANDLE, VESSEL, GetDockHandle, (unsigned int n), (n))                     \
     M(GetDockStatus, OBJHANDLE, VESSEL, GetDockStatus, (DOCKHANDLE hDock), (hDock))                \
+    M(GetDockParams, void, VESSEL, GetDockParams,                                                  \
+      (DOCKHANDLE hDock, VECTOR3 & pos, VECTOR3 & dir, VECTOR3 & rot), (hDock, pos, dir, rot))     \
     /* VESSEL: attachments. */                                                                     \
     M(CreateAttachment, ATTACHMENTHANDLE, VESSEL, CreateAttachment,                                \
       (bool toparent, const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot, const char* id,  \
