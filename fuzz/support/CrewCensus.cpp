@@ -93,8 +93,24 @@ std::vector<std::string> CrewCensus::CrewVessels(sim::Host& host) {
 void CrewCensus::Reset(sim::Host& host, const std::vector<std::string>& stations) {
     aboard_ = TakeRosters(host, stations);
     vessels_.clear();
-    for (const std::string& name : CrewVessels(host))
+    withSender_.clear();
+    const std::vector<std::string> live = CrewVessels(host);
+    for (const std::string& name : live)
         vessels_[name] = Identity(host, stations, name);
+    // A sender that waits for a transfer vessel the world does not hold.
+    for (const std::string& station : stations)
+        if (ShuttlePB* s = host.Interface<ShuttlePB>(station))
+            if (s->Crew().HasPendingTransfer() &&
+                std::find(live.begin(), live.end(), s->Crew().GetPendingTransferVessel()) ==
+                    live.end()) {
+                vessels_[s->Crew().GetPendingTransferVessel()] =
+                    Normal(s->Crew().GetPendingTransferName());
+                withSender_[s->Crew().GetPendingTransferVessel()] = station;
+            }
+}
+
+void CrewCensus::KeepWithSender(const std::string& vesselName, const std::string& sender) {
+    withSender_[vesselName] = sender;
 }
 
 std::string CrewCensus::IdentityOf(const std::string& vesselName) const {
@@ -130,6 +146,21 @@ std::string CrewCensus::Update(sim::Host& host, const std::vector<std::string>& 
             departed.erase(match);
         }
         vessels[name] = identity;
+    }
+    // Members whose transfer vessel is gone, while their sender still waits for them.
+    for (auto it = withSender_.begin(); it != withSender_.end();) {
+        const sim::Vessel* sender = host.Find(it->second);
+        ShuttlePB* s = sender && !sender->killPending && sender->className == "KorvaneStation"
+                           ? static_cast<ShuttlePB*>(sender->iface)
+                           : nullptr;
+        auto known = vessels_.find(it->first);
+        if (s && known != vessels_.end() && !vessels.count(it->first) &&
+            s->Crew().HasPendingTransfer() && it->first == s->Crew().GetPendingTransferVessel()) {
+            vessels[it->first] = known->second;
+            ++it;
+        } else {
+            it = withSender_.erase(it);
+        }
     }
 
     Bag all0 = before, all1 = now;
