@@ -650,7 +650,10 @@ class Run {
     }
 
     void Check(const std::string& when) {
-        if (host_.Ended()) fuzzsupport::Die(when + ": the simulator ended: " + host_.EndReason());
+        // The simulator ends its session when the last vessel is deleted, on purpose; any
+        // other end (a class or mesh it cannot read) is a fault.
+        if (host_.Ended() && host_.EndReason().find("last vessel was deleted") == std::string::npos)
+            fuzzsupport::Die(when + ": the simulator ended: " + host_.EndReason());
         fuzzsupport::CheckStations(when.c_str());
         fuzzsupport::Require(CheckFiniteSave(host_.SaveText()), when.c_str());
     }
@@ -725,8 +728,18 @@ class Run {
             crew.membersMade = allow.membersMade;
             mass.kind = testsupport::MassAllowance::Kind::Step;
             // A station deleted by an operation runs until the frame's end, as in the
-            // simulator; a member it took aboard meanwhile would end with it, so it takes
-            // nobody: no allowance for that.
+            // simulator: a member coming back from EVA that it takes aboard meanwhile ends
+            // with it. A member sent across in transfer is not lost so: his sender keeps
+            // him until a station that lives on has him.
+            bool dyingStation = false;
+            for (int i = 0; i < host_.VesselCount(); ++i)
+                dyingStation = dyingStation || (host_.VesselAt(i)->killPending &&
+                                                host_.VesselAt(i)->className == "KorvaneStation");
+            if (dyingStation)
+                for (int i = 0; i < host_.VesselCount(); ++i)
+                    if (host_.VesselAt(i)->className == "Vask" &&
+                        host_.VesselAt(i)->name.rfind("VaskT", 0) != 0)
+                        crew.removed.push_back(census_.IdentityOf(host_.VesselAt(i)->name));
             stepsLeft_ -= steps;
             host_.Step(steps);
         } else if (what == "warp" && op.size() >= 2) {

@@ -108,8 +108,9 @@ double MassOfVessel(sim::Host& host, const std::string& name) {
     if (!Live(v)) return 0;
     if (IsCargoClass(v->className)) return v->Mass();
     if (v->className != "KorvaneStation") return 0;
+    // The station's tanks leave the census with it.
     const MassCensus one = TakeMassCensus(host, {name});
-    return one.CargoKg() + one.TanksKg();
+    return one.stations.empty() ? 0 : one.stations[0].slotsKg;
 }
 
 std::string CheckMass(const MassCensus& before, const MassCensus& after,

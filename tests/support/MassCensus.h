@@ -50,13 +50,13 @@ struct MassAllowance {
     Kind kind = Kind::Keeps;
     std::string station;
     StationTank tank = StationTank::Propellant;
-    double removedKg = 0; // cargo and tanks deleted on purpose
+    double removedKg = 0; // cargo deleted on purpose (a deleted station's tanks go with it)
 };
 
 // The refill a key asks of the focus station, if it is one (Ctrl+S, Ctrl+O, Ctrl+F),
 // or the catalogue's add (Shift+9); else the key keeps the mass.
 MassAllowance MassAllowanceForKey(DWORD key, bool shift, bool ctrl, const std::string& focus);
-// The cargo and tanks that deleting the vessel takes away with it.
+// The cargo that deleting the vessel takes away with it.
 double MassOfVessel(sim::Host& host, const std::string& name);
 
 // Empty when the mass after follows from the mass before, else what does not.
