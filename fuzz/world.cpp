@@ -489,6 +489,9 @@ class Run {
             plainSave_ = StationBlocks();
         }
         if (!Load(ScenarioText(world_, true), kScenario)) return 0;
+        // A scenario with a vessel whose class mesh the simulator cannot read ends it
+        // while loading: the scenario's fault, not the station's.
+        if (host_.Ended()) return 0;
         if (!plainSave_.empty() && StationBlocks() != plainSave_)
             fuzzsupport::Die("load: a reserve line without a number changed the station: " +
                              FirstDifference(plainSave_, StationBlocks()));
@@ -501,17 +504,20 @@ class Run {
         CheckCargoFlags();
 
         for (const std::vector<std::string>& op : world_.operations) {
-            if (!host_.FocusVessel()) break;
+            // An end after the last vessel went or in a load is no fault (the check after
+            // every operation judges any other end), but the world is over.
+            if (!host_.FocusVessel() || host_.Ended()) break;
             Operate(op);
             if (stepsLeft_ <= 0) break;
         }
+        if (host_.Ended()) return 0;
         // The world settles for a second: what is on its way arrives, under the census.
         if (host_.FocusVessel()) {
             host_.SetStepLength(0.1);
             Operate({"step", "10"});
         }
         if (host_.OpenInputBox()) host_.Escape();
-        if (!unlinked_) fuzzsupport::CheckAll("world");
+        if (!unlinked_ && !host_.Ended()) fuzzsupport::CheckAll("world");
         return 0;
     }
 
@@ -674,6 +680,9 @@ class Run {
             // a user would.
             host_.Escape();
         }
+        // The simulator takes keys at a frame's start, after the last frame's deletions:
+        // a vessel marked for deletion gets none.
+        if ((what == "key" || what == "type") && host_.FocusVessel()->killPending) return;
         if (what == "key" && op.size() >= 2) {
             std::string chord;
             for (size_t i = 2; i < op.size(); ++i) {
@@ -771,7 +780,7 @@ class Run {
             Delete(op[1], crew, cargo, mass);
         } else if (what == "load") {
             // Another scenario into the running host: the world as the input made it.
-            if (!Load(ScenarioText(world_, true), kScenario)) return;
+            if (!Load(ScenarioText(world_, true), kScenario) || host_.Ended()) return;
             Place();
             stations_ = fuzzsupport::StationNames();
             census_.Reset(host_, stations_);

@@ -174,7 +174,7 @@ std::string CheckMass(const MassCensus& before, const MassCensus& after,
         const StationMass* a = after.Find(allow.station);
         if (a && b) made = a->trashKg - b->trashKg;
     }
-    const double cargoExpected = -allow.removedKg - refillGain + made;
+    const double cargoExpected = allow.madeKg - allow.removedKg - refillGain + made;
     const double cargoOff = cargoChange - cargoExpected;
     if (allow.kind == Kind::Catalogue) {
         if (cargoOff < -tolerance || cargoOff > kCargoMaxMassKg + tolerance)

@@ -51,6 +51,7 @@ struct MassAllowance {
     std::string station;
     StationTank tank = StationTank::Propellant;
     double removedKg = 0; // cargo deleted on purpose (a deleted station's tanks go with it)
+    double madeKg = 0;    // cargo vessels made on purpose
 };
 
 // The refill a key asks of the focus station, if it is one (Ctrl+S, Ctrl+O, Ctrl+F),
