@@ -49,8 +49,10 @@
 #include "support/MassCensus.h"
 
 #include "sim/Text.h"
+#include "crew/CrewVessel.h"
 #include "station/ShuttlePB.h"
 #include "support/StationInvariants.h"
+#include "ui/StationSettings.h"
 #include "tools/KeyNames.h"
 
 #include <cmath>
@@ -634,6 +636,66 @@ class Run {
         }
     }
 
+    // A transfer under way: who sends whom to which station.
+    struct Transfer {
+        std::string sender, member, vessel, receiver;
+        int aboard = 0; // how often the member's name is on the sender's roster
+    };
+
+    int OnRoster(const std::string& station, const std::string& member) {
+        int count = 0;
+        if (ShuttlePB* s = StationNamed(station))
+            for (int i = 0; i < s->Crew().GetCrewCount(); ++i)
+                count += member == s->Crew().GetCrewNameByIndex(i);
+        return count;
+    }
+
+    // The one transfer under way whose vessel flies to one station that could take him:
+    // a station with a free seat, while the transfer record can be written and read.
+    std::vector<Transfer> TransfersUnderWay() {
+        std::vector<Transfer> transfers;
+        int pending = 0;
+        for (const std::string& name : stations_) {
+            ShuttlePB* s = StationNamed(name);
+            if (!s || !s->Crew().HasPendingTransfer()) continue;
+            ++pending;
+            Transfer t{name, s->Crew().GetPendingTransferName(),
+                       s->Crew().GetPendingTransferVessel(), "", 0};
+            const sim::Vessel* vessel = host_.Find(t.vessel);
+            if (!vessel || vessel->killPending) continue;
+            int receivers = 0;
+            for (const std::string& other : stations_) {
+                char addressed[kObjectNameChars + 1];
+                MakeTransferVesselName(other.c_str(), addressed, sizeof addressed);
+                if (other != name && t.vessel == addressed) {
+                    t.receiver = other;
+                    ++receivers;
+                }
+            }
+            ShuttlePB* r = receivers == 1 ? StationNamed(t.receiver) : nullptr;
+            if (!r || r->Crew().GetCrewCount() >= kStationSeats) continue;
+            t.aboard = OnRoster(name, t.member);
+            transfers.push_back(t);
+        }
+        if (pending != 1 || transferBlocked_) transfers.clear();
+        return transfers;
+    }
+
+    // A member back with his sender although the station he flew to lived on with a free
+    // seat: that station never got its chance to take him, whatever the warp.
+    void CheckTransfersTaken(const std::vector<Transfer>& transfers, const std::string& when) {
+        for (const Transfer& t : transfers) {
+            ShuttlePB* s = StationNamed(t.sender);
+            ShuttlePB* r = StationNamed(t.receiver);
+            if (!s || !r || s->Crew().HasPendingTransfer()) continue;
+            if (OnRoster(t.sender, t.member) > t.aboard &&
+                r->Crew().GetCrewCount() < kStationSeats && OnRoster(t.receiver, t.member) == 0)
+                fuzzsupport::Die(when + " at warp " + std::to_string(host_.Warp()) + ": " +
+                                 t.sender + "'s transfer of \"" + t.member + "\" came back, " +
+                                 t.receiver + " with a free seat never took him");
+        }
+    }
+
     // Crew vessels meant for an airlock are put in its box, as a member flying back in.
     void Place() {
         for (const Floating& f : world_.vessels)
@@ -750,7 +812,9 @@ class Run {
                         host_.VesselAt(i)->name.rfind("VaskT", 0) != 0)
                         crew.removed.push_back(census_.IdentityOf(host_.VesselAt(i)->name));
             stepsLeft_ -= steps;
+            const std::vector<Transfer> transfers = TransfersUnderWay();
             host_.Step(steps);
+            CheckTransfersTaken(transfers, when);
         } else if (what == "warp" && op.size() >= 2) {
             host_.SetWarp(Number(op[1], 1));
         } else if (what == "focus" && op.size() >= 2) {
@@ -799,6 +863,7 @@ class Run {
             const std::string file = op[1] == "eva" ? "Config/Vasktmp.cfg" : "Config/VasktmpT.cfg";
             fuzzsupport::RemoveInstallFile(file);
             if (what == "block") fuzzsupport::WriteInstallFile(file + "/keep", "");
+            if (op[1] != "eva") transferBlocked_ = what == "block";
         } else if (what == "keep") {
             // A save without a cargo file that it names does not load again.
             if (unlinked_) return;
@@ -944,6 +1009,7 @@ class Run {
     int cargo_ = 0;
     int stepsLeft_ = kMaxSteps;
     bool unlinked_ = false;
+    bool transferBlocked_ = false;
     std::string plainSave_;
     std::string kept_; // the save of "op keep", with the census then
     fuzzsupport::CrewCensus keptCensus_;
