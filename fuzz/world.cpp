@@ -742,9 +742,10 @@ class Run {
             // a user would.
             host_.Escape();
         }
-        // The simulator takes keys at a frame's start, after the last frame's deletions:
-        // a vessel marked for deletion gets none.
-        if ((what == "key" || what == "type") && host_.FocusVessel()->killPending) return;
+        // The simulator takes keys after the frame's deletions: a vessel deleted by
+        // someone else (in a step) is gone when the next key comes, so the keys wait
+        // until a step has ended the frame of an "op delete".
+        if ((what == "key" || what == "type") && deletedInFrame_) return;
         if (what == "key" && op.size() >= 2) {
             std::string chord;
             for (size_t i = 2; i < op.size(); ++i) {
@@ -814,6 +815,7 @@ class Run {
             stepsLeft_ -= steps;
             const std::vector<Transfer> transfers = TransfersUnderWay();
             host_.Step(steps);
+            deletedInFrame_ = false;
             CheckTransfersTaken(transfers, when);
         } else if (what == "warp" && op.size() >= 2) {
             host_.SetWarp(Number(op[1], 1));
@@ -978,6 +980,7 @@ class Run {
         sim::Vessel* v = host_.Find(name);
         // A vessel deleted already is gone at its frame's end; a second delete does nothing.
         if (!v || v->killPending) return;
+        deletedInFrame_ = true;
         mass.removedKg += testsupport::MassOfVessel(host_, name);
         // A transfer vessel whose sender waits for it: the member stays the sender's, who
         // takes him back when nobody took him.
@@ -1010,6 +1013,7 @@ class Run {
     int stepsLeft_ = kMaxSteps;
     bool unlinked_ = false;
     bool transferBlocked_ = false;
+    bool deletedInFrame_ = false; // an "op delete" since the last step
     std::string plainSave_;
     std::string kept_; // the save of "op keep", with the census then
     fuzzsupport::CrewCensus keptCensus_;

@@ -1,6 +1,7 @@
 // The member-by-member census of the world targets.
 #include "support/CrewCensus.h"
 
+#include "crew/InboundScan.h"
 #include "station/ShuttlePB.h"
 
 #include <algorithm>
@@ -60,8 +61,10 @@ std::string CrewCensus::Normal(const std::string& name) {
 
 std::string CrewCensus::FromVesselName(const std::string& vesselName) {
     if (vesselName.rfind("VaskT", 0) == 0) return kUnknown;
-    // The station takes the five characters of the prefix away, whatever they are.
-    std::string rest = vesselName.size() > 5 ? vesselName.substr(5) : std::string();
+    // The station reads the first 39 characters of the name and takes the five of the
+    // prefix away, whatever they are.
+    const std::string read = vesselName.substr(0, kInboundNameChars);
+    std::string rest = read.size() > 5 ? read.substr(5) : std::string();
     const size_t dash = rest.find('-');
     if (dash != std::string::npos) rest = rest.substr(dash + 1);
     return Normal(rest);
