@@ -27,6 +27,31 @@ dotted='cargo without a name|ZOLB @@|cargo became'
 # its destination.
 invented='made out of nothing'
 
+# The census of mass and the checks of the crowded, fast and malformed worlds, each
+# fault by its message: a refill that makes fuel from nothing, the wrong namesake sent
+# out, a transfer nobody got the chance to take, a cargo whose mesh ends the simulator,
+# a flag that is no number, a typed text that switches consumption off, a function code
+# that a reload changes, a save that gives a used cargo vessel its mass back; and crew
+# lost (a second transfer over a waiting one, a station deleted in the frame).
+refill='a refill added'
+namesake='was selected'
+warp='never took him'
+ended='the simulator ended'
+flag='made unusable by a flag'
+typed='changed a consumption setting'
+reloaded='changed in a reload'
+regained='a save loaded back holds'
+lost='member "'
+mass35="$refill|$namesake|$warp|$ended|$flag|$typed|$reloaded|$regained"
+others() { # the messages of the campaigns of this round but the one named
+  local all="$mass35|$lost" out="" m
+  IFS='|' read -ra parts <<<"$all"
+  for m in "${parts[@]}"; do
+    [[ "$1" == *"$m"* ]] || out+="${out:+|}$m"
+  done
+  echo "$out"
+}
+
 # campaign  target  ignored
 declare -A target ignore
 target[world-bare]=world;            ignore[world-bare]="$denormal|$transfers|$dotted"
@@ -39,6 +64,11 @@ target[registry-denormal]=registry_line; ignore[registry-denormal]="$bare"
 target[cargo-line-dotted]=cargo_line;    ignore[cargo-line-dotted]=""
 target[scenario-denormal]=scenario_block; ignore[scenario-denormal]="$dotted"
 target[scenario-dotted]=scenario_block;   ignore[scenario-dotted]="$denormal"
+
+for fault in refill namesake warp ended flag typed reloaded regained lost; do
+  target[world-$fault]=world
+  ignore[world-$fault]="$(others "${!fault}")|$bare|$denormal|$dotted"
+done
 
 campaigns=("$@")
 if ((${#campaigns[@]} == 0)); then

@@ -326,7 +326,7 @@ class Monkey {
         // A text that is no number changes no consumption setting.
         char* end = nullptr;
         std::strtod(text.c_str(), &end);
-        if (false && end == text.c_str() && Settings() != settings)
+        if (end == text.c_str() && Settings() != settings)
             failure_ = "a text with no number changed a consumption setting: " + settings +
                        " became " + Settings();
         return "type \"" + text + "\"";
@@ -508,7 +508,7 @@ class Monkey {
         const std::multiset<std::string> after = Roster(name, false);
         for (const std::string& member : before)
             if (before.count(member) > after.count(member) && member != chosen &&
-                failure_.empty() && !std::getenv("NO_SEL"))
+                failure_.empty())
                 failure_ = member + " left, but " + chosen + " was selected";
     }
 
@@ -536,7 +536,7 @@ class Monkey {
         }
         // Every member comes back as he was: function, name and age.
         for (const std::string& member : members)
-            if (failure_.empty() && after.count(member) < members.count(member) && !std::getenv("NO_RELOAD"))
+            if (failure_.empty() && after.count(member) < members.count(member))
                 failure_ = "a reload did not give back " + member;
         // Now and then the save is kept, to be loaded again after the world went on.
         if (failure_.empty() && Uniform(0, 2) == 0) {
@@ -651,7 +651,7 @@ class MonkeyTest : public testsupport::HostTest {
         // The flag that is no number does not make a slot whose cargo can never leave.
         if (ShuttlePB* iss2 = host.Interface<ShuttlePB>(kStationList[1])) {
             const CargoSlot* slot = iss2->Cargo().GetSlot(3);
-            EXPECT_FALSE(false && slot->occupied && !slot->usable)
+            EXPECT_FALSE(slot->occupied && !slot->usable)
                 << "the cargo of ISS2's slot 3 is aboard in a slot made unusable by a flag "
                    "that is no number";
         }
@@ -774,8 +774,7 @@ TEST_F(MonkeyTest, SeededRunsKeepEveryInvariant) {
 #endif
     if (const char* wanted = std::getenv("STATION_MONKEY_SEEDS"))
         seeds = std::strtoul(wanted, nullptr, 10);
-    unsigned first = std::getenv("MONKEY_FIRST") ? std::strtoul(std::getenv("MONKEY_FIRST"), nullptr, 10) : 1;
-    for (unsigned seed = first; seed <= seeds; ++seed) {
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Run(seed, 2500);
         if (HasFatalFailure() || HasNonfatalFailure()) return;
