@@ -19,6 +19,7 @@ const char* const kTankNames[kStationTanks] = {"propellant tank", "oxygen reserv
 constexpr double kToleranceKg = 0.01;
 // A save keeps a slot's mass in whole kilograms, a tank's level to a few digits.
 constexpr double kSavedSlotKg = 1.0, kSavedTankKg = 0.5;
+constexpr double kLargestSumKg = 1e9;
 
 bool IsCargoClass(const std::string& className) {
     return className.rfind(kCargoClassPrefix, 0) == 0;
@@ -64,6 +65,7 @@ MassCensus TakeMassCensus(sim::Host& host, const std::vector<std::string>& stati
         const sim::Vessel* v = host.VesselAt(i);
         if (!Live(v) || !IsCargoClass(v->className)) continue;
         census.flyingKg += v->Mass();
+        census.magnitudeKg += std::fabs(v->Mass());
         ++census.flying;
     }
     for (const std::string& name : stations) {
@@ -84,6 +86,9 @@ MassCensus TakeMassCensus(sim::Host& host, const std::vector<std::string>& stati
         m.tankKg[static_cast<int>(StationTank::Oxygen)] =
             s->Oxygen().Level() * kReserveKgPerPercent;
         m.tankKg[static_cast<int>(StationTank::Food)] = s->Food().Level() * kReserveKgPerPercent;
+        census.magnitudeKg += std::fabs(m.slotsKg);
+        for (double tank : m.tankKg)
+            census.magnitudeKg += std::fabs(tank);
         census.stations.push_back(m);
     }
     return census;
@@ -117,10 +122,14 @@ std::string CheckMass(const MassCensus& before, const MassCensus& after,
                       const MassAllowance& allow) {
     using Kind = MassAllowance::Kind;
     if (allow.kind == Kind::Any) return "";
+    // A class file may give a cargo an absurd mass (-1e308 kg): sums of such masses keep
+    // no kilogram, and the census says nothing of them.
+    for (const MassCensus* c : {&before, &after})
+        if (!(c->magnitudeKg < kLargestSumKg)) return "";
     const double cargoChange = after.CargoKg() - before.CargoKg();
     const double tanksChange = after.TanksKg() - before.TanksKg();
     const double tolerance =
-        kToleranceKg + 1e-9 * (before.CargoKg() + before.TanksKg() + allow.removedKg);
+        kToleranceKg + 1e-9 * (std::fabs(before.CargoKg()) + before.TanksKg() + allow.removedKg);
     std::ostringstream failure;
 
     if (allow.kind == Kind::Reload) {

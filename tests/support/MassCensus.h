@@ -30,6 +30,7 @@ struct MassCensus {
     std::vector<StationMass> stations;
     double flyingKg = 0; // live cargo vessels, tanks included
     int flying = 0;
+    double magnitudeKg = 0; // the sum of every mass's size, to tell sums that keep no kilogram
     double CargoKg() const;
     double TanksKg() const;
     const StationMass* Find(const std::string& name) const;
