@@ -8,7 +8,8 @@
 #   fuzz/prove.sh BUILD_DIR [SECONDS] [PARALLEL] [CAMPAIGN...]
 #
 # A campaign is named for the fault it must find (see the table below). PROVE_SEED gives
-# libFuzzer's seed (by default its own), PROVE_OUT the folder of the results.
+# libFuzzer's seed (by default its own), PROVE_OUT the folder of the results;
+# PROVE_FROM_CORPUS=1 starts every campaign from the target's seed corpus instead.
 set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -83,6 +84,10 @@ run_campaign() {
   local name="$1" dir="$out/$1"
   rm -rf "$dir"
   mkdir -p "$dir/corpus" "$dir/tmp"
+  # PROVE_FROM_CORPUS=1 starts from the checked-in seeds, as CI does.
+  if [[ -n "${PROVE_FROM_CORPUS:-}" && -d "$here/corpus/${target[$name]}" ]]; then
+    cp "$here/corpus/${target[$name]}"/* "$dir/corpus"/
+  fi
   local start end
   start="$(date +%s.%N)"
   TMPDIR="$dir/tmp" STATION_FUZZ_IGNORE="${ignore[$name]}" \

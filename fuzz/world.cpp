@@ -138,6 +138,16 @@ const fuzzsupport::LineGrammar& Grammar() {
              "station Station_With_A_Name_Longer_Than_33_Chars_B dock 0 0 "
              "Station_With_A_Name_Longer_Than_33_Chars"},
             {"swarm {swarm} {cargo} near {station}"},
+            {"station ISS\n  PRPLEVEL 0:0\n  O2_TANK {num}\n  FOOD_TANK {num}\n"
+             "swarm {swarm} {cargo} near ISS"},
+            {"op key 1\nop key E"},
+            {"op warp {warp}\nop key E\nop step {steps} {dt}"},
+            {"op key F shift\nop type {text}"},
+            {"op key O shift\nop type {text}"},
+            {"  ZOLB @@{slot},1,1,{mass},FuelNoMesh,\ncargofile FuelNoMesh\n"
+             "  ZoDescription = Fuel, a mesh that is none\n  Mass = 400\n  MeshName = NotAMesh\n"
+             "  BEGIN_ATTACHMENT\n  P  0 0 0  0 1 0  0 0 1  ZOLBCG\n  END_ATTACHMENT",
+             "station"},
             {"swarm {swarm} FuelTank near ISS"},
             {"  PRPLEVEL 0:0", "station"},
             {"  PRPLEVEL 0:{num}", "station"},
