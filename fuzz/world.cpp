@@ -139,7 +139,7 @@ const fuzzsupport::LineGrammar& Grammar() {
              "Station_With_A_Name_Longer_Than_33_Chars"},
             {"swarm {swarm} {cargo} near {station}"},
             {"station ISS\n  PRPLEVEL 0:0\n  O2_TANK {num}\n  FOOD_TANK {num}\n"
-             "swarm {swarm} {cargo} near ISS"},
+             "swarm {swarm} {cargo} near ISS\nop key S ctrl\nop key O ctrl\nop key F ctrl"},
             {"op key 1\nop key E"},
             {"op warp {warp}\nop key E\nop step {steps} {dt}"},
             {"op key F shift\nop type {text}"},
