@@ -43,7 +43,9 @@ typed='changed a consumption setting'
 reloaded='changed in a reload'
 regained='a save loaded back holds'
 lost='member "'
-mass35="$refill|$namesake|$warp|$ended|$flag|$typed|$reloaded|$regained"
+# Found on the way: a landed vessel saved as orbiting after a reload.
+landed='STATUS Landed'
+mass35="$refill|$namesake|$warp|$ended|$flag|$typed|$reloaded|$regained|$landed"
 others() { # the messages of the campaigns of this round but the one named
   local all="$mass35|$lost" out="" m
   IFS='|' read -ra parts <<<"$all"

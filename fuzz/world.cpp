@@ -141,12 +141,26 @@ const fuzzsupport::LineGrammar& Grammar() {
             {"station ISS\n  PRPLEVEL 0:0\n  O2_TANK {num}\n  FOOD_TANK {num}\n"
              "swarm {swarm} {cargo} near ISS\nop key S ctrl\nop key O ctrl\nop key F ctrl"},
             {"op key 1\nop key E"},
+            {"station {station}\n  VASKCREW {code}-Bob-{age}-68-90\n  VASKCREW {code}-Bob-{age}-72-60"},
+            {"station ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "station ISS2 dock 0 0 ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
+             "tender Tender1 dock 1 0 ISS"},
+            {"op key NumPlus\nop key E\nop step {steps} {dt}\nop delete transfer"},
+            {"op focus {station}\nop key E\nop step {steps} {dt}"},
+            {"op key E\nop delete {station}\nop step {steps}"},
             {"op warp {warp}\nop key E\nop step {steps} {dt}"},
             {"op key F shift\nop type {text}"},
             {"op key O shift\nop type {text}"},
-            {"  ZOLB @@{slot},1,1,{mass},FuelNoMesh,\ncargofile FuelNoMesh\n"
+            {"  ZOLB @@0,1,1,{mass},FuelNoMesh,\ncargofile FuelNoMesh\n"
              "  ZoDescription = Fuel, a mesh that is none\n  Mass = 400\n  MeshName = NotAMesh\n"
-             "  BEGIN_ATTACHMENT\n  P  0 0 0  0 1 0  0 0 1  ZOLBCG\n  END_ATTACHMENT",
+             "  BEGIN_ATTACHMENT\n  P  0 0 0  0 1 0  0 0 1  ZOLBCG\n  END_ATTACHMENT\n"
+             "op key C shift",
+             "station"},
+            {"  ZOLB @@0,1,1,{mass},FuelLowerMesh,\ncargofile FuelLowerMesh\n"
+             "  ZoDescription = Fuel, lower-case mesh first\n  Mass = 400\n  meshname = Missing\n"
+             "  MeshName = CargoFuelTank\n  BEGIN_ATTACHMENT\n  P  0 0 0  0 1 0  0 0 1  ZOLBCG\n"
+             "  END_ATTACHMENT\nop key C shift",
              "station"},
             {"swarm {swarm} FuelTank near ISS"},
             {"  PRPLEVEL 0:0", "station"},
