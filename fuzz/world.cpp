@@ -141,7 +141,8 @@ const fuzzsupport::LineGrammar& Grammar() {
             {"station ISS\n  PRPLEVEL 0:0\n  O2_TANK {num}\n  FOOD_TANK {num}\n"
              "swarm {swarm} {cargo} near ISS\nop key S ctrl\nop key O ctrl\nop key F ctrl"},
             {"op key 1\nop key E"},
-            {"station {station}\n  VASKCREW {code}-Bob-{age}-68-90\n  VASKCREW {code}-Bob-{age}-72-60"},
+            {"station {station}\n  VASKCREW {code}-Bob-{age}-68-90\n  VASKCREW "
+             "{code}-Bob-{age}-72-60"},
             {"station ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
              "  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
              "station ISS2 dock 0 0 ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
@@ -327,10 +328,9 @@ World Decode(const uint8_t* data, size_t size) {
                 f.offset = _V((at % 4) * 8.0 - 12, (at / 4 % 4) * 8.0 - 12, (at / 16) * 8.0 - 12);
                 world.swarm.push_back(f);
             }
-        } else if (w[0] == "tender" && w.size() >= 6 && w[2] == "dock" && world.tenders.size() < 2 &&
-                   UsableVesselName(w[1]) && UsableVesselName(w[5])) {
-            world.tenders.push_back(
-                {w[1], std::atoi(w[3].c_str()), std::atoi(w[4].c_str()), w[5]});
+        } else if (w[0] == "tender" && w.size() >= 6 && w[2] == "dock" &&
+                   world.tenders.size() < 2 && UsableVesselName(w[1]) && UsableVesselName(w[5])) {
+            world.tenders.push_back({w[1], std::atoi(w[3].c_str()), std::atoi(w[4].c_str()), w[5]});
         } else if (w[0] == "cargofile" && w.size() >= 2 && world.cargoFiles.size() < kMaxFiles &&
                    UsableFileName(w[1])) {
             world.cargoFiles.push_back({w[1], {}});
@@ -788,10 +788,10 @@ class Run {
             const bool crewKey = key.code == OAPI_KEY_E && !key.shift && !key.ctrl && !key.alt;
             ShuttlePB* station = crewKey ? StationNamed(focus) : nullptr;
             const int selected = station ? station->SelectedCrewIndex() : -1;
-            const std::string chosen = station && selected >= 0 &&
-                                               selected < station->Crew().GetCrewCount()
-                                           ? focus + ": " + MemberAt(*station, selected)
-                                           : std::string();
+            const std::string chosen =
+                station && selected >= 0 && selected < station->Crew().GetCrewCount()
+                    ? focus + ": " + MemberAt(*station, selected)
+                    : std::string();
             const std::multiset<std::string> rosterBefore =
                 station ? Roster(focus, false) : std::multiset<std::string>();
             host_.PressKey(key.code, key.shift, key.ctrl, key.alt);
@@ -942,10 +942,12 @@ class Run {
                                   const std::multiset<std::string>& after) {
         std::string text;
         for (const std::string& member : before)
-            if (before.count(member) > after.count(member) && text.find(member) == std::string::npos)
+            if (before.count(member) > after.count(member) &&
+                text.find(member) == std::string::npos)
                 text += member + " is gone; ";
         for (const std::string& member : after)
-            if (after.count(member) > before.count(member) && text.find(member) == std::string::npos)
+            if (after.count(member) > before.count(member) &&
+                text.find(member) == std::string::npos)
                 text += member + " came; ";
         return text;
     }

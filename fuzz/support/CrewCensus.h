@@ -56,7 +56,7 @@ class CrewCensus {
     static std::vector<std::string> CrewVessels(sim::Host& host);
 
     Roster aboard_;
-    std::map<std::string, std::string> vessels_; // crew vessel name -> identity
+    std::map<std::string, std::string> vessels_;    // crew vessel name -> identity
     std::map<std::string, std::string> withSender_; // transfer vessel gone -> its sender
 };
 

@@ -131,8 +131,9 @@ const char* const kKeys[] = {"E",  "1",  "9",  "E",  "2", "S", "NumMinus", "NumP
                              "F5", "F6", "F7", "F8", "9", "9", "Up",       "Down",    "C",
                              "O",  "F",  "G",  "R",  "L", "D", "0xff"};
 const char* const kModifiers[] = {"", "", "", "", "shift", "ctrl", "shift ctrl", "alt"};
-const char* const kTexts[] = {"Bob", "07",     "150", "abc", "Captain", "x",   "12",     "0",  "-3",
-                              "Pax", "1e-320", "nan", "inf", "",        "2.5", "Dot.v2", "a,b", "A-b", "Sci"};
+const char* const kTexts[] = {"Bob", "07",     "150", "abc",    "Captain", "x",   "12",
+                              "0",   "-3",     "Pax", "1e-320", "nan",     "inf", "",
+                              "2.5", "Dot.v2", "a,b", "A-b",    "Sci"};
 const char* const kSteps[] = {"1", "1", "1", "2", "3", "10", "30", "0"};
 const char* const kStepLengths[] = {"0.1", "0.1", "0.05", "0.01", "0.25", "1", "10", "1e-9"};
 const char* const kWarps[] = {"1", "10", "100", "1000", "100000", "0.1", "300", "10000", "30000"};

@@ -293,8 +293,8 @@ class Monkey {
         // ISS's second port holds the tender, which takes nobody.
         const int port = station == kStationList[0] ? Uniform(0, 1) : 0;
         s->ApplyDockPort(port);
-        std::string what = std::string("transfers from ") + station + " port " +
-                           std::to_string(port) + ":";
+        std::string what =
+            std::string("transfers from ") + station + " port " + std::to_string(port) + ":";
         for (int n = Uniform(2, 4); n > 0; --n) {
             for (int k = Uniform(0, 2); k > 0; --k)
                 host_.PressKey(OAPI_KEY_1);
@@ -502,13 +502,13 @@ class Monkey {
         const bool chose = s && selected >= 0 && selected < s->Crew().GetCrewCount();
         const std::string name = focus ? focus->name : "";
         const std::string chosen = chose ? name + ": " + MemberAt(*s, selected) : "";
-        const std::multiset<std::string> before = chose ? Roster(name, false) : std::multiset<std::string>();
+        const std::multiset<std::string> before =
+            chose ? Roster(name, false) : std::multiset<std::string>();
         host_.PressKey(key, shift, ctrl, alt);
         if (!chose) return;
         const std::multiset<std::string> after = Roster(name, false);
         for (const std::string& member : before)
-            if (before.count(member) > after.count(member) && member != chosen &&
-                failure_.empty())
+            if (before.count(member) > after.count(member) && member != chosen && failure_.empty())
                 failure_ = member + " left, but " + chosen + " was selected";
     }
 
@@ -605,11 +605,12 @@ class MonkeyTest : public testsupport::HostTest {
                       "MeshName = CargoOxygenTank\nBEGIN_ATTACHMENT\n"
                       "P  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
         for (const char* cargo : {kNoMeshCargo, kLowerMeshCargo})
-            install.Write("Config/Vessels/ZOLB/Cargos/" + std::string(cargo) + ".cfg",
-                          std::string("ZoDescription = Fuel whose mesh does not load\nMass = 400\n") +
-                              (cargo == kNoMeshCargo ? "MeshName = NotAMesh\n"
-                                                     : "meshname = Missing\nMeshName = CargoFuelTank\n") +
-                              "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
+            install.Write(
+                "Config/Vessels/ZOLB/Cargos/" + std::string(cargo) + ".cfg",
+                std::string("ZoDescription = Fuel whose mesh does not load\nMass = 400\n") +
+                    (cargo == kNoMeshCargo ? "MeshName = NotAMesh\n"
+                                           : "meshname = Missing\nMeshName = CargoFuelTank\n") +
+                    "BEGIN_ATTACHMENT\nP  0 0 0  0 1 0  0 0 1  ZOLBCG\nEND_ATTACHMENT\n");
         install.Write("Meshes/NotAMesh.msh", "not a mesh\n");
         std::string scenario = testsupport::BusyScenario();
         // A dotted cargo aboard from the start, in the slot after the scenario's three.
@@ -691,12 +692,14 @@ class MonkeyTest : public testsupport::HostTest {
                 MassAllowance reload;
                 reload.kind = MassAllowance::Kind::Reload;
                 ASSERT_EQ(testsupport::CheckMass(older->mass, massAfter, reload), "")
-                    << when << "\n" << History(recent);
+                    << when << "\n"
+                    << History(recent);
                 continue;
             }
             ASSERT_TRUE(Conserved(before, after, allow, when)) << History(recent);
             ASSERT_EQ(testsupport::CheckMass(massBefore, massAfter, monkey.Mass()), "")
-                << when << "\n" << History(recent);
+                << when << "\n"
+                << History(recent);
             ASSERT_TRUE(EachMemberOnce(membersBefore, membersAfter, deadBefore,
                                        allow.membersDropped > 0, when))
                 << History(recent);
@@ -712,7 +715,8 @@ class MonkeyTest : public testsupport::HostTest {
         for (const auto& [name, count] : after) {
             const int was = before.at(name);
             // Namesakes: as many of the name may go as were dead.
-            const int dead = static_cast<int>(std::count(deadBefore.begin(), deadBefore.end(), name));
+            const int dead =
+                static_cast<int>(std::count(deadBefore.begin(), deadBefore.end(), name));
             const bool droppedDead = reloaded && count < was && count >= was - dead;
             if (count == was || droppedDead) continue;
             ADD_FAILURE() << when << ": " << name << " was there " << was << " times, now "

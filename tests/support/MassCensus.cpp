@@ -13,8 +13,7 @@ namespace {
 
 constexpr const char* kCargoClassPrefix = "ZOLB\\Cargos\\";
 constexpr const char* kTrashCargo = "CargoSpaceTrashR34";
-const char* const kTankNames[kStationTanks] = {"propellant tank", "oxygen reserve",
-                                               "food reserve"};
+const char* const kTankNames[kStationTanks] = {"propellant tank", "oxygen reserve", "food reserve"};
 // Sums of a few thousand kilograms, compared after as many additions.
 constexpr double kToleranceKg = 0.01;
 // A save keeps a slot's mass in whole kilograms, a tank's level to a few digits.
@@ -165,8 +164,8 @@ std::string CheckMass(const MassCensus& before, const MassCensus& after,
                             << Kg(-change);
             } else if (allow.kind == Kind::Step ? change > tolerance
                                                 : std::fabs(change) > tolerance) {
-                failure << b.name << ": the " << kTankNames[t] << " went from "
-                        << Kg(b.tankKg[t]) << " to " << Kg(a->tankKg[t])
+                failure << b.name << ": the " << kTankNames[t] << " went from " << Kg(b.tankKg[t])
+                        << " to " << Kg(a->tankKg[t])
                         << (allow.kind == Kind::Step ? " in a step" : "");
             }
             if (!failure.str().empty()) return failure.str();
@@ -193,8 +192,8 @@ std::string CheckMass(const MassCensus& before, const MassCensus& after,
             failure << allow.station << ": a refill added " << Kg(refillGain) << " to the "
                     << kTankNames[static_cast<int>(allow.tank)] << ", but the cargo went from "
                     << Kg(before.CargoKg()) << " to " << Kg(after.CargoKg())
-                    << (made > 0 ? " with " + Kg(made) + " of trash made" : std::string())
-                    << " (" << before.flying << " cargo vessels became " << after.flying << ")";
+                    << (made > 0 ? " with " + Kg(made) + " of trash made" : std::string()) << " ("
+                    << before.flying << " cargo vessels became " << after.flying << ")";
         else
             failure << Kg(before.CargoKg()) << " of cargo became " << Kg(after.CargoKg())
                     << (allow.removedKg > 0 ? " with " + Kg(allow.removedKg) + " deleted"
