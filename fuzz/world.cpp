@@ -141,6 +141,8 @@ const fuzzsupport::LineGrammar& Grammar() {
             {"station ISS\n  PRPLEVEL 0:0\n  O2_TANK {num}\n  FOOD_TANK {num}\n"
              "swarm {swarm} {cargo} near ISS\nop key S ctrl\nop key O ctrl\nop key F ctrl"},
             {"op key 1\nop key E"},
+            {"op key M\nop step\nop type {text}\nop step\nop type {text}\nop step\n"
+             "op type {text}\nop step\nop reload"},
             {"station {station}\n  VASKCREW {code}-Bob-{age}-68-90\n  VASKCREW "
              "{code}-Bob-{age}-72-60"},
             {"station ISS\n  VASKCREW {code}-{name}-{age}-{pulse}-{weight}\n"
