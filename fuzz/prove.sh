@@ -43,8 +43,8 @@ typed='changed a consumption setting'
 reloaded='changed in a reload'
 regained='a save loaded back holds'
 lost='member "'
-# Found on the way: a landed vessel saved as orbiting after a reload.
-landed='STATUS Landed'
+# Found on the way: a landed vessel saved as orbiting, or at another height, after a reload.
+landed='STATUS Landed|"  ALT '
 mass35="$refill|$namesake|$warp|$ended|$flag|$typed|$reloaded|$regained|$landed"
 others() { # the messages of the campaigns of this round but the one named
   local all="$mass35|$lost" out="" m
