@@ -157,7 +157,11 @@ std::string CrewCensus::Update(sim::Host& host, const std::vector<std::string>& 
                            ? static_cast<ShuttlePB*>(sender->iface)
                            : nullptr;
         auto known = vessels_.find(it->first);
-        if (s && known != vessels_.end() && !vessels.count(it->first) &&
+        // A station that took him aboard from the deleted vessel (still listed in its
+        // frame) has him now; his sender learns it from the record.
+        const bool takenAboard =
+            known != vessels_.end() && now.count(known->second) > before.count(known->second);
+        if (s && known != vessels_.end() && !vessels.count(it->first) && !takenAboard &&
             s->Crew().HasPendingTransfer() && it->first == s->Crew().GetPendingTransferVessel()) {
             vessels[it->first] = known->second;
             ++it;

@@ -108,7 +108,14 @@ std::string KeptBySender(sim::Host& host, const std::string& vessel, const std::
     ShuttlePB* s = v && !v->killPending ? host.Interface<ShuttlePB>(sender) : nullptr;
     if (!s || !s->Crew().HasPendingTransfer() || vessel != s->Crew().GetPendingTransferVessel())
         return "";
-    return s->Crew().GetPendingTransferName();
+    // A station that took him aboard from the deleted vessel, still listed in its frame,
+    // has him now; his sender learns it from the record.
+    const std::string kept = s->Crew().GetPendingTransferName();
+    for (const std::string& station : kStationList)
+        if (ShuttlePB* other = station != sender ? host.Interface<ShuttlePB>(station) : nullptr)
+            for (int i = 0; i < other->Crew().GetCrewCount(); ++i)
+                if (kept == other->Crew().GetCrewNameByIndex(i)) return "";
+    return kept;
 }
 
 Census TakeCensus(sim::Host& host) {
