@@ -1027,6 +1027,13 @@ class Run {
             for (int i = 0; i < s->Crew().GetCrewCount(); ++i)
                 crew.removed.push_back(
                     fuzzsupport::CrewCensus::Normal(s->Crew().GetCrewNameByIndex(i)));
+            // The member it keeps in transfer whose vessel is gone goes with it.
+            const sim::Vessel* sent = s->Crew().HasPendingTransfer()
+                                          ? host_.Find(s->Crew().GetPendingTransferVessel())
+                                          : nullptr;
+            if (s->Crew().HasPendingTransfer() && (!sent || sent->killPending))
+                crew.removed.push_back(
+                    fuzzsupport::CrewCensus::Normal(s->Crew().GetPendingTransferName()));
             for (int slot = 0; slot < kCargoSlots; ++slot)
                 if (s->Cargo().IsCargoSlotOccupied(slot)) ++cargo.removed;
         }
