@@ -823,7 +823,8 @@ class Run {
             }
             testsupport::Allowance allow;
             testsupport::AllowForStep(host_, stations_, allow);
-            crew.membersMade = allow.membersMade;
+            crew.membersMade = allow.membersMade + mayComeAboard_;
+            mayComeAboard_ = 0;
             mass.kind = testsupport::MassAllowance::Kind::Step;
             // A station deleted by an operation runs until the frame's end, as in the
             // simulator: a member coming back from EVA that it takes aboard meanwhile ends
@@ -1031,9 +1032,13 @@ class Run {
             const sim::Vessel* sent = s->Crew().HasPendingTransfer()
                                           ? host_.Find(s->Crew().GetPendingTransferVessel())
                                           : nullptr;
-            if (s->Crew().HasPendingTransfer() && (!sent || sent->killPending))
+            if (s->Crew().HasPendingTransfer() && (!sent || sent->killPending)) {
                 crew.removed.push_back(
                     fuzzsupport::CrewCensus::Normal(s->Crew().GetPendingTransferName()));
+                // A vessel deleted in this frame is still listed: a station may yet take him
+                // aboard from it in the next step.
+                if (sent) ++mayComeAboard_;
+            }
             for (int slot = 0; slot < kCargoSlots; ++slot)
                 if (s->Cargo().IsCargoSlotOccupied(slot)) ++cargo.removed;
         }
@@ -1049,6 +1054,7 @@ class Run {
     bool unlinked_ = false;
     bool transferBlocked_ = false;
     bool deletedInFrame_ = false; // an "op delete" since the last step
+    int mayComeAboard_ = 0;       // members of deleted senders still in a listed vessel
     std::string plainSave_;
     std::string kept_; // the save of "op keep", with the census then
     fuzzsupport::CrewCensus keptCensus_;
