@@ -97,25 +97,37 @@ using testsupport::Census;
 using testsupport::MassAllowance;
 using testsupport::MassCensus;
 
-// Transfer vessels deleted while their sender waited, by vessel name: the sender's name.
-// Their member stays the sender's for as long as the sender keeps him in transfer.
-std::map<std::string, std::string> gWithSender;
+// Transfer vessels deleted while their sender waited, by vessel name: the sender, and how
+// many of the member's name were aboard the other stations then. The member stays the
+// sender's for as long as the sender keeps him in transfer.
+struct KeptMember {
+    std::string sender;
+    int elsewhere = 0;
+};
+std::map<std::string, KeptMember> gWithSender;
+
+// How many members of the name are aboard the stations other than `sender`.
+int AboardElsewhere(sim::Host& host, const std::string& name, const std::string& sender) {
+    int count = 0;
+    for (const std::string& station : kStationList)
+        if (ShuttlePB* other = station != sender ? host.Interface<ShuttlePB>(station) : nullptr)
+            for (int i = 0; i < other->Crew().GetCrewCount(); ++i)
+                count += name == other->Crew().GetCrewNameByIndex(i);
+    return count;
+}
 
 // The member a sender keeps in transfer whose transfer vessel was deleted, if it still
 // waits for that vessel.
-std::string KeptBySender(sim::Host& host, const std::string& vessel, const std::string& sender) {
+std::string KeptBySender(sim::Host& host, const std::string& vessel, const KeptMember& kept) {
+    const std::string& sender = kept.sender;
     const sim::Vessel* v = host.Find(sender);
     ShuttlePB* s = v && !v->killPending ? host.Interface<ShuttlePB>(sender) : nullptr;
     if (!s || !s->Crew().HasPendingTransfer() || vessel != s->Crew().GetPendingTransferVessel())
         return "";
     // A station that took him aboard from the deleted vessel, still listed in its frame,
     // has him now; his sender learns it from the record.
-    const std::string kept = s->Crew().GetPendingTransferName();
-    for (const std::string& station : kStationList)
-        if (ShuttlePB* other = station != sender ? host.Interface<ShuttlePB>(station) : nullptr)
-            for (int i = 0; i < other->Crew().GetCrewCount(); ++i)
-                if (kept == other->Crew().GetCrewNameByIndex(i)) return "";
-    return kept;
+    const std::string name = s->Crew().GetPendingTransferName();
+    return AboardElsewhere(host, name, sender) > kept.elsewhere ? "" : name;
 }
 
 Census TakeCensus(sim::Host& host) {
@@ -249,7 +261,7 @@ class Monkey {
         Census census;
         MassCensus mass;
         std::map<std::string, int> members;
-        std::map<std::string, std::string> withSender;
+        std::map<std::string, KeptMember> withSender;
     };
     // Set by an operation that loaded an older save or the start again: the world to
     // compare with.
@@ -455,7 +467,9 @@ class Monkey {
         for (const std::string& station : kStationList)
             if (ShuttlePB* s = host_.Interface<ShuttlePB>(station))
                 if (s->Crew().HasPendingTransfer() && name == s->Crew().GetPendingTransferVessel())
-                    gWithSender[name] = station;
+                    gWithSender[name] = {
+                        station,
+                        AboardElsewhere(host_, s->Crew().GetPendingTransferName(), station)};
         // A transfer vessel nobody waits for carries a member the census cannot name.
         if (!gWithSender.count(name)) return "no transfer vessel whose sender waits";
         host_.Delete(name);
