@@ -101,7 +101,7 @@ using testsupport::MassCensus;
 // many of the member's name were aboard the other stations then. The member stays the
 // sender's for as long as the sender keeps him in transfer.
 struct KeptMember {
-    std::string sender;
+    std::string sender, member;
     int elsewhere = 0;
 };
 std::map<std::string, KeptMember> gWithSender;
@@ -120,6 +120,9 @@ int AboardElsewhere(sim::Host& host, const std::string& name, const std::string&
 // waits for that vessel.
 std::string KeptBySender(sim::Host& host, const std::string& vessel, const KeptMember& kept) {
     const std::string& sender = kept.sender;
+    // A new transfer vessel of the same name carries the member its sender sends now.
+    const sim::Vessel* flying = host.Find(vessel);
+    if (flying && !flying->killPending) return "";
     const sim::Vessel* v = host.Find(sender);
     ShuttlePB* s = v && !v->killPending ? host.Interface<ShuttlePB>(sender) : nullptr;
     if (!s || !s->Crew().HasPendingTransfer() || vessel != s->Crew().GetPendingTransferVessel())
@@ -127,6 +130,7 @@ std::string KeptBySender(sim::Host& host, const std::string& vessel, const KeptM
     // A station that took him aboard from the deleted vessel, still listed in its frame,
     // has him now; his sender learns it from the record.
     const std::string name = s->Crew().GetPendingTransferName();
+    if (name != kept.member) return "";
     return AboardElsewhere(host, name, sender) > kept.elsewhere ? "" : name;
 }
 
@@ -468,7 +472,7 @@ class Monkey {
             if (ShuttlePB* s = host_.Interface<ShuttlePB>(station))
                 if (s->Crew().HasPendingTransfer() && name == s->Crew().GetPendingTransferVessel())
                     gWithSender[name] = {
-                        station,
+                        station, s->Crew().GetPendingTransferName(),
                         AboardElsewhere(host_, s->Crew().GetPendingTransferName(), station)};
         // A transfer vessel nobody waits for carries a member the census cannot name.
         if (!gWithSender.count(name)) return "no transfer vessel whose sender waits";
