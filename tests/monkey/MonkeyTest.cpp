@@ -792,7 +792,7 @@ class MonkeyTest : public testsupport::HostTest {
 
 // A few seeds with enough operations each to reach EVAs, returns, transfers between
 // the docked stations, deaths, grapples, releases and refills. STATION_MONKEY_SEEDS=N
-// runs seeds 1..N instead, for a longer hunt by hand.
+// runs seeds 1..N instead, for a longer hunt by hand (from STATION_MONKEY_FIRST, if set).
 TEST_F(MonkeyTest, SeededRunsKeepEveryInvariant) {
 #ifdef _WIN32
     // Under Wine the host's file work is many times slower: one seed keeps that stage
@@ -803,7 +803,10 @@ TEST_F(MonkeyTest, SeededRunsKeepEveryInvariant) {
 #endif
     if (const char* wanted = std::getenv("STATION_MONKEY_SEEDS"))
         seeds = std::strtoul(wanted, nullptr, 10);
-    for (unsigned seed = 1; seed <= seeds; ++seed) {
+    unsigned first = 1;
+    if (const char* wanted = std::getenv("STATION_MONKEY_FIRST"))
+        first = std::strtoul(wanted, nullptr, 10);
+    for (unsigned seed = first; seed <= seeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Run(seed, 2500);
         if (HasFatalFailure() || HasNonfatalFailure()) return;
