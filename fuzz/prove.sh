@@ -8,7 +8,8 @@
 #   fuzz/prove.sh BUILD_DIR [SECONDS] [PARALLEL] [CAMPAIGN...]
 #
 # A campaign is named for the fault it must find (see the table below). PROVE_SEED gives
-# libFuzzer's seed (by default its own), PROVE_OUT the folder of the results.
+# libFuzzer's seed (by default its own), PROVE_OUT the folder of the results;
+# PROVE_FROM_CORPUS=1 starts every campaign from the target's seed corpus instead.
 set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -27,6 +28,33 @@ dotted='cargo without a name|ZOLB @@|cargo became'
 # its destination.
 invented='made out of nothing'
 
+# The census of mass and the checks of the crowded, fast and malformed worlds, each
+# fault by its message: a refill that makes fuel from nothing, the wrong namesake sent
+# out, a transfer nobody got the chance to take, a cargo whose mesh ends the simulator,
+# a flag that is no number, a typed text that switches consumption off, a function code
+# that a reload changes, a save that gives a used cargo vessel its mass back; and crew
+# lost (a second transfer over a waiting one, a station deleted in the frame).
+refill='a refill added'
+namesake='was selected'
+warp='never took him'
+ended='the simulator ended'
+flag='made unusable by a flag'
+typed='changed a consumption setting'
+reloaded='changed in a reload'
+regained='a save loaded back holds'
+lost='member "'
+# Found on the way: a landed vessel saved as orbiting, or at another height, after a reload.
+landed='STATUS Landed|"  ALT '
+mass35="$refill|$namesake|$warp|$ended|$flag|$typed|$reloaded|$regained|$landed"
+others() { # the messages of the campaigns of this round but the one named
+  local all="$mass35|$lost" out="" m
+  IFS='|' read -ra parts <<<"$all"
+  for m in "${parts[@]}"; do
+    [[ "$1" == *"$m"* ]] || out+="${out:+|}$m"
+  done
+  echo "$out"
+}
+
 # campaign  target  ignored
 declare -A target ignore
 target[world-bare]=world;            ignore[world-bare]="$denormal|$transfers|$dotted"
@@ -39,6 +67,11 @@ target[registry-denormal]=registry_line; ignore[registry-denormal]="$bare"
 target[cargo-line-dotted]=cargo_line;    ignore[cargo-line-dotted]=""
 target[scenario-denormal]=scenario_block; ignore[scenario-denormal]="$dotted"
 target[scenario-dotted]=scenario_block;   ignore[scenario-dotted]="$denormal"
+
+for fault in refill namesake warp ended flag typed reloaded regained lost; do
+  target[world-$fault]=world
+  ignore[world-$fault]="$(others "${!fault}")|$bare|$denormal|$dotted"
+done
 
 campaigns=("$@")
 if ((${#campaigns[@]} == 0)); then
@@ -53,6 +86,10 @@ run_campaign() {
   local name="$1" dir="$out/$1"
   rm -rf "$dir"
   mkdir -p "$dir/corpus" "$dir/tmp"
+  # PROVE_FROM_CORPUS=1 starts from the checked-in seeds, as CI does.
+  if [[ -n "${PROVE_FROM_CORPUS:-}" && -d "$here/corpus/${target[$name]}" ]]; then
+    cp "$here/corpus/${target[$name]}"/* "$dir/corpus"/
+  fi
   local start end
   start="$(date +%s.%N)"
   TMPDIR="$dir/tmp" STATION_FUZZ_IGNORE="${ignore[$name]}" \

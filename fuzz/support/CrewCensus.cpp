@@ -1,6 +1,7 @@
 // The member-by-member census of the world targets.
 #include "support/CrewCensus.h"
 
+#include "crew/InboundScan.h"
 #include "station/ShuttlePB.h"
 
 #include <algorithm>
@@ -60,8 +61,10 @@ std::string CrewCensus::Normal(const std::string& name) {
 
 std::string CrewCensus::FromVesselName(const std::string& vesselName) {
     if (vesselName.rfind("VaskT", 0) == 0) return kUnknown;
-    // The station takes the five characters of the prefix away, whatever they are.
-    std::string rest = vesselName.size() > 5 ? vesselName.substr(5) : std::string();
+    // The station reads the first 39 characters of the name and takes the five of the
+    // prefix away, whatever they are.
+    const std::string read = vesselName.substr(0, kInboundNameChars);
+    std::string rest = read.size() > 5 ? read.substr(5) : std::string();
     const size_t dash = rest.find('-');
     if (dash != std::string::npos) rest = rest.substr(dash + 1);
     return Normal(rest);
@@ -93,8 +96,24 @@ std::vector<std::string> CrewCensus::CrewVessels(sim::Host& host) {
 void CrewCensus::Reset(sim::Host& host, const std::vector<std::string>& stations) {
     aboard_ = TakeRosters(host, stations);
     vessels_.clear();
-    for (const std::string& name : CrewVessels(host))
+    withSender_.clear();
+    const std::vector<std::string> live = CrewVessels(host);
+    for (const std::string& name : live)
         vessels_[name] = Identity(host, stations, name);
+    // A sender that waits for a transfer vessel the world does not hold.
+    for (const std::string& station : stations)
+        if (ShuttlePB* s = host.Interface<ShuttlePB>(station))
+            if (s->Crew().HasPendingTransfer() &&
+                std::find(live.begin(), live.end(), s->Crew().GetPendingTransferVessel()) ==
+                    live.end()) {
+                vessels_[s->Crew().GetPendingTransferVessel()] =
+                    Normal(s->Crew().GetPendingTransferName());
+                withSender_[s->Crew().GetPendingTransferVessel()] = station;
+            }
+}
+
+void CrewCensus::KeepWithSender(const std::string& vesselName, const std::string& sender) {
+    withSender_[vesselName] = sender;
 }
 
 std::string CrewCensus::IdentityOf(const std::string& vesselName) const {
@@ -130,6 +149,25 @@ std::string CrewCensus::Update(sim::Host& host, const std::vector<std::string>& 
             departed.erase(match);
         }
         vessels[name] = identity;
+    }
+    // Members whose transfer vessel is gone, while their sender still waits for them.
+    for (auto it = withSender_.begin(); it != withSender_.end();) {
+        const sim::Vessel* sender = host.Find(it->second);
+        ShuttlePB* s = sender && !sender->killPending && sender->className == "KorvaneStation"
+                           ? static_cast<ShuttlePB*>(sender->iface)
+                           : nullptr;
+        auto known = vessels_.find(it->first);
+        // A station that took him aboard from the deleted vessel (still listed in its
+        // frame) has him now; his sender learns it from the record.
+        const bool takenAboard =
+            known != vessels_.end() && now.count(known->second) > before.count(known->second);
+        if (s && known != vessels_.end() && !vessels.count(it->first) && !takenAboard &&
+            s->Crew().HasPendingTransfer() && it->first == s->Crew().GetPendingTransferVessel()) {
+            vessels[it->first] = known->second;
+            ++it;
+        } else {
+            it = withSender_.erase(it);
+        }
     }
 
     Bag all0 = before, all1 = now;

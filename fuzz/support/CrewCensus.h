@@ -7,7 +7,8 @@
 // another crew vessel carries the member its name says ("Vask_code-name": what follows
 // the five characters of the prefix and the code), or, for a
 // transfer vessel found in a loaded scenario, the member its sender keeps in transfer
-// (VASKSENT) or else someone not known ("?"). Names are
+// (VASKSENT) or else someone not known ("?"). A member whose transfer vessel is gone
+// while his sender still keeps him in transfer is counted with the sender. Names are
 // compared by their letters and digits without regard to case, so that the spelling of
 // a vessel name ("_" for a blank) does not count as another member.
 #pragma once
@@ -37,6 +38,10 @@ class CrewCensus {
                        const CrewAllowance& allow);
     // The member a crew vessel carries, as the census knows it.
     std::string IdentityOf(const std::string& vesselName) const;
+    // A transfer vessel deleted while its sender waits for it: its member stays with the
+    // sender for as long as the sender keeps him in transfer, and must then be aboard
+    // again (or wherever else the census finds him).
+    void KeepWithSender(const std::string& vesselName, const std::string& sender);
 
     static std::string Normal(const std::string& name);
     static std::string FromVesselName(const std::string& vesselName);
@@ -51,7 +56,8 @@ class CrewCensus {
     static std::vector<std::string> CrewVessels(sim::Host& host);
 
     Roster aboard_;
-    std::map<std::string, std::string> vessels_; // crew vessel name -> identity
+    std::map<std::string, std::string> vessels_;    // crew vessel name -> identity
+    std::map<std::string, std::string> withSender_; // transfer vessel gone -> its sender
 };
 
 } // namespace fuzzsupport

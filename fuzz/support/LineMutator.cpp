@@ -73,7 +73,7 @@ const char* const kAges[] = {"35", "41",  "29",  "0",   "1",  "17", "18",
 const char* const kPulses[] = {"70", "72", "68", "0", "1", "5", "6", "180", "181", "-5", ""};
 const char* const kWeights[] = {"60", "80", "70", "4", "5", "300", "301", "0", "-1", ""};
 const char* const kSlots[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "12", "13", "-1", ""};
-const char* const kFlags[] = {"1", "1", "0", "2", "-1", ""};
+const char* const kFlags[] = {"1", "1", "0", "2", "-1", "", "x", "1x", " 1"};
 const char* const kMasses[] = {"500",   "480",   "100", "0",          "1", "9900", "9999",
                                "10000", "10001", "-1",  "2147483647", "",  "1e3",  "450000"};
 // Names with the bytes that mean something to a reader: dots, slashes, separators.
@@ -131,11 +131,14 @@ const char* const kKeys[] = {"E",  "1",  "9",  "E",  "2", "S", "NumMinus", "NumP
                              "F5", "F6", "F7", "F8", "9", "9", "Up",       "Down",    "C",
                              "O",  "F",  "G",  "R",  "L", "D", "0xff"};
 const char* const kModifiers[] = {"", "", "", "", "shift", "ctrl", "shift ctrl", "alt"};
-const char* const kTexts[] = {"Bob", "07",     "150", "abc", "Captain", "x",   "12",     "0",  "-3",
-                              "Pax", "1e-320", "nan", "inf", "",        "2.5", "Dot.v2", "a,b"};
+const char* const kTexts[] = {"Bob", "07",     "150", "abc",    "Captain", "x",   "12",
+                              "0",   "-3",     "Pax", "1e-320", "nan",     "inf", "",
+                              "2.5", "Dot.v2", "a,b", "A-b",    "Sci"};
 const char* const kSteps[] = {"1", "1", "1", "2", "3", "10", "30", "0"};
 const char* const kStepLengths[] = {"0.1", "0.1", "0.05", "0.01", "0.25", "1", "10", "1e-9"};
-const char* const kWarps[] = {"1", "10", "100", "1000", "100000", "0.1"};
+const char* const kWarps[] = {"1", "10", "100", "1000", "100000", "0.1", "300", "10000", "30000"};
+// Cargo vessels about one station: the usual swarm holds more than a station's slots.
+const char* const kSwarms[] = {"40", "30", "60", "1", "0", "33", "45"};
 const char* const kCoords[] = {"0", "1", "-1", "10", "-10", "30", "-30", "100", "1e6", "nan"};
 const char* const kWords[] = {"VASKCREW",       "O2_TANK",   "FOOD_TANK",     "CFG_MONTH_O2",
                               "CFG_MONTH_FOOD", "SAVEVAR00", "ZOLB",          "@@",
@@ -210,6 +213,8 @@ std::string Fill(const char* text, Random& random) {
             out += Pick(random, kStepLengths);
         else if (field == "warp")
             out += Pick(random, kWarps);
+        else if (field == "swarm")
+            out += Pick(random, kSwarms);
         else if (field == "coord")
             out += Pick(random, kCoords);
         else if (field == "word")
