@@ -159,6 +159,12 @@ void World::MoveVessels(double dt) {
 }
 
 void World::Regroup() {
+    // A landed group stands on the vessel that touches the ground, its root: it stays the
+    // root whatever the index order, which a deletion or a load changes, else the group
+    // would stand on another member's place or take off.
+    std::vector<const Vessel*> standing;
+    for (auto& v : vessels)
+        if (v->landed && v->root == v.get()) standing.push_back(v.get());
     for (auto& v : vessels)
         v->root = nullptr;
     std::vector<Vessel*> group;
@@ -182,18 +188,22 @@ void World::Regroup() {
             for (auto& a : v->toChild)
                 if (a->mate) visit(a->mate->owner);
         }
-        // The root is the first vessel, in index order, that hangs on no parent.
+        // The root is the first vessel, in index order, that hangs on no parent: one that
+        // stands on the ground before any other.
         Vessel* root = nullptr;
+        Vessel* firstFree = nullptr;
         for (auto& v : vessels) {
             if (std::find(group.begin(), group.end(), v.get()) == group.end()) continue;
             const bool attached = std::any_of(v->toParent.begin(), v->toParent.end(),
                                               [](auto& a) { return a->mate; });
-            if (!attached) {
+            if (attached) continue;
+            if (!firstFree) firstFree = v.get();
+            if (std::find(standing.begin(), standing.end(), v.get()) != standing.end()) {
                 root = v.get();
                 break;
             }
         }
-        if (!root) root = start.get();
+        if (!root) root = firstFree ? firstFree : start.get();
         const MATRIX3 inverse = Transpose(root->rot);
         for (Vessel* v : group) {
             v->root = root;
@@ -203,6 +213,8 @@ void World::Regroup() {
                 v->vel = root->landed ? SurfaceVelocity(v->pos) : root->vel;
                 v->angVel = tmul(v->relRot, root->angVel);
                 v->landed = root->landed;
+                // Its own place on the surface, as FollowRoots keeps it.
+                if (v->landed) ToSurface(v->pos, v->rot, &v->lng, &v->lat, &v->heading);
             }
         }
     }

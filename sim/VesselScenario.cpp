@@ -302,17 +302,23 @@ void PlaceAgainst(const Vessel& placed, const Port& mine, Vessel* other, const P
 void World::PlaceBoundVessels() {
     // As the simulator puts a docked group together: from its first free vessel on,
     // every vessel bound to one already placed goes where its port (or attachment point)
-    // meets that one's; the RPOS and AROT in its block are not used.
+    // meets that one's; the RPOS and AROT in its block are not used. A group that stands
+    // on the ground starts at its landed vessel, whose block gives the group's place: a
+    // docked vessel of a landed station is written with its flying lines, which only
+    // say where it was.
     std::unordered_set<const Vessel*> placed;
     std::vector<Vessel*> order;
     auto freeOfParent = [](const Vessel& v) {
         return std::none_of(v.toParent.begin(), v.toParent.end(),
                             [](const auto& a) { return a->mate != nullptr; });
     };
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 3; ++pass)
         for (auto& start : vessels) {
-            // The first pass starts groups only at vessels that hang on no parent.
-            if (placed.contains(start.get()) || (pass == 0 && !freeOfParent(*start))) continue;
+            // The first passes start groups only at vessels that hang on no parent, the
+            // very first only at landed ones.
+            if (placed.contains(start.get()) || (pass < 2 && !freeOfParent(*start)) ||
+                (pass == 0 && !start->landed))
+                continue;
             placed.insert(start.get());
             order.assign(1, start.get());
             for (size_t i = 0; i < order.size(); ++i) {

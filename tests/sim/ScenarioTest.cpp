@@ -143,6 +143,61 @@ TEST_F(ScenarioTest, BoundVesselsArePlacedByTheirPortsNotByTheFile) {
     EXPECT_NEAR(c->pos.z, 0, 1e-6);
 }
 
+// A landed station with a vessel docked to it that comes first in the list, as a deletion
+// or a load leaves them: the group stands on the station, where its block puts it. The
+// host once built the group from the first vessel and made it the root, so the station
+// was put into the docked vessel's orbit (loaded) or took off with it (docked while
+// running), and a save loaded back wrote it orbiting.
+TEST_F(ScenarioTest, ALandedStationCarriesWhatIsDockedToItWhateverTheOrder) {
+    const std::string station = "A:Probe\n  STATUS Landed Earth\n  POS 10 20\n  HEADING 30\n";
+    const struct {
+        const char* what;
+        std::string ships;
+        bool dockWhileRunning;
+    } cases[] = {
+        {"docked in the file",
+         "B:Probe\n  RPOS 9000000 0 0\n  DOCKINFO 0:0,A\nEND\n" + station +
+             "  DOCKINFO 0:0,B\nEND\n",
+         false},
+        {"docked while running", "B:Probe\n  RPOS 9000000 0 0\nEND\n" + station + "END\n", true},
+    };
+    constexpr double kDeg = 3.14159265358979323846 / 180;
+    const auto block = [](const std::string& save, const std::string& name) {
+        const size_t from = save.find(name + ":Probe\n");
+        return from == std::string::npos ? "" : save.substr(from, save.find("END\n", from) - from);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        install.Write("Scenarios/Pair.scn", "BEGIN_SHIPS\n" + c.ships + "END_SHIPS\n");
+        ASSERT_TRUE(Load("Scenarios/Pair.scn"));
+        std::string error;
+        if (c.dockWhileRunning) {
+            ASSERT_TRUE(host.Dock("A", 0, "B", 0, &error)) << error;
+        }
+        host.Step(3);
+        const sim::Vessel* a = host.Find("A");
+        EXPECT_TRUE(a->landed && a->root == a);
+        EXPECT_NEAR(a->lng, 10 * kDeg, 1e-9);
+        EXPECT_NEAR(a->lat, 20 * kDeg, 1e-9);
+        EXPECT_TRUE(host.Find("B")->landed);
+        EXPECT_EQ(host.Find("B")->root, a);
+
+        const std::string first = host.SaveText();
+        EXPECT_NE(block(first, "A")
+                      .find("  STATUS Landed Earth\n  POS 10.0000000 20.0000000\n"
+                            "  HEADING 30.00\n"),
+                  std::string::npos)
+            << first;
+        install.Write("Scenarios/Again.scn", first);
+        ASSERT_TRUE(Load("Scenarios/Again.scn"));
+        const std::string second = host.SaveText();
+        EXPECT_EQ(block(second, "A"), block(first, "A"));
+        EXPECT_NE(block(second, "B").find("  STATUS Orbiting Earth\n"), std::string::npos)
+            << second;
+        EXPECT_EQ(host.Find("B")->root, host.Find("A"));
+    }
+}
+
 // Values far beyond any orbit: a position was once written cut to 63 characters and
 // loaded back as another number, and a turn rate too large to square made the attitude
 // NaN after one step. Every digit is written, and a vector that the motion cannot use,
