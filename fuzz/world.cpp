@@ -988,9 +988,10 @@ class Run {
             if (!host_.LoadScenario(path, &error))
                 fuzzsupport::Die(when + ": the save does not load: " + error);
             const std::string first = host_.SaveText();
-            if (first != testsupport::WithoutDeadCrew(saved))
-                fuzzsupport::Die(when + ": the save changes when loaded: " +
-                                 FirstDifference(testsupport::WithoutDeadCrew(saved), first));
+            const std::string changed =
+                testsupport::SaveDifference(testsupport::WithoutDeadCrew(saved), first);
+            if (!changed.empty())
+                fuzzsupport::Die(when + ": the save changes when loaded " + changed);
             stations_ = fuzzsupport::StationNames();
             const std::string lost = census_.Update(host_, stations_, {0, true, {}});
             if (!lost.empty()) fuzzsupport::Die(when + ", first load: " + lost);

@@ -328,6 +328,18 @@ bool SameSavedLine(const std::string& a, const std::string& b) {
 
 } // namespace
 
+std::string SaveDifference(const std::string& expected, const std::string& actual) {
+    if (actual == expected) return "";
+    const std::vector<std::string> a = Lines(expected), b = Lines(actual);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && SameSavedLine(a[i], b[i]))
+        ++i;
+    if (i == a.size() && i == b.size()) return "";
+    return "at line " + std::to_string(i + 1) + ": \"" +
+           (i < a.size() ? a[i] : std::string("(end)")) + "\" became \"" +
+           (i < b.size() ? b[i] : std::string("(end)")) + "\"";
+}
+
 std::string CheckRoundTrip(sim::Host& host, const std::string& scratchPath) {
     const std::string first = host.SaveText();
     {
@@ -337,18 +349,8 @@ std::string CheckRoundTrip(sim::Host& host, const std::string& scratchPath) {
     }
     std::string error;
     if (!host.LoadScenario(scratchPath, &error)) return "the save does not load: " + error;
-    const std::string second = host.SaveText();
-    const std::string expected = WithoutDeadCrew(first);
-    if (second == expected) return "";
-
-    const std::vector<std::string> a = Lines(expected), b = Lines(second);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && SameSavedLine(a[i], b[i]))
-        ++i;
-    if (i == a.size() && i == b.size()) return "";
-    return "the save changes when loaded and saved again at line " + std::to_string(i + 1) +
-           ": \"" + (i < a.size() ? a[i] : std::string("(end)")) + "\" became \"" +
-           (i < b.size() ? b[i] : std::string("(end)")) + "\"";
+    const std::string difference = SaveDifference(WithoutDeadCrew(first), host.SaveText());
+    return difference.empty() ? "" : "the save changes when loaded and saved again " + difference;
 }
 
 Census TakeCensus(sim::Host& host, const std::vector<std::string>& stations) {

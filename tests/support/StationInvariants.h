@@ -39,10 +39,15 @@ std::string CheckReservesAfterStep(ShuttlePB& station);
 std::string CheckDebugLine(sim::Host& host);
 
 // Saves the scenario, loads the save (through the file `scratchPath` inside the
-// installation) and saves again; the second save must equal the first, apart from
+// installation) and saves again; the second save must equal the first (SaveDifference), apart from
 // crew lines of dead members (pulse 0), which a load does not take back. The host is
 // left with the reloaded scenario.
 std::string CheckRoundTrip(sim::Host& host, const std::string& scratchPath);
+
+// Where a save differs from the one expected, "" where it does not: every line the same
+// text, but for the position, velocity and attitude of a docked or attached vessel, which
+// a load places from its parent's rounded state and so may move in the last written digit.
+std::string SaveDifference(const std::string& expected, const std::string& actual);
 
 // A save without the crew lines of members whose pulse is 0.
 std::string WithoutDeadCrew(const std::string& saveText);
