@@ -233,7 +233,7 @@ int RunCheck(int argc, char** argv) {
     const std::vector<std::string> stationMeshes =
         CheckWithStation(host, probeScenario, &stationError, report);
     CheckClassFiles(report);
-    CheckMeshFiles(stationMeshes, "KorvaneStation", report);
+    CheckMeshFiles(stationMeshes, kStationClassName, report);
     const std::string stationClass = ShownPath("Config\\Vessels\\KorvaneStation.cfg");
     if (!stationError.empty() && !report.HasFile(stationClass))
         report.Add(stationClass, 0, stationError);
