@@ -101,7 +101,7 @@ void UsedCargoVessels::Write(FILEHANDLE scn) {
 bool UsedCargoVessels::IsUsedCargoLine(const char* line) {
     if (!line) return false;
     const size_t keyChars = std::strlen(kUsedCargoKey);
-    return std::strncmp(line, kUsedCargoKey, keyChars) == 0 &&
+    return platform::CompareNoCase(line, kUsedCargoKey, keyChars) == 0 &&
            (line[keyChars] == '\0' || IsSpace(line[keyChars]));
 }
 

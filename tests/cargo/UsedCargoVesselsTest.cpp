@@ -55,8 +55,8 @@ TEST_F(UsedCargoVessels, TwoStationsThatUsedOneVesselSaveItsMassAlike) {
     EXPECT_EQ(Cargo("ISS").ConsumeOxygenCargo(50), 50.0);
     EXPECT_EQ(Cargo("ISS2").ConsumeOxygenCargo(46), 46.0);
     const std::string saved = host.SaveText();
-    EXPECT_EQ(LeftLines(saved), (std::vector<std::string>{"ZOLBLEFT Outside 4.000000",
-                                                           "ZOLBLEFT Outside 4.000000"}));
+    EXPECT_EQ(LeftLines(saved),
+              (std::vector<std::string>{"ZOLBLEFT Outside 4.000000", "ZOLBLEFT Outside 4.000000"}));
     ASSERT_TRUE(LoadScenario(saved));
     EXPECT_EQ(MassOf("Outside"), 4.0);
 }
