@@ -107,20 +107,25 @@ bool UsedCargoVessels::IsUsedCargoLine(const char* line) {
 
 bool UsedCargoVessels::Read(const char* line) {
     if (!IsUsedCargoLine(line)) return false;
-    const char* at = line + std::strlen(kUsedCargoKey);
-    while (IsSpace(*at))
-        ++at;
-    const char* nameStart = at;
-    while (*at != '\0' && !IsSpace(*at))
-        ++at;
-    const size_t nameChars = static_cast<size_t>(at - nameStart);
+    // The mass is the last word; the name is all before it, blanks a vessel made at run
+    // time may have in its name included.
+    const char* nameStart = line + std::strlen(kUsedCargoKey);
+    while (IsSpace(*nameStart))
+        ++nameStart;
+    const char* end = nameStart + std::strlen(nameStart);
+    while (end > nameStart && IsSpace(end[-1]))
+        --end;
+    const char* massStart = end;
+    while (massStart > nameStart && !IsSpace(massStart[-1]))
+        --massStart;
+    const char* nameEnd = massStart;
+    while (nameEnd > nameStart && IsSpace(nameEnd[-1]))
+        --nameEnd;
+    const size_t nameChars = static_cast<size_t>(nameEnd - nameStart);
     if (nameChars == 0 || nameChars > static_cast<size_t>(kUsedCargoNameChars)) return false;
-    char* end = nullptr;
-    const double massKg = std::strtod(at, &end);
-    if (end == at || !std::isfinite(massKg) || !(massKg > 0.0)) return false;
-    while (IsSpace(*end))
-        ++end;
-    if (*end != '\0') return false;
+    char* massEnd = nullptr;
+    const double massKg = std::strtod(massStart, &massEnd);
+    if (massEnd != end || !std::isfinite(massKg) || !(massKg > 0.0)) return false;
 
     char name[kUsedCargoNameChars + 1];
     platform::CopyText(name, sizeof name, nameStart, nameChars);

@@ -74,6 +74,9 @@ TEST_F(UsedCargoVessels, AHandWrittenLineOnlyEverLowersACargoVessel) {
         {"ZOLBLEFT Outside 250", 100, kStationEmptyMass, true},
         {"ZOLBLEFT Nobody 25", 100, kStationEmptyMass, false},
         {"ZOLBLEFT ISS 25", 100, kStationEmptyMass, false},
+        {"zolbleft Outside 25.5 ", 25.5, kStationEmptyMass, true},
+        {"ZOLBLEFT Outside", 100, kStationEmptyMass, false},
+        {"ZOLBLEFT Outside nan", 100, kStationEmptyMass, false},
     };
     for (const auto& c : cases) {
         LoadShips(Ship("ISS", "KorvaneStation", {c.line}) +
