@@ -32,6 +32,7 @@ double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) 
             // reload would fill the vessel again; a vessel that cannot be remembered keeps
             // its mass and the request ends here.
             if (!usedVessels_.Note(candidate.handle)) return kNothingTaken;
+            usedVessels_.NoteInOthers(candidate.handle);
             candidate.vessel->SetEmptyMass(massKg - amountKg);
             return amountKg;
         }

@@ -25,7 +25,29 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The live tables, one per station (and per cargo manager of a test); a table made while
+// all places are taken works for its own station alone.
+UsedCargoVessels* liveTables[kUsedCargoTables] = {};
+
 } // namespace
+
+UsedCargoVessels::UsedCargoVessels() {
+    for (UsedCargoVessels*& table : liveTables)
+        if (!table) {
+            table = this;
+            break;
+        }
+}
+
+UsedCargoVessels::~UsedCargoVessels() {
+    for (UsedCargoVessels*& table : liveTables)
+        if (table == this) table = nullptr;
+}
+
+void UsedCargoVessels::NoteInOthers(OBJHANDLE vessel) {
+    for (UsedCargoVessels* table : liveTables)
+        if (table && table != this) table->Note(vessel);
+}
 
 int UsedCargoVessels::Find(const char* name) const {
     for (int i = 0; i < count_; ++i)

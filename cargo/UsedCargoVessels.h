@@ -10,12 +10,25 @@ constexpr const char* kUsedCargoKey = "ZOLBLEFT";
 // part (the refill takes nothing from it).
 constexpr int kUsedCargoVessels = 64;
 constexpr int kUsedCargoNameChars = 94;
+constexpr int kUsedCargoTables = 64;
 
 class UsedCargoVessels {
   public:
+    // Every table is known to the others while it lives (up to kUsedCargoTables), so that
+    // a vessel one station used is written by every station, and the line outlives the
+    // deletion of the station that used it.
+    UsedCargoVessels();
+    ~UsedCargoVessels();
+    UsedCargoVessels(const UsedCargoVessels&) = delete;
+    UsedCargoVessels& operator=(const UsedCargoVessels&) = delete;
+    // For CargoManager's Init: the entries only; each object stays known by its address.
+    UsedCargoVessels& operator=(UsedCargoVessels&&) = default;
+
     // Remembers the vessel about to lose mass: true when it is remembered, by a name that
     // finds it again.
     bool Note(OBJHANDLE vessel);
+    // Notes the vessel in every other live table too, as far as they have room.
+    void NoteInOthers(OBJHANDLE vessel);
     // The vessel was used up.
     void Forget(OBJHANDLE vessel);
 

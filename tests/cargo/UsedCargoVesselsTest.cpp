@@ -61,6 +61,20 @@ TEST_F(UsedCargoVessels, TwoStationsThatUsedOneVesselSaveItsMassAlike) {
     EXPECT_EQ(MassOf("Outside"), 4.0);
 }
 
+// Every station writes the line, so it outlives the one that used the vessel.
+TEST_F(UsedCargoVessels, TheMassOutlivesTheStationThatUsedTheVessel) {
+    LoadShips(Ship("ISS", "KorvaneStation") +
+              Ship("ISS2", "KorvaneStation", {}, testsupport::kOrbitRadiusM + 400) +
+              Ship("Outside", kOutside, {}, testsupport::kOrbitRadiusM + 20));
+    EXPECT_EQ(Cargo("ISS").ConsumeOxygenCargo(60), 60.0);
+    ASSERT_TRUE(host.Delete("ISS"));
+    host.Step();
+    const std::string saved = host.SaveText();
+    EXPECT_EQ(LeftLines(saved), std::vector<std::string>{"ZOLBLEFT Outside 40.000000"});
+    ASSERT_TRUE(LoadScenario(saved));
+    EXPECT_EQ(MassOf("Outside"), 40.0);
+}
+
 // Lines written by hand: none makes a vessel heavier or touches the station, and a line
 // whose vessel is not there is gone from the next save.
 TEST_F(UsedCargoVessels, AHandWrittenLineOnlyEverLowersACargoVessel) {
