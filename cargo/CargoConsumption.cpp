@@ -28,12 +28,18 @@ double CargoManager::TakeFromClosestCargo(const char* content, double amountKg) 
     if (FindClosestCargo(&candidate, content)) {
         const double massKg = candidate.mass;
         if (amountKg < massKg) {
+            // The lower mass must reach the next save through this station's block, or a
+            // reload would fill the vessel again; a vessel that cannot be remembered keeps
+            // its mass and the request ends here.
+            if (!usedVessels_.Note(candidate.handle)) return kNothingTaken;
+            usedVessels_.NoteInOthers(candidate.handle);
             candidate.vessel->SetEmptyMass(massKg - amountKg);
             return amountKg;
         }
         // A vessel that could not be remembered as deleted would be found and taken again
         // before it leaves: it stays, and the request ends here, served as far as it was.
         if (!platform::HasRoomForDeletedVessel()) return kNothingTaken;
+        usedVessels_.Forget(candidate.handle);
         oapiDeleteVessel(candidate.handle);
         platform::NoteDeletedVessel(candidate.handle);
         return massKg;

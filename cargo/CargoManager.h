@@ -6,6 +6,7 @@
 
 #include "cargo/CargoFiles.h"
 #include "cargo/CargoResults.h"
+#include "cargo/UsedCargoVessels.h"
 #include "platform/DeletedVessels.h"
 #include "simapi/VesselInterface.h"
 
@@ -142,12 +143,23 @@ class CargoManager {
 
     // At the start of the station's clbkPreStep: the frames by which the vessels that
     // grapple and consumption deleted are known to be gone.
-    void BeginStep() { deletedVessels_.StepBegins(); }
+    void BeginStep() {
+        deletedVessels_.StepBegins();
+        if (usedVessels_.HasPending()) ApplyUsedCargoVessels();
+    }
+    // The masses of used cargo vessels read with the scenario go to their vessels, once
+    // every vessel of it exists: at clbkPostCreation.
+    void ApplyUsedCargoVessels() { usedVessels_.ApplyPending(station_); }
 
     // Scenario lines.
     void SaveCargoState(FILEHANDLE scn);
     // The report, when given, says where and why the reading of the line stopped.
     bool LoadCargoState(const char* line, CargoLineReport* report = nullptr);
+    // The "ZOLBLEFT" lines of the cargo vessels this station used in part; they are read
+    // and written whether or not the cargo system is installed.
+    void SaveUsedCargoVessels(FILEHANDLE scn) { usedVessels_.Write(scn); }
+    bool LoadUsedCargoVessel(const char* line) { return usedVessels_.Read(line); }
+    const UsedCargoVessels& GetUsedVessels() const { return usedVessels_; }
     // Whether the line holds cargo entries, as LoadCargoState finds them.
     static bool IsCargoLine(const char* line);
     // False while the cargo system reads and writes no cargo line (not installed, or its
@@ -215,4 +227,5 @@ class CargoManager {
     char descriptionBuffer_[kCargoDescriptionBufferChars + 1] = "none";
     double noticeEndTime_ = -1.0; // system time, s; -1 = no notices
     platform::DeletedVesselsUser deletedVessels_;
+    UsedCargoVessels usedVessels_;
 };

@@ -453,6 +453,8 @@ void CheckStationBlock(sim::Host& host, const sim::ShipBlock& ship, const std::s
             ReportCargoMasses(line.text, shown, line.number, report);
             continue;
         }
+        // A used cargo vessel's mass: a vessel of that name that is not there drops it.
+        if (reader == ScenarioLineReader::UsedCargo) continue;
         if (reader == ScenarioLineReader::Kept) {
             const bool crewLine = CrewManager::IsCrewLine(line.text.c_str());
             bool& said = crewLine ? offSaid->crew : offSaid->cargo;

@@ -8,6 +8,7 @@ void ShuttlePB::clbkSaveState(FILEHANDLE scn) {
     saveVars_.WriteVariables(scn);
     cargo_.SaveCargoState(scn);
     keptCargoLines_.Write(scn);
+    cargo_.SaveUsedCargoVessels(scn);
     crew_.SaveCrewToScenario(scn);
     keptCrewLines_.Write(scn);
 }
@@ -25,6 +26,7 @@ ScenarioLineReader ShuttlePB::ReadScenarioLine(const char* line, ScenarioLineRep
         return ScenarioLineReader::Cargo;
     if (!cargo_.IsRunning() && CargoManager::IsCargoLine(line) && keptCargoLines_.Keep(line))
         return ScenarioLineReader::Kept;
+    if (cargo_.LoadUsedCargoVessel(line)) return ScenarioLineReader::UsedCargo;
     return ScenarioLineReader::None;
 }
 

@@ -12,7 +12,8 @@ enum class ScenarioLineReader {
     Crew,
     Registry,
     Cargo,
-    Kept, // a crew or cargo line of a part that is not installed, saved again as it is
+    UsedCargo, // the mass left in a cargo vessel that a refill used in part
+    Kept,      // a crew or cargo line of a part that is not installed, saved again as it is
 };
 
 struct ScenarioLineReport {

@@ -95,6 +95,7 @@ void ShuttlePB::clbkPostCreation() {
     // airlock or camera made from a dock is set up once the docks are there.
     if (!classPorts_.Given(activeDock_)) ApplyDockPort(activeDock_);
     sounds_.Connect(GetHandle());
+    cargo_.ApplyUsedCargoVessels();
 }
 
 void ShuttlePB::clbkPreStep(double, double, double) {

@@ -211,6 +211,18 @@ TEST_F(CheckTest, AMemberInTransferIsTakenAsItsLine) {
     EXPECT_EQ(r.code, 0) << r.out << r.err;
 }
 
+// The mass left in a cargo vessel used in part is a line the station takes; one without a
+// mass is read by nobody.
+TEST_F(CheckTest, AUsedCargoVesselsMassIsTakenAsItsLine) {
+    const std::string start = "BEGIN_SHIPS\nISS:KorvaneStation\n  STATUS Orbiting Earth\n  ";
+    install.Write("Scenarios/Left.scn", start + "ZOLBLEFT FuelNear 120.5\nEND\nEND_SHIPS\n");
+    install.Write("Scenarios/NoMass.scn", start + "ZOLBLEFT FuelNear\nEND\nEND_SHIPS\n");
+    const CheckRun left = Check("Scenarios/Left.scn");
+    EXPECT_EQ(left.code, 0) << left.out << left.err;
+    const CheckRun noMass = Check("Scenarios/NoMass.scn");
+    ExpectOnce(noMass, "Scenarios/NoMass.scn:4: ", "nothing reads this line: ZOLBLEFT");
+}
+
 // What the station trips over without a word, each said once at its line, in the words
 // and file names of this platform, with invisible bytes made visible.
 TEST_F(CheckTest, WhatTheStationTripsOverIsSaidOnceWithItsReason) {
