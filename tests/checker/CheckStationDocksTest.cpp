@@ -3,6 +3,8 @@
 // whole, or none, passes.
 #include "checker/CheckParts.h"
 
+#include "support/TextLines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,14 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The report's lines, as `station-sim check` prints them, less the summary.
 std::vector<std::string> Problems(const checker::CheckReport& report) {
@@ -99,7 +93,7 @@ TEST(CheckStationDocks, EachMistakeIsSaidOnceAtItsLine) {
     for (const DockKeysCase& c : kCases) {
         SCOPED_TRACE(c.why);
         checker::CheckReport report;
-        checker::CheckStationDockKeys("F", Lines(c.text), c.docks, report);
+        checker::CheckStationDockKeys("F", testsupport::TextLines(c.text), c.docks, report);
         const std::vector<std::string> problems = Problems(report);
         ASSERT_EQ(problems.size(), c.problems.size()) << ::testing::PrintToString(problems);
         for (const std::string& start : c.problems) {

@@ -2,6 +2,8 @@
 // public state.
 #include "support/StationInvariants.h"
 
+#include "support/TextLines.h"
+
 #include "crew/CrewLimits.h"
 #include "sim/ScenarioHandles.h"
 #include "sim/VesselClass.h"
@@ -43,15 +45,6 @@ class Report {
 
 void CheckText(Report& report, const char* what, int index, const char* text, size_t size) {
     if (!Terminated(text, size)) report.Fail(what, " ", index, " is not terminated within ", size);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
 }
 
 // "  VASKCREW code-name-age-pulse-weight" as the crew saver writes it; false for any
@@ -205,7 +198,7 @@ std::string StationBlock(ShuttlePB& station) {
 
 std::vector<SavedCrewMember> SavedCrew(const std::string& block) {
     std::vector<SavedCrewMember> crew;
-    for (const std::string& line : Lines(block)) {
+    for (const std::string& line : TextLines(block)) {
         SavedCrewMember member;
         if (ParseCrewLine(line, &member)) crew.push_back(member);
     }
@@ -295,7 +288,7 @@ std::string CheckDebugLine(sim::Host&) {
 
 std::string WithoutDeadCrew(const std::string& saveText) {
     std::string out;
-    for (const std::string& line : Lines(saveText)) {
+    for (const std::string& line : TextLines(saveText)) {
         SavedCrewMember member;
         if (ParseCrewLine(line, &member) && member.pulse == 0) continue;
         out += line;
@@ -330,7 +323,7 @@ bool SameSavedLine(const std::string& a, const std::string& b) {
 
 std::string SaveDifference(const std::string& expected, const std::string& actual) {
     if (actual == expected) return "";
-    const std::vector<std::string> a = Lines(expected), b = Lines(actual);
+    const std::vector<std::string> a = TextLines(expected), b = TextLines(actual);
     size_t i = 0;
     while (i < a.size() && i < b.size() && SameSavedLine(a[i], b[i]))
         ++i;

@@ -1,6 +1,8 @@
 // Test support: runs of station-sim, with what they printed read back.
 #include "support/StationSimTest.h"
 
+#include "support/TextLines.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -20,9 +22,7 @@ StationSimRun ReadBack(const std::string& folder, int code) {
     run.code = code;
     run.out = ReadFile(folder + "/stdout.txt");
     run.err = ReadFile(folder + "/stderr.txt");
-    std::istringstream in(run.out);
-    for (std::string line; std::getline(in, line);)
-        run.lines.push_back(line);
+    run.lines = TextLines(run.out);
     return run;
 }
 

@@ -1,6 +1,7 @@
 // The HUD as the runner writes it: the plain dump, the SVG picture and the ANSI text of
 // the same frames, from a script that walks the pages.
 #include "support/GoldenFile.h"
+#include "support/TextLines.h"
 #include "support/StationSimTest.h"
 #include "support/Scenario.h"
 
@@ -12,19 +13,11 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The terminal text with its colour escapes taken out and the padding at the end of
 // each row dropped.
 std::vector<std::string> PlainRows(const std::string& ansi) {
     std::vector<std::string> rows;
-    for (std::string line : Lines(ansi)) {
+    for (std::string line : testsupport::TextLines(ansi)) {
         std::string plain;
         for (size_t i = 0; i < line.size(); ++i) {
             if (line[i] == '\x1b') {
